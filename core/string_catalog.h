@@ -1,0 +1,35 @@
+#pragma once
+// A program's numbered texts. Readers compute numbers (base + index, or a random
+// position between two pool markers), so lookups are by number only.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace leadercore {
+
+struct CatalogEntry {
+    std::uint16_t number;
+    std::u16string_view text;
+};
+
+class StringCatalog {
+public:
+    // `entries` must be sorted by number without duplicates and outlive the catalog.
+    explicit StringCatalog(std::span<const CatalogEntry> entries) : entries_(entries) {}
+
+    // Copies the text of `number` into `destination`. A missing number reports false and
+    // leaves `destination` as it was: readers that reuse one string rely on that.
+    bool lookup(std::uint16_t number, std::u16string& destination) const;
+
+    // The stored text, or nullptr for a missing number. For hot paths that need no copy.
+    const std::u16string_view* find(std::uint16_t number) const;
+
+    std::span<const CatalogEntry> entries() const { return entries_; }
+
+private:
+    std::span<const CatalogEntry> entries_;
+};
+
+}  // namespace leadercore

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a build needs, and only those that are missing, so that a
+# second run costs a few dpkg queries. Usage: scripts/install-deps.sh [linux|windows]...
+set -euo pipefail
+
+linux_packages=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-wqy-microhei
+  libpugixml-dev libcli11-dev
+  clang libclang-rt-14-dev
+)
+windows_packages=(
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
+)
+
+wanted=()
+for target in "${@:-linux}"; do
+  case "$target" in
+    linux) wanted+=("${linux_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
+    *) echo "install-deps: unknown target '$target'" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
