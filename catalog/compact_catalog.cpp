@@ -1,0 +1,59 @@
+// The compact generator's catalog: the same pools and tags as the full generator, but its
+// own numbers below 600 (trait keys where the full generator keeps its messages) and no
+// captions, messages or Chinese pools.
+#include <vector>
+
+#include "about_texts.h"
+#include "catalog_numbers.h"
+#include "catalogs.h"
+#include "country_tags.h"
+#include "entry_table.h"
+#include "name_pools.h"
+#include "shared_labels.h"
+#include "trait_keys.h"
+
+namespace catalog {
+namespace {
+
+using namespace compact;
+
+constexpr std::u16string_view kVersionDigits[] = {u"1", u"3", u"3", u"32"};
+constexpr std::u16string_view kTagListHeader = u"TAG";
+
+std::vector<leadercore::CatalogEntry> buildEntries() {
+    EntryTable table;
+    table.addRun(kVersionDigitsFirst, kVersionDigits);
+    const texts::AboutTexts& about = texts::aboutTexts();
+    table.add(kAboutMakerName, about.makerName);
+    table.add(kAboutMakerTag, about.makerTag);
+    table.add(kAboutContactEmail, about.contactEmail);
+    table.add(kAboutCopyrightNote, about.copyrightNote);
+    table.add(220, texts::kAboutMenuText);
+    table.addRun(kTypeListFirst, texts::kTypeList);
+    table.addRun(kTypeWordBase + 1, texts::kTypeWords);
+
+    // The style list shows its header at index 0, so style k sits at 260 + k.
+    table.add(kStyleListFirst, texts::kStyleListHeader);
+    table.addRun(kStyleListFirst + 1,
+                 std::span(texts::kStyleNames).first(texts::kCompactStyleCount));
+    table.add(kStyleListFirst + kStyleListCount, texts::kStyleListEnd);
+
+    table.addTraitList(kLandTraitsFirst, texts::landTraits());
+    table.addTraitList(kAirTraitsFirst, texts::airTraits());
+    table.addTraitList(kSeaTraitsFirst, texts::seaTraits());
+
+    table.add(kCountryTagHeader, kTagListHeader);
+    table.addRun(kCountryTagHeader + 1, texts::countryTags());
+    for (const texts::NamePoolTexts& pool : texts::westernNamePools()) table.addPool(pool);
+    return std::move(table).take();
+}
+
+}  // namespace
+
+const leadercore::StringCatalog& compactCatalog() {
+    static const std::vector<leadercore::CatalogEntry> entries = buildEntries();
+    static const leadercore::StringCatalog catalog{entries};
+    return catalog;
+}
+
+}  // namespace catalog

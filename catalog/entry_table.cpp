@@ -1,0 +1,39 @@
+#include "entry_table.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace catalog {
+
+void EntryTable::add(std::uint16_t number, std::u16string_view text) {
+    if (!entries_.empty() && entries_.back().number >= number) {
+        throw std::logic_error("catalog entry " + std::to_string(number) + " is out of order");
+    }
+    if (text.empty()) {
+        throw std::logic_error("catalog entry " + std::to_string(number) + " has no text");
+    }
+    entries_.push_back({number, text});
+}
+
+void EntryTable::addRun(std::uint16_t first, std::span<const std::u16string_view> texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        add(static_cast<std::uint16_t>(first + i), texts[i]);
+    }
+}
+
+void EntryTable::addFiller(std::uint16_t first, int count, std::u16string_view text) {
+    for (int i = 0; i < count; ++i) add(static_cast<std::uint16_t>(first + i), text);
+}
+
+void EntryTable::addPool(const texts::NamePoolTexts& pool) {
+    add(pool.bounds.begin, pool.beginMarker);
+    addRun(static_cast<std::uint16_t>(pool.bounds.begin + 1), pool.names);
+    add(pool.bounds.end, pool.endMarker);
+}
+
+void EntryTable::addTraitList(std::uint16_t first, const texts::TraitListTexts& list) {
+    add(static_cast<std::uint16_t>(first - 1), list.header);
+    addRun(first, list.keys);
+}
+
+}  // namespace catalog

@@ -1,0 +1,34 @@
+#pragma once
+// Assembles a catalog's entries from the shared texts. Each catalog builds its table once,
+// in number order; a step that would break the order or store an empty text is a mistake
+// in the layout and stops the program at its first lookup rather than misplacing names.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "name_pools.h"
+#include "trait_keys.h"
+#include "string_catalog.h"
+
+namespace catalog {
+
+class EntryTable {
+public:
+    void add(std::uint16_t number, std::u16string_view text);
+    // texts[i] goes to first + i.
+    void addRun(std::uint16_t first, std::span<const std::u16string_view> texts);
+    // `count` entries from first, all holding `text`.
+    void addFiller(std::uint16_t first, int count, std::u16string_view text);
+    // Begin marker, names, end marker at the pool's own numbers.
+    void addPool(const texts::NamePoolTexts& pool);
+    // The list's header just before `first`, its keys from `first` on.
+    void addTraitList(std::uint16_t first, const texts::TraitListTexts& list);
+
+    std::vector<leadercore::CatalogEntry> take() && { return std::move(entries_); }
+
+private:
+    std::vector<leadercore::CatalogEntry> entries_;
+};
+
+}  // namespace catalog
