@@ -1,0 +1,49 @@
+#pragma once
+// The code page of the text files. The program owns the code page in force (the stand-in
+// for the C runtime locale): a Generate run sets it, every later writer reads it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace leadercore {
+
+enum class CodePage {
+    Latin1,       // the start-up default: only characters up to U+00FF
+    Windows1252,  // locale "uk": the Western code page
+    Cp936,        // locale "CHS": simplified Chinese (GBK)
+};
+
+const char* codePageName(CodePage page);
+
+// Converts UTF-16 to the bytes of one code page. Each UTF-16 unit is converted once and
+// remembered, so a run pays the conversion per distinct character, not per leader.
+class CodePageEncoder {
+public:
+    explicit CodePageEncoder(CodePage page);
+    ~CodePageEncoder();
+    CodePageEncoder(const CodePageEncoder&) = delete;
+    CodePageEncoder& operator=(const CodePageEncoder&) = delete;
+
+    // Appends the bytes of `text` to `out`. On a character the code page cannot hold,
+    // returns false with that character in `*unrepresentable`; `out` then holds the bytes
+    // before it.
+    bool append(std::u16string_view text, std::string& out, char16_t* unrepresentable = nullptr);
+
+    CodePage page() const { return page_; }
+
+private:
+    // Table entry: 0 = not yet converted, kUnrepresentable, else length << 24 | bytes.
+    static constexpr std::uint32_t kUnrepresentable = 0xFFFFFFFFu;
+    std::uint32_t convert(char16_t c);
+
+    CodePage page_;
+    std::unique_ptr<std::uint32_t[]> table_;
+    struct Backend;
+    std::unique_ptr<Backend> backend_;
+};
+
+// Formats a character as the user should see it in a message: the character and U+XXXX.
+std::u16string describeCharacter(char16_t c);
+
+}  // namespace leadercore

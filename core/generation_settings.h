@@ -1,0 +1,65 @@
+#pragma once
+// The one record from which the builder and the run take every user choice. The main
+// dialog fills it (its own controls and the gathering of its pages); nothing else does.
+#include <cstdint>
+#include <string>
+
+namespace leadercore {
+
+enum NameStyle : std::int32_t {
+    kStyleEnglish = 0,
+    kStyleGerman = 1,
+    kStyleFrench = 2,
+    kStyleRussian = 3,
+    kStyleSwedish = 4,
+    kStyleUkrainian = 5,
+    kStyleChinese = 6,
+};
+
+enum NameMode : std::int32_t {
+    kGivenAndSurname = 0,
+    kGivenNameOnly = 1,
+    kSurnameOnly = 2,
+};
+
+enum LeaderType : std::int32_t { kLand = 1, kAir = 2, kSea = 3 };
+
+enum TraitDistribution : std::int32_t {
+    kTraitsUniform = 0,  // shown as "平均分布"
+    kTraitsNormal = 1,   // "正态分布"
+    kTraitsNone = 2,     // "没有分布"
+};
+
+enum PortraitMode : std::int32_t { kPortraitsGenerated = 0, kPortraitsFromSet = 1 };
+
+inline constexpr std::int32_t kFirstLeaderId = 590000;
+// lastId (one past the last ID of a run) may not exceed this.
+inline constexpr std::int32_t kLastIdLimit = 999999;
+
+struct GenerationSettings {
+    std::int32_t nameStyle = kStyleEnglish;
+    std::int32_t nameMode = kGivenAndSurname;
+    std::int32_t givenNameChecked = 1;
+    std::u16string countryTag;
+    std::int32_t allowCustomCountry = 0;
+    std::int32_t skillCeiling = 3;
+    std::int32_t skillBeforeName = 1;
+    std::int32_t noOldGuard = 0;
+    std::int32_t ftmCompatible = 0;
+    std::int32_t customTraitGroup = 0;
+    std::int32_t maxTraitCount = 3;
+    std::int32_t traitDistribution = kTraitsUniform;
+    std::int32_t portraitMode = kPortraitsGenerated;
+    std::int32_t portraitSet = 0;
+    std::int32_t samePortrait = 0;
+    std::int32_t portraitNumber = kFirstLeaderId;
+    std::int32_t firstId = kFirstLeaderId;
+    std::int32_t lastId = kFirstLeaderId;
+    std::int32_t landCount = 0;
+    std::int32_t airCount = 0;
+    std::int32_t seaCount = 0;
+    std::int32_t manualCounts = 1;
+    std::int32_t byIdRange = 0;
+};
+
+}  // namespace leadercore

@@ -1,0 +1,179 @@
+#include "leader_builder.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "catalog_numbers.h"
+
+namespace leadercore {
+
+namespace {
+
+struct PortraitRange {
+    std::int32_t lower;  // neither bound is ever drawn
+    std::int32_t upper;
+};
+
+// Portrait numbers of the game's own leader sets GER, ENG, SOV, USA, JAP.
+constexpr std::array<PortraitRange, 5> kPortraitSets{{
+    {1, 997}, {1000, 1517}, {9800, 10522}, {60000, 60586}, {101000, 101362}}};
+constexpr PortraitRange kUnknownPortraitSet{1, 10000};
+
+struct NamePools {
+    catalog::PoolBounds given;
+    catalog::PoolBounds surname;
+};
+
+// Swedish and Ukrainian have no given-name pool: both parts come from the surnames.
+constexpr std::array<NamePools, 7> kStylePools{{
+    {catalog::kEnglishGivenNames, catalog::kEnglishSurnames},
+    {catalog::kGermanGivenNames, catalog::kGermanSurnames},
+    {catalog::kFrenchGivenNames, catalog::kFrenchSurnames},
+    {catalog::kRussianGivenNames, catalog::kRussianSurnames},
+    {catalog::kSwedishSurnames, catalog::kSwedishSurnames},
+    {catalog::kUkrainianSurnames, catalog::kUkrainianSurnames},
+    {catalog::kChineseGivenNames, catalog::kChineseSurnames},
+}};
+
+// The largest trait list (land) bounds the working pool, so it lives on the stack.
+class TraitPool {
+public:
+    void fill(const StringCatalog& catalog, std::uint16_t first, int count) {
+        size_ = 0;
+        for (int i = 0; i < count; ++i)
+            if (const std::u16string_view* key = catalog.find(static_cast<std::uint16_t>(first + i)))
+                keys_[size_++] = *key;
+    }
+    std::int32_t size() const { return static_cast<std::int32_t>(size_); }
+    bool empty() const { return size_ == 0; }
+    // Removing moves every later key up one place, as the picks expect.
+    std::u16string_view take(std::int32_t index) {
+        const std::u16string_view key = keys_[static_cast<std::size_t>(index)];
+        for (std::size_t i = static_cast<std::size_t>(index) + 1; i < size_; ++i) keys_[i - 1] = keys_[i];
+        --size_;
+        return key;
+    }
+
+private:
+    std::array<std::u16string_view, catalog::full::kLandTraitCount> keys_{};
+    std::size_t size_ = 0;
+};
+
+std::int32_t truncatedMagnitude(double value) { return static_cast<std::int32_t>(std::fabs(value)); }
+
+}  // namespace
+
+void LeaderBuilder::build(LeaderRecord& record, std::int32_t id, std::int32_t type) {
+    record.id = id;
+    record.picture = drawPortrait(id);
+    drawName(record);
+    record.country.assign(settings_.countryTag);
+
+    const std::u16string_view* typeWord =
+        (type >= kLand && type <= kSea)
+            ? catalog_.find(static_cast<std::uint16_t>(catalog::kTypeWordBase + type))
+            : nullptr;
+    record.type = typeWord ? *typeWord : std::u16string_view{};
+
+    record.skill = scaledDraw(random_.draw(), settings_.skillCeiling);
+    record.max_skill = scaledDraw(random_.draw(), settings_.skillCeiling + 1);
+    if (record.max_skill < record.skill) record.max_skill = record.skill;
+
+    if (settings_.skillBeforeName) {
+        char digits[16];
+        auto end = std::to_chars(digits, digits + sizeof digits, record.max_skill).ptr;
+        record.name.insert(record.name.begin(), digits, end);
+    }
+    drawTraits(record, type);
+}
+
+std::int32_t LeaderBuilder::drawPortrait(std::int32_t id) {
+    // The draw is made whatever the mode, so every leader uses the same number of values.
+    const std::uint32_t u = random_.draw();
+    if (settings_.portraitMode == kPortraitsFromSet) {
+        const bool known = settings_.portraitSet >= 1 &&
+                           settings_.portraitSet <= static_cast<std::int32_t>(kPortraitSets.size());
+        const PortraitRange range =
+            known ? kPortraitSets[static_cast<std::size_t>(settings_.portraitSet - 1)] : kUnknownPortraitSet;
+        return poolDraw(u, range.lower, range.upper);
+    }
+    if (settings_.samePortrait) return settings_.portraitNumber;
+    // Numbered in sequence: a leader's portrait is named after the leader, so a mod's
+    // portrait files can be matched to its leaders.
+    return id;
+}
+
+void LeaderBuilder::drawName(LeaderRecord& record) {
+    const bool knownStyle =
+        settings_.nameStyle >= 0 && settings_.nameStyle < static_cast<std::int32_t>(kStylePools.size());
+    const NamePools pools = kStylePools[knownStyle ? static_cast<std::size_t>(settings_.nameStyle) : 0];
+    auto drawFrom = [&](catalog::PoolBounds pool) {
+        const std::int32_t number = poolDraw(random_.draw(), pool.begin, pool.end);
+        const std::u16string_view* name = catalog_.find(static_cast<std::uint16_t>(number));
+        return name ? *name : std::u16string_view{};
+    };
+    // Both parts are always drawn, whatever the name mode keeps.
+    const std::u16string_view given = drawFrom(pools.given);
+    const std::u16string_view surname = drawFrom(pools.surname);
+
+    switch (settings_.nameMode) {
+        case kGivenAndSurname: {
+            const bool surnameFirst = settings_.nameStyle == kStyleChinese;
+            record.name.assign(surnameFirst ? surname : given);
+            record.name.push_back(u' ');
+            record.name.append(surnameFirst ? given : surname);
+            break;
+        }
+        case kGivenNameOnly: record.name.assign(given); break;
+        case kSurnameOnly: record.name.assign(surname); break;
+        default: break;
+    }
+}
+
+void LeaderBuilder::drawTraits(LeaderRecord& record, std::int32_t type) {
+    record.traits.clear();
+    namespace full = catalog::full;
+    std::uint16_t first = 0;
+    int count = 0;
+    switch (type) {
+        case kLand:
+            first = full::kLandTraitsFirst;
+            count = settings_.ftmCompatible ? full::kLandTraitCountFtm : full::kLandTraitCount;
+            break;
+        case kAir: first = full::kAirTraitsFirst; count = full::kAirTraitCount; break;
+        case kSea: first = full::kSeaTraitsFirst; count = full::kSeaTraitCount; break;
+        default: report_(full::kMsgWrongLeaderType); break;
+    }
+    if (count > 0 && settings_.noOldGuard) {  // old_guard heads every list
+        ++first;
+        --count;
+    }
+    TraitPool pool;
+    pool.fill(catalog_, first, count);
+
+    // One value steers the whole trait step of a leader.
+    const std::uint32_t t = random_.draw();
+    const double spread = static_cast<double>(settings_.maxTraitCount / 2);
+    NormalGenerator normal(spread, spread);
+
+    std::int32_t target = 0;
+    switch (settings_.traitDistribution) {
+        case kTraitsUniform:
+            target = truncatedMagnitude(normal.draw(random_));
+            for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken)
+                record.traits.push_back(pool.take(scaledDraw(t, pool.size())));
+            break;
+        case kTraitsNormal:
+            target = scaledDraw(t, settings_.maxTraitCount);
+            for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken) {
+                const std::int32_t index = truncatedMagnitude(normal.draw(random_));
+                if (index >= settings_.maxTraitCount || index >= pool.size()) break;
+                record.traits.push_back(pool.take(index));
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace leadercore

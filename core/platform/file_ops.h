@@ -1,0 +1,26 @@
+#pragma once
+// The few file operations the atomic writer needs, per platform.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace leadercore::platform {
+
+inline constexpr std::intptr_t kNoFile = -1;
+
+// Creates a new file that did not exist; kNoFile on failure.
+std::intptr_t createNewFile(const std::filesystem::path& path);
+bool writeAll(std::intptr_t file, const char* data, std::size_t size);
+// Flushes the file's data to the device and closes it; the handle is gone either way.
+bool syncAndClose(std::intptr_t file);
+void closeFile(std::intptr_t file);
+// Replaces `target` by `source` in one step.
+bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
+void removeFile(const std::filesystem::path& path);
+// The last error of the calls above, in the system's words (UTF-8).
+std::string lastErrorText();
+// Distinguishes the temporary files of concurrent writers.
+unsigned long processId();
+
+}  // namespace leadercore::platform

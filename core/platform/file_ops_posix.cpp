@@ -1,0 +1,50 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "file_ops.h"
+
+namespace leadercore::platform {
+
+std::intptr_t createNewFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return fd < 0 ? kNoFile : fd;
+}
+
+bool writeAll(std::intptr_t file, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(static_cast<int>(file), data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool syncAndClose(std::intptr_t file) {
+    const bool synced = ::fdatasync(static_cast<int>(file)) == 0;
+    const int savedErrno = errno;
+    const bool closed = ::close(static_cast<int>(file)) == 0;
+    if (!synced) errno = savedErrno;
+    return synced && closed;
+}
+
+void closeFile(std::intptr_t file) { ::close(static_cast<int>(file)); }
+
+bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+    return std::rename(source.c_str(), target.c_str()) == 0;
+}
+
+void removeFile(const std::filesystem::path& path) { ::unlink(path.c_str()); }
+
+std::string lastErrorText() { return std::strerror(errno); }
+
+unsigned long processId() { return static_cast<unsigned long>(::getpid()); }
+
+}  // namespace leadercore::platform

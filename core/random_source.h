@@ -1,0 +1,58 @@
+#pragma once
+// Every random choice comes from the operating system's cryptographic service: nothing is
+// ever seeded, so no run can be replayed. The draws are plain functions of the 32-bit
+// values, which lets tests feed exact values.
+#include <cstdint>
+#include <functional>
+
+namespace leadercore {
+
+// Where the 32-bit values come from. Both doors may fail; the caller decides what a
+// failure means for the user.
+class RandomService {
+public:
+    virtual ~RandomService() = default;
+    // The value for every uniform choice.
+    virtual bool draw32(std::uint32_t& value) = 0;
+    // The value for the normal draws (the standard library's random device on Windows).
+    virtual bool device32(std::uint32_t& value) = 0;
+};
+
+class RandomSource {
+public:
+    using FailureReport = std::function<void()>;
+
+    RandomSource(RandomService& service, FailureReport onFailure)
+        : service_(service), onFailure_(std::move(onFailure)) {}
+
+    // A failed value is reported once and yields 0; the caller carries on.
+    std::uint32_t draw();
+    std::uint32_t deviceValue(bool* failed = nullptr);
+
+private:
+    RandomService& service_;
+    FailureReport onFailure_;
+};
+
+// u * 2^-32: 0 <= f < 1.
+double uniformFraction(std::uint32_t u);
+// f * k truncated toward zero: 0..k-1 for k >= 1, 0 for k = 0.
+std::int32_t scaledDraw(std::uint32_t u, std::int32_t k);
+// begin + 1 + floor((end - 1 - begin) * f): strictly between the two markers.
+std::int32_t poolDraw(std::uint32_t u, std::int32_t begin, std::int32_t end);
+
+// Marsaglia's polar method with one spare value. One generator belongs to one leader, so
+// a leader never sees a spare left over from another.
+class NormalGenerator {
+public:
+    NormalGenerator(double mean, double sigma) : mean_(mean), sigma_(sigma) {}
+    double draw(RandomSource& random);
+
+private:
+    double mean_;
+    double sigma_;
+    bool spareValid_ = false;
+    double spare_ = 0.0;
+};
+
+}  // namespace leadercore

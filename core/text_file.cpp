@@ -1,0 +1,31 @@
+#include "text_file.h"
+
+#include "atomic_file.h"
+
+namespace leadercore {
+
+TextFileResult writeTextFile(const std::filesystem::path& path, std::u16string_view text,
+                             CodePage page) {
+    TextFileResult result;
+    CodePageEncoder encoder(page);
+    std::string bytes;
+    bytes.reserve(text.size());
+    if (!encoder.append(text, bytes, &result.character)) {
+        result.status = TextFileResult::Status::Unrepresentable;
+        result.offset = text.find(result.character);
+        return result;
+    }
+    AtomicFileWriter file(path);
+    if (!file.open()) {
+        result.status = TextFileResult::Status::CannotCreate;
+        result.systemError = file.error();
+        return result;
+    }
+    if (!file.write(bytes) || !file.commit()) {
+        result.status = TextFileResult::Status::WriteFailed;
+        result.systemError = file.error();
+    }
+    return result;
+}
+
+}  // namespace leadercore
