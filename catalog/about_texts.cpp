@@ -26,6 +26,8 @@ constexpr AboutTexts kAbout{view(kMakerName), view(kMakerTag), view(kContactEmai
 
 }  // namespace
 
-const AboutTexts& aboutTexts() { return kAbout; }
+const AboutTexts& aboutTexts() {
+    return kAbout;
+}
 
 }  // namespace catalog::texts

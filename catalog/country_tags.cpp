@@ -28,6 +28,8 @@ static_assert(std::size(kCountryTags) == kCountryTagCount);
 
 }  // namespace
 
-std::span<const std::u16string_view> countryTags() { return kCountryTags; }
+std::span<const std::u16string_view> countryTags() {
+    return kCountryTags;
+}
 
 }  // namespace catalog::texts

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "name_pools.h"
-#include "trait_keys.h"
 #include "string_catalog.h"
+#include "trait_keys.h"
 
 namespace catalog {
 
 class EntryTable {
-public:
+  public:
     void add(std::uint16_t number, std::u16string_view text);
     // texts[i] goes to first + i.
     void addRun(std::uint16_t first, std::span<const std::u16string_view> texts);
@@ -27,7 +27,7 @@ public:
 
     std::vector<leadercore::CatalogEntry> take() && { return std::move(entries_); }
 
-private:
+  private:
     std::vector<leadercore::CatalogEntry> entries_;
 };
 

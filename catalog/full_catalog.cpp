@@ -27,11 +27,16 @@ struct NumberedText {
 };
 
 constexpr NumberedText kTraitLabels[] = {
-    {380, u"特质"}, {381, u"陆军特质"}, {382, u"空军特质"}, {383, u"海军特质"},
+    {380, u"特质"},
+    {381, u"陆军特质"},
+    {382, u"空军特质"},
+    {383, u"海军特质"},
 };
 
 constexpr NumberedText kTransferWords[] = {
-    {400, u"无"}, {401, u"导入设置"}, {402, u"导出设置"},
+    {400, u"无"},
+    {401, u"导入设置"},
+    {402, u"导出设置"},
 };
 
 // Read by fixed number when a settings page starts; the headers (x10) are read by nothing.
