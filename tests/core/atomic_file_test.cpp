@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "atomic_file.h"
+#include "temp_folder.h"
+#include "text_file.h"
+
+using namespace leadercore;
+
+TEST(AtomicFile, CommitReplacesAndDiscardKeepsThePreviousFile) {
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    writeBytes(target, "old");
+    {
+        AtomicFileWriter file(target);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.write("half"));
+        // Abandoned without commit: the old file stays, no temporary is left behind.
+    }
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(folder.fileCount(), 1);
+
+    AtomicFileWriter file(target);
+    ASSERT_TRUE(file.open());
+    file.buffer().append(std::string(3 << 20, 'x'));  // over one block: flushed in parts
+    ASSERT_TRUE(file.flushIfFull());
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readBytes(target).size(), std::size_t{3 << 20});
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
+TEST(AtomicFile, ReadOnlyFolderRefusesOpenAndKeepsTheFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    writeBytes(target, "old");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_exec);
+    AtomicFileWriter file(target);
+    EXPECT_FALSE(file.open());
+    EXPECT_FALSE(file.error().empty());
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(readBytes(target), "old");
+}
+
+TEST(TextFile, WritesEncodedTextOrNothing) {
+    TempFolder folder;
+    const auto target = folder.path() / "out.txt";
+    writeBytes(target, "previous");
+
+    TextFileResult refused = writeTextFile(target, u"ok\r\n王\r\n", CodePage::Windows1252);
+    EXPECT_EQ(refused.status, TextFileResult::Status::Unrepresentable);
+    EXPECT_EQ(refused.character, u'王');
+    EXPECT_EQ(refused.offset, 4u);
+    EXPECT_EQ(readBytes(target), "previous");
+
+    EXPECT_TRUE(writeTextFile(target, u"é\r\n", CodePage::Cp936).ok());
+    EXPECT_EQ(readBytes(target), "\xA8\xA6\r\n");
+
+    TextFileResult missing = writeTextFile(folder.path() / "no" / "such.txt", u"x", CodePage::Latin1);
+    EXPECT_EQ(missing.status, TextFileResult::Status::CannotCreate);
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "code_page.h"
+
+using namespace leadercore;
+
+namespace {
+
+struct EncodingCase {
+    CodePage page;
+    std::u16string text;
+    std::string bytes;  // empty: the code page cannot hold the text
+};
+
+}  // namespace
+
+class CodePageEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(CodePageEncoding, EncodesOrRefuses) {
+    const EncodingCase& c = GetParam();
+    CodePageEncoder encoder(c.page);
+    std::string out;
+    char16_t bad = 0;
+    const bool ok = encoder.append(c.text, out, &bad);
+    if (c.bytes.empty()) {
+        EXPECT_FALSE(ok);
+        EXPECT_NE(bad, 0);
+    } else {
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(out, c.bytes);
+        // A second pass goes through the remembered table and must agree.
+        std::string again;
+        ASSERT_TRUE(encoder.append(c.text, again));
+        EXPECT_EQ(again, c.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, CodePageEncoding,
+    ::testing::Values(EncodingCase{CodePage::Cp936, u"é", "\xA8\xA6"},
+                      EncodingCase{CodePage::Cp936, u"ü", "\xA8\xB9"},
+                      EncodingCase{CodePage::Cp936, u"è", "\xA8\xA8"},
+                      EncodingCase{CodePage::Cp936, u"王 abc", "\xCD\xF5 abc"},
+                      EncodingCase{CodePage::Windows1252, u"Rémy Lefèvre Müller", "R\xE9my Lef\xE8vre M\xFCller"},
+                      EncodingCase{CodePage::Windows1252, u"€", "\x80"},
+                      EncodingCase{CodePage::Windows1252, u"王", ""},
+                      EncodingCase{CodePage::Latin1, u"é\u00FF", "\xE9\xFF"},
+                      EncodingCase{CodePage::Latin1, u"€", ""},
+                      EncodingCase{CodePage::Cp936, u"\xD83D", ""}));
+
+TEST(CodePageEncoding, KeepsTheBytesBeforeTheRefusedCharacter) {
+    CodePageEncoder encoder(CodePage::Latin1);
+    std::string out;
+    char16_t bad = 0;
+    EXPECT_FALSE(encoder.append(u"ab王c", out, &bad));
+    EXPECT_EQ(out, "ab");
+    EXPECT_EQ(bad, u'王');
+    EXPECT_EQ(describeCharacter(bad), u"“王”(U+738B)");
+}

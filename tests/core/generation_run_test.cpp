@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "catalogs.h"
+#include "fake_dialog.h"
+#include "generation_run.h"
+#include "platform/os_random_service.h"
+#include "scripted_random.h"
+#include "temp_folder.h"
+
+using namespace leadercore;
+
+namespace {
+
+class GenerationRunTest : public ::testing::Test {
+protected:
+    GenerationRunTest() {
+        dialog.snapshot.countryTag = u"GER";
+    }
+    RunOutcome generate() { return run().generate(); }
+    RunOutcome preview() { return run().preview(); }
+    GenerationRun run() {
+        return GenerationRun(dialog, catalog::fullCatalog(), random, codePage, leadersFile());
+    }
+    std::filesystem::path leadersFile() const { return folder.path() / "Leaders.txt"; }
+    std::string leaders() const { return readBytes(leadersFile()); }
+    void counts(int land, int air, int sea) {
+        dialog.snapshot.landCount = land;
+        dialog.snapshot.airCount = air;
+        dialog.snapshot.seaCount = sea;
+    }
+
+    TempFolder folder;
+    FakeDialog dialog;
+    OsRandomService random;
+    CodePage codePage = CodePage::Latin1;
+};
+
+std::vector<long> entryIds(const std::string& text) {
+    std::vector<long> ids;
+    static const std::regex header("(^|\n)(-?[0-9]+) = \\{\r\n");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), header); it != std::sregex_iterator(); ++it)
+        ids.push_back(std::stol((*it)[2]));
+    return ids;
+}
+
+std::vector<std::string> linesWith(const std::string& text, const std::string& key) {
+    std::vector<std::string> lines;
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+        lines.push_back(text.substr(at, text.find("\r\n", at) - at));
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(GenerationRunTest, IdRangesRunOnOverLandAirAndSea) {
+    counts(2, 0, 3);
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    const std::string text = leaders();
+    EXPECT_EQ(entryIds(text), (std::vector<long>{590000, 590001, 590002, 590003, 590004}));
+    EXPECT_EQ(linesWith(text, "\ttype = "),
+              (std::vector<std::string>{"\ttype = land", "\ttype = land", "\ttype = sea",
+                                        "\ttype = sea", "\ttype = sea"}));
+    EXPECT_EQ(text.substr(text.size() - 3), "}\r\n");
+    // firstId and lastId are left on the sea range.
+    EXPECT_EQ(dialog.snapshot.firstId, 590002);
+    EXPECT_EQ(dialog.snapshot.lastId, 590004);
+    EXPECT_EQ(toUtf8(dialog.output), "文件生成成功！");
+    EXPECT_EQ(dialog.loads, (std::vector<std::string>{"正在生成陆军将领...", "正在生成空军将领...",
+                                                      "正在生成海陆军将领...", "文件生成成功！"}));
+    EXPECT_EQ(dialog.progressLow, 590002);
+    EXPECT_EQ(dialog.progressPosition, 590004);
+    EXPECT_FALSE(dialog.progressShown);
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
+TEST_F(GenerationRunTest, SmallCounts) {
+    counts(0, 2, 0);
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    EXPECT_EQ(entryIds(leaders()), (std::vector<long>{590000, 590001}));
+    EXPECT_TRUE(dialog.progressShown);  // the empty sea range leaves the bar shown
+
+    counts(0, 0, 0);
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    EXPECT_EQ(leaders(), "");
+}
+
+TEST_F(GenerationRunTest, TwoRunsBothStartAtTheFirstId) {
+    counts(1, 1, 1);
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    EXPECT_EQ(entryIds(leaders()).front(), 590000);
+}
+
+TEST_F(GenerationRunTest, ValidationRefusals) {
+    struct Case {
+        const char* what;
+        std::int32_t land, air, sea;
+        std::u16string tag;
+        std::int32_t custom;
+        std::int32_t byIdRange;
+        const char* pane;      // the pane at the validation's load
+        bool warning;          // the same text in a warning box
+        bool countryPage;      // the country page came to the front
+    };
+    const Case cases[] = {
+        {"negative total", -5, 0, 0, u"GER", 0, 0, "起始ID大于终止ID！", false, false},
+        {"too many", 409999, 1, 0, u"GER", 0, 0, "将领数量超出可以生成的范围！", false, false},
+        {"negative count, positive total", 10, -3, 0, u"GER", 0, 0, "将领数量超出可以生成的范围！", false, false},
+        {"wrapping sum", 2147483647, 2147483647, 2, u"GER", 0, 0, "将领数量超出可以生成的范围！", false, false},
+        {"empty tag, custom allowed", 1, 0, 0, u"", 1, 0, "国家代码不能为空！", true, true},
+        {"leading blank", 1, 0, 0, u" GER", 0, 0, "国家代码不存在！", true, true},
+        {"unknown tag", 1, 0, 0, u"XYZ", 0, 0, "国家代码不存在！", true, true},
+        {"by ID range", 1, 0, 0, u"GER", 0, 1, "请输入将领数量！", true, false},
+    };
+    for (const Case& c : cases) {
+        FakeDialog fresh;
+        dialog = fresh;
+        writeBytes(leadersFile(), "previous");
+        counts(c.land, c.air, c.sea);
+        dialog.snapshot.countryTag = c.tag;
+        dialog.snapshot.allowCustomCountry = c.custom;
+        dialog.snapshot.byIdRange = c.byIdRange;
+        for (bool isPreview : {false, true}) {
+            dialog.loads.clear();
+            dialog.warnings.clear();
+            dialog.pagesShown.clear();
+            EXPECT_EQ(isPreview ? preview() : generate(), RunOutcome::Refused) << c.what;
+            ASSERT_FALSE(dialog.loads.empty()) << c.what;
+            EXPECT_EQ(dialog.loads.back(), c.pane) << c.what;
+            EXPECT_EQ(dialog.warnings.size(), c.warning ? 1u : 0u) << c.what;
+            if (c.warning) {
+                EXPECT_EQ(dialog.warnings.front(), c.pane) << c.what;
+            }
+            EXPECT_EQ(dialog.pagesShown, c.countryPage ? std::vector<int>{2} : std::vector<int>{}) << c.what;
+            // 501 replaces the output text without a load: the pane keeps the message.
+            EXPECT_EQ(toUtf8(dialog.output), "数据格式错误！") << c.what;
+            EXPECT_EQ(leaders(), "previous") << c.what;
+        }
+    }
+}
+
+TEST_F(GenerationRunTest, HighestTotalPassesAndEndsBelowTheLimit) {
+    counts(0, 0, 409999);
+    EXPECT_FALSE(run().validate());
+    EXPECT_EQ(dialog.snapshot.lastId, 999999);
+    EXPECT_EQ(dialog.gathers, 1);
+    EXPECT_EQ(dialog.saves, 1);
+}
+
+TEST_F(GenerationRunTest, TagMatchesIgnoringCaseAndCustomTagsAreTrimmedOnlyForTheFile) {
+    dialog.snapshot.countryTag = u"ger";
+    counts(1, 0, 0);
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    EXPECT_EQ(linesWith(leaders(), "\tcountry"), std::vector<std::string>{"\tcountry = GER"});
+
+    dialog.snapshot.countryTag = u"AB#";
+    dialog.snapshot.allowCustomCountry = 1;
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    EXPECT_EQ(linesWith(leaders(), "\tcountry"), std::vector<std::string>{"\tcountry = AB"});
+    EXPECT_EQ(dialog.snapshot.countryTag, u"AB");  // the snapshot keeps the trimmed tag
+
+    dialog.snapshot.countryTag = u"ab#";
+    ASSERT_EQ(preview(), RunOutcome::Completed);
+    EXPECT_NE(toUtf8(dialog.output).find("\tcountry = AB#\r\n"), std::string::npos);
+}
+
+TEST_F(GenerationRunTest, PreviewShowsOneLandLeaderWithIdZero) {
+    writeBytes(leadersFile(), "untouched");
+    ASSERT_EQ(preview(), RunOutcome::Completed);
+    const std::string text = toUtf8(dialog.output);
+    EXPECT_EQ(text.rfind("0 = {\r\n", 0), 0u);
+    EXPECT_NE(text.find("\ttype = land\r\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 31), "\t\t1936.1.1 = { rank = 1 }\r\n\t}\r\n");
+    EXPECT_EQ(dialog.loads.back(), text);
+    EXPECT_EQ(dialog.saves, 2);  // validation's save and the closing save
+    EXPECT_EQ(leaders(), "untouched");
+    EXPECT_EQ(codePage, CodePage::Latin1);  // only Generate selects a code page
+}
+
+TEST_F(GenerationRunTest, PreviewAfterAGenerateStartsFromTheSeaRange) {
+    counts(4000, 6000, 7000);
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    EXPECT_EQ(dialog.snapshot.firstId, 600000);
+    ASSERT_EQ(preview(), RunOutcome::Completed);
+
+    // A total that passes from 590000 no longer passes from the sea range's first ID.
+    counts(400000, 0, 0);
+    ASSERT_EQ(preview(), RunOutcome::Refused);
+    EXPECT_EQ(dialog.loads.back(), "将领数量超出可以生成的范围！");
+    EXPECT_EQ(generate(), RunOutcome::Completed);
+}
+
+TEST_F(GenerationRunTest, CodePageFollowsTheGivenNameBox) {
+    counts(3, 0, 0);
+    dialog.snapshot.nameStyle = kStyleChinese;
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    EXPECT_EQ(codePage, CodePage::Cp936);
+    // GBK bytes: every name byte of a Chinese name has its high bit set.
+    for (const std::string& line : linesWith(leaders(), "\tname = ")) EXPECT_GT(line.size(), 12u);
+
+    dialog.snapshot.nameStyle = kStyleGerman;
+    dialog.snapshot.nameMode = kSurnameOnly;
+    dialog.snapshot.givenNameChecked = 0;
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    EXPECT_EQ(codePage, CodePage::Windows1252);
+}
+
+TEST_F(GenerationRunTest, UnrepresentableCharacterKeepsThePreviousFile) {
+    writeBytes(leadersFile(), "previous");
+    counts(2, 0, 0);
+    dialog.snapshot.nameStyle = kStyleChinese;
+    dialog.snapshot.nameMode = kSurnameOnly;
+    dialog.snapshot.givenNameChecked = 0;  // the Western code page cannot hold Chinese names
+    EXPECT_EQ(generate(), RunOutcome::Unrepresentable);
+    EXPECT_EQ(leaders(), "previous");
+    EXPECT_EQ(folder.fileCount(), 1);
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_NE(dialog.warnings[0].find("将领 590000"), std::string::npos);
+    EXPECT_NE(dialog.warnings[0].find("Windows-1252"), std::string::npos);
+    EXPECT_EQ(dialog.loads.back(), dialog.warnings[0]);
+    EXPECT_FALSE(dialog.progressShown);
+}
+
+TEST_F(GenerationRunTest, FileThatCannotBeCreatedIsReported) {
+    counts(1, 0, 0);
+    GenerationRun nowhere(dialog, catalog::fullCatalog(), random, codePage,
+                          folder.path() / "missing" / "Leaders.txt");
+    EXPECT_EQ(nowhere.generate(), RunOutcome::CannotCreate);
+    EXPECT_EQ(dialog.warnings, std::vector<std::string>{"Leaders.txt文件创建失败！"});
+    EXPECT_EQ(dialog.loads.back(), "");  // the pane was emptied
+    EXPECT_EQ(folder.fileCount(), 0);
+}
+
+TEST_F(GenerationRunTest, FailedRandomDrawsAreReportedAndTheRunGoesOn) {
+    ScriptedRandom failing;
+    failing.failWhenEmpty = true;
+    counts(1, 0, 0);
+    GenerationRun failingRun(dialog, catalog::fullCatalog(), failing, codePage, leadersFile());
+    ASSERT_EQ(failingRun.generate(), RunOutcome::Completed);
+    // Six 32-bit draws and one failed device value, each reported by itself.
+    EXPECT_EQ(dialog.warnings, std::vector<std::string>(7, "随机数生成出错！"));
+    EXPECT_EQ(entryIds(leaders()), std::vector<long>{590000});
+    EXPECT_NE(leaders().find("\tname = \"0Harry Brown\"\r\n"), std::string::npos);
+}

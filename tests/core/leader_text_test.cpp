@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "leader_text.h"
+#include "utf.h"
+
+using namespace leadercore;
+
+namespace {
+
+LeaderRecord harryBrown() {
+    LeaderRecord r;
+    r.id = 590000;
+    r.name = u"7Harry Brown";
+    r.country = u"ger";
+    r.skill = 2;
+    r.max_skill = 7;
+    r.traits = {u"trickster", u"engineer"};
+    return r;
+}
+
+}  // namespace
+
+TEST(LeaderText, EntryFormIsByteExact) {
+    EXPECT_EQ(toUtf8(entryText(harryBrown())),
+              "590000 = {\r\n"
+              "\tname = \"7Harry Brown\"\r\n"
+              "\tcountry = GER\r\n"
+              "\ttype = land\r\n"
+              "\tskill = 2\r\n"
+              "\tmax_skill = 7\r\n"
+              "\tloyalty = 1.00\r\n"
+              "\tpicture = L60000\r\n"
+              "\tadd_trait = trickster\r\n"
+              "\tadd_trait = engineer\r\n"
+              "\thistory = {\r\n"
+              "\t\t 1936.1.1 = { rank = 1 }\r\n"
+              "\t}\r\n"
+              "}\r\n");
+}
+
+TEST(LeaderText, PreviewFormDropsTheBlankAndTheClosingBrace) {
+    LeaderRecord r = harryBrown();
+    r.id = 0;
+    r.traits.clear();
+    std::u16string out;
+    appendPreviewText(r, out);
+    EXPECT_EQ(toUtf8(out),
+              "0 = {\r\n"
+              "\tname = \"7Harry Brown\"\r\n"
+              "\tcountry = GER\r\n"
+              "\ttype = land\r\n"
+              "\tskill = 2\r\n"
+              "\tmax_skill = 7\r\n"
+              "\tloyalty = 1.00\r\n"
+              "\tpicture = L60000\r\n"
+              "\thistory = {\r\n"
+              "\t\t1936.1.1 = { rank = 1 }\r\n"
+              "\t}\r\n");
+}
+
+TEST(LeaderText, DefaultsAndNumberFormats) {
+    LeaderRecord r;
+    r.id = -5;
+    r.loyalty = 0.125;
+    const std::string text = toUtf8(entryText(r));
+    EXPECT_NE(text.find("-5 = {\r\n\tname = \"Leader's Name\"\r\n\tcountry = REB\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\tloyalty = 0.12\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\tpicture = L60000\r\n\thistory"), std::string::npos);  // no trait line
+}
+
+TEST(LeaderText, EncodedSinkWritesTheSameTextInTheCodePage) {
+    LeaderRecord r = harryBrown();
+    r.name = u"Rémy Müller";
+    r.country = u"fraé";
+    CodePageEncoder encoder(CodePage::Windows1252);
+    std::string bytes;
+    EncodedTextSink sink(bytes, encoder);
+    writeLeaderText(r, LeaderTextForm::Entry, sink);
+    ASSERT_FALSE(sink.failed());
+    std::string expected = toUtf8(entryText(r));
+    expected.replace(expected.find("Rémy Müller"), std::string("Rémy Müller").size(), "R\xE9my M\xFCller");
+    expected.replace(expected.find("FRAÉ"), std::string("FRAÉ").size(), "FRA\xC9");
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(LeaderText, EncodedSinkStopsAtAnUnrepresentableCharacter) {
+    LeaderRecord r;
+    r.name = u"王 李";
+    CodePageEncoder encoder(CodePage::Latin1);
+    std::string bytes;
+    EncodedTextSink sink(bytes, encoder);
+    writeLeaderText(r, LeaderTextForm::Entry, sink);
+    EXPECT_TRUE(sink.failed());
+    EXPECT_EQ(sink.unrepresentable(), u'王');
+}
+
+TEST(LeaderText, ResetRestoresTheDefaults) {
+    LeaderRecord r = harryBrown();
+    r.reset();
+    EXPECT_EQ(entryText(r), entryText(LeaderRecord{}));
+}
