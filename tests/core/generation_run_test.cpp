@@ -245,3 +245,30 @@ TEST_F(GenerationRunTest, FailedRandomDrawsAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(entryIds(leaders()), std::vector<long>{590000});
     EXPECT_NE(leaders().find("\tname = \"0Harry Brown\"\r\n"), std::string::npos);
 }
+
+#ifdef __linux__
+#include <signal.h>
+#include <sys/resource.h>
+
+// A disk that fills up in mid-run: the file-size limit makes the second block's write fail.
+TEST_F(GenerationRunTest, WriteFailureInMidRunKeepsThePreviousFile) {
+    writeBytes(leadersFile(), "previous");
+    counts(20000, 0, 0);  // about 4 MB of entries
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1 << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const RunOutcome outcome = generate();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(outcome, RunOutcome::WriteFailed);
+    EXPECT_EQ(leaders(), "previous");
+    EXPECT_EQ(folder.fileCount(), 1);
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_EQ(dialog.warnings[0].rfind("写入 Leaders.txt 失败", 0), 0u);
+    EXPECT_FALSE(dialog.progressShown);
+}
+#endif
