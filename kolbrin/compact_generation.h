@@ -1,0 +1,68 @@
+#pragma once
+// Kolbrin's own generation (Part 5.2): the input check, the one-trait leader, Preview and
+// Generate. It reads the dialog's CompactSettings directly and reaches the dialog only
+// through the three ports, so it runs the same under the window and under the tests.
+// The public names follow the spec's own (CheckInput, MakeLeader) so the two can be read
+// side by side.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "catalog_numbers.h"
+#include "compact_ports.h"
+#include "compact_settings.h"
+#include "generation_run.h"
+#include "leader_record.h"
+#include "random_source.h"
+#include "string_catalog.h"
+
+namespace kolbrin {
+
+struct CompactDialogPorts {
+    ValueExchange& exchange;
+    WarningPrompter& prompter;
+    ProgressView& progress;
+};
+
+using leadercore::RunOutcome;
+
+class CompactGeneration {
+public:
+    // `leadersFile` is Leaders.txt in the working folder; tests pass a folder of their own.
+    CompactGeneration(CompactSettings& settings, CompactDialogPorts ports,
+                      const leadercore::StringCatalog& catalog,
+                      leadercore::RandomService& random, std::filesystem::path leadersFile);
+    CompactGeneration(const CompactGeneration&) = delete;
+    CompactGeneration& operator=(const CompactGeneration&) = delete;
+
+    // True means the input is bad; its warning has then been shown.
+    bool CheckInput();
+    // Fills a fresh compact record (see compactRecord) for ID firstId + offset.
+    void MakeLeader(leadercore::LeaderRecord& record, std::int32_t offset, std::int32_t type);
+
+    // Button 1024: one leader of selectedType into the pane. False when refused.
+    bool Preview();
+    // Button 1000: every land, air and sea leader into Leaders.txt.
+    RunOutcome Generate();
+
+private:
+    std::u16string_view poolName(std::uint32_t u, catalog::PoolBounds pool) const;
+
+    CompactSettings& settings_;
+    CompactDialogPorts ports_;
+    const leadercore::StringCatalog& catalog_;
+    leadercore::RandomSource random_;
+    std::filesystem::path leadersFile_;
+};
+
+// A fresh record of the compact form: the defaults of Part 1.1, and in place of the trait
+// list exactly one key, "old_guard" until MakeLeader draws it.
+leadercore::LeaderRecord compactRecord();
+// The same for a record that is used again, keeping its storage.
+void resetCompactRecord(leadercore::LeaderRecord& record);
+
+// The refusal of a typed tag that ISO 8859-1 cannot hold (our mend: the run used to stop
+// half-way through the file at that character).
+std::u16string unrepresentableTagWarning(char16_t character);
+
+}  // namespace kolbrin

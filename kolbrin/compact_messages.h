@@ -1,0 +1,22 @@
+#pragma once
+// The compact generator's own message texts. Its catalog has no messages (entries 501 on
+// hold trait keys there), so the texts live here, spelled exactly as the program shows
+// them: some end with a full-width exclamation mark, some with an ASCII one.
+#include <string_view>
+
+namespace kolbrin::messages {
+
+inline constexpr std::u16string_view kFirstIdAboveLast = u"起始ID大于终止ID！";
+inline constexpr std::u16string_view kTagEmpty = u"国家代码不能为空！";
+inline constexpr std::u16string_view kTagUnknown = u"国家代码不存在！";
+inline constexpr std::u16string_view kPreviewRefused = u"数据格式出错！";
+inline constexpr std::u16string_view kGenerateRefused = u"数据格式错误！";
+inline constexpr std::u16string_view kFileCreateFailed = u"Leaders.txt文件创建失败!";
+inline constexpr std::u16string_view kRandomFailed = u"随机数生成出错!\n";
+
+inline constexpr std::u16string_view kStatusLand = u"正在生成陆军将领...";
+inline constexpr std::u16string_view kStatusAir = u"正在生成空军将领...";
+inline constexpr std::u16string_view kStatusSea = u"正在生成海陆军将领...";
+inline constexpr std::u16string_view kStatusDone = u"文件生成成功！";
+
+}  // namespace kolbrin::messages

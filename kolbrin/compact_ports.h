@@ -1,0 +1,36 @@
+#pragma once
+// The only ways the compact generation reaches its dialog. The dialog implements them over
+// its controls; tests implement them with small recorders, so no test needs a widget.
+#include <cstdint>
+#include <string_view>
+
+namespace kolbrin {
+
+// Every warning box of the generation: exclamation icon, one OK button.
+class WarningPrompter {
+public:
+    virtual ~WarningPrompter() = default;
+    virtual void warning(std::u16string_view text) = 0;
+};
+
+// The dialog's data exchange over all its values (Part 5.1, step 3).
+class ValueExchange {
+public:
+    virtual ~ValueExchange() = default;
+    // Controls -> settings with the range checks; false when a check failed (its warning
+    // has then been shown). No caller stops on false: the values read so far stand.
+    virtual bool readAll() = 0;
+    // Settings -> controls: the pane shows the output text from here on.
+    virtual void writeAll() = 0;
+};
+
+// Progress bar 1026.
+class ProgressView {
+public:
+    virtual ~ProgressView() = default;
+    virtual void setProgressRange(std::int32_t lowest, std::int32_t highest) = 0;
+    // Called once per leader: implementations redraw only when the drawn bar changes.
+    virtual void setProgressPosition(std::int32_t position) = 0;
+};
+
+}  // namespace kolbrin

@@ -1,0 +1,299 @@
+// Preview and Generate of the compact generator with exact random values: the ID ranges
+// over the three types, pictures per type, the trim, the status texts, the Latin-1 bytes,
+// and the mends (a tag ISO 8859-1 cannot hold is refused; a failed run keeps the old file).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "catalogs.h"
+#include "compact_generation.h"
+#include "compact_messages.h"
+#include "generation_test_support.h"
+
+namespace kolbrin {
+namespace {
+
+using testing::kMaxValue;
+using testing::RecordingDialog;
+using testing::ScriptedRandom;
+using testing::TemporaryFolder;
+using testing::utf8;
+using testing::valueFor;
+
+constexpr std::size_t kValuesPerLeader = 5;
+
+class RunTest : public ::testing::Test {
+protected:
+    RunTest() { settings.countryTag = u"ger"; }
+
+    std::filesystem::path leaders() const { return folder.path() / "Leaders.txt"; }
+    std::string fileText() const { return testing::readBytes(leaders()); }
+    std::size_t filesInFolder() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                                      std::filesystem::directory_iterator()));
+    }
+
+    TemporaryFolder folder;
+    CompactSettings settings;
+    RecordingDialog dialog;
+    ScriptedRandom random;
+    CompactGeneration generation{settings, {dialog, dialog, dialog}, catalog::compactCatalog(),
+                                 random, folder.path() / "Leaders.txt"};
+};
+
+std::string entry(int id, const char* name, const char* country, const char* type, int skill,
+                  int maxSkill, int picture, const char* trait) {
+    return std::to_string(id) + " = {\r\n\tname = \"" + name + "\"\r\n\tcountry = " + country +
+           "\r\n\ttype = " + type + "\r\n\tskill = " + std::to_string(skill) +
+           "\r\n\tmax_skill = " + std::to_string(maxSkill) + "\r\n\tloyalty = 1.00\r\n\tpicture = L" +
+           std::to_string(picture) + "\r\n\tadd_trait = " + trait +
+           "\r\n\thistory = {\r\n\t\t 1936.1.1 = { rank = 1 }\r\n\t}\r\n}\r\n";
+}
+
+TEST_F(RunTest, PreviewShowsALandLeaderWithIdFirstIdInThePreviewForm) {
+    settings.nameStyle = 1;
+    settings.selectedType = 1;
+    settings.skillLevel = 2;
+    settings.outputText = u"old";
+    random.pushRepeated(0, kValuesPerLeader);
+    EXPECT_TRUE(generation.Preview());
+    EXPECT_EQ(utf8(settings.outputText),
+              "590000 = {\r\n\tname = \"Harry Brown\"\r\n\tcountry = GER\r\n\ttype = land\r\n"
+              "\tskill = 0\r\n\tmax_skill = 2\r\n\tloyalty = 1.00\r\n\tpicture = L590000\r\n"
+              "\tadd_trait = old_guard\r\n\thistory = {\r\n\t\t1936.1.1 = { rank = 1 }\r\n\t}\r\n");
+    EXPECT_EQ(dialog.reads, 2);  // the check's read, and the read after the write
+    EXPECT_EQ(dialog.writes, 1);
+    EXPECT_TRUE(dialog.warnings.empty());
+    EXPECT_FALSE(std::filesystem::exists(leaders()));
+}
+
+TEST_F(RunTest, PreviewShowsTheTagAsTypedAroundItsUpperCase) {
+    settings.countryTag = u" usa!";
+    settings.selectedType = 1;
+    random.pushRepeated(0, kValuesPerLeader);
+    generation.Preview();
+    EXPECT_NE(utf8(settings.outputText).find("\tcountry =  USA!\r\n"), std::string::npos);
+    EXPECT_EQ(settings.countryTag, u" usa!");
+}
+
+TEST_F(RunTest, RefusedPreviewWarnsTwiceAndLeavesThePane) {
+    settings.countryTag.clear();
+    settings.outputText = u"kept";
+    EXPECT_FALSE(generation.Preview());
+    ASSERT_EQ(dialog.warnings.size(), 2u);
+    EXPECT_EQ(utf8(dialog.warnings[0]), "国家代码不能为空！");
+    EXPECT_EQ(utf8(dialog.warnings[1]), "数据格式出错！");
+    EXPECT_EQ(settings.outputText, u"kept");
+    EXPECT_EQ(dialog.writes, 0);
+    EXPECT_EQ(random.taken(), 0u);
+}
+
+TEST_F(RunTest, OneLandLeaderWritesExactlyOneEntry) {
+    settings.landCount = 1;
+    settings.nameStyle = 2;
+    settings.skillLevel = 5;
+    random.pushRepeated(0, kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    EXPECT_EQ(fileText(), entry(590000, "Alexander M\xFCller", "GER", "land", 0, 5, 590000, "old_guard"));
+    EXPECT_EQ(utf8(settings.outputText), "文件生成成功！");
+    EXPECT_TRUE(dialog.warnings.empty());
+    EXPECT_EQ(filesInFolder(), 1u);  // no temporary file left behind
+}
+
+TEST_F(RunTest, AnEmptyTypeUsesUpNoId) {
+    settings.airCount = 2;
+    settings.skillLevel = 10;
+    random.pushRepeated(0, 2 * kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    EXPECT_EQ(fileText(), entry(590000, " ", "GER", "air", 0, 10, 590000, "old_guard") +
+                              entry(590001, " ", "GER", "air", 0, 10, 590001, "old_guard"));
+    // Land 590000..589999 (empty), air 590000..590001, sea 590002..590001 (empty).
+    ASSERT_EQ(dialog.ranges.size(), 3u);
+    EXPECT_EQ(dialog.ranges[0], std::make_pair(590000, 589999));
+    EXPECT_EQ(dialog.ranges[1], std::make_pair(590000, 590001));
+    EXPECT_EQ(dialog.ranges[2], std::make_pair(590002, 590001));
+    EXPECT_EQ(settings.firstId, 590002);
+    EXPECT_EQ(settings.lastId, 590001);
+}
+
+TEST_F(RunTest, IdsRunOnWhilePicturesStartAgainForEachType) {
+    settings.landCount = 100;
+    settings.airCount = 100;
+    settings.seaCount = 100;
+    settings.nameStyle = 4;
+    settings.skillLevel = 3;
+    settings.noOldGuard = 1;
+    // Land leaders draw their trait from 502..510, air and sea from their whole lists.
+    for (int type = 1; type <= 3; ++type) {
+        for (int i = 0; i < 100; ++i) {
+            random.push(0);
+            random.push(0);
+            random.push(0);
+            random.push(0);
+            random.push(kMaxValue);
+        }
+    }
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    EXPECT_EQ(random.left(), 0u);
+    const std::string text = fileText();
+    const std::string firstLand = entry(590000, "Bogdan Smirnov", "GER", "land", 0, 3, 590000, "winter_specialist");
+    const std::string lastLand = entry(590099, "Bogdan Smirnov", "GER", "land", 0, 3, 590099, "winter_specialist");
+    const std::string firstAir = entry(590100, "Bogdan Smirnov", "GER", "air", 0, 3, 590000, "spotter");
+    const std::string lastAir = entry(590199, "Bogdan Smirnov", "GER", "air", 0, 3, 590099, "spotter");
+    const std::string firstSea = entry(590200, "Bogdan Smirnov", "GER", "sea", 0, 3, 590000, "spotter");
+    const std::string lastSea = entry(590299, "Bogdan Smirnov", "GER", "sea", 0, 3, 590099, "spotter");
+    EXPECT_EQ(text.find(firstLand), 0u);
+    EXPECT_NE(text.find(lastLand + firstAir), std::string::npos);
+    EXPECT_NE(text.find(lastAir + firstSea), std::string::npos);
+    EXPECT_EQ(text.size() - text.rfind(lastSea), lastSea.size());
+    EXPECT_EQ(settings.firstId, 590200);
+    EXPECT_EQ(settings.lastId, 590299);
+    EXPECT_EQ(dialog.lastPosition, 590299);
+}
+
+TEST_F(RunTest, StatusTextsOfTheTypesAndTheEnd) {
+    struct StatusRecorder final : ValueExchange {
+        explicit StatusRecorder(CompactSettings& s) : settings(s) {}
+        bool readAll() override { return true; }
+        void writeAll() override { shown.push_back(utf8(settings.outputText)); }
+        CompactSettings& settings;
+        std::vector<std::string> shown;
+    } recorder(settings);
+    CompactGeneration run(settings, {recorder, dialog, dialog}, catalog::compactCatalog(), random,
+                          leaders());
+    EXPECT_EQ(run.Generate(), RunOutcome::Completed);
+    EXPECT_EQ(recorder.shown, (std::vector<std::string>{"正在生成陆军将领...", "正在生成空军将领...",
+                                                        "正在生成海陆军将领...", "文件生成成功！"}));
+    EXPECT_EQ(fileText(), "");
+}
+
+TEST_F(RunTest, TheFileIsIso88591WithoutALocale) {
+    settings.landCount = 1;
+    settings.nameStyle = 3;  // French: Amédée André
+    random.push(valueFor(4, 72));
+    random.push(valueFor(22, 30));
+    random.push(0);
+    random.push(0);
+    random.push(0);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    const std::string text = fileText();
+    EXPECT_NE(text.find("\tname = \"Am\xE9" "d\xE9" "e Andr\xE9\"\r\n"), std::string::npos);
+}
+
+TEST_F(RunTest, TheTrimmedTagIsWrittenAndKept) {
+    settings.countryTag = u" usa!";
+    settings.landCount = 1;
+    random.pushRepeated(0, kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    EXPECT_NE(fileText().find("\tcountry = USA\r\n"), std::string::npos);
+    EXPECT_EQ(settings.countryTag, u"usa");
+}
+
+TEST_F(RunTest, ATagOfTrimCharactersOnlyBecomesAnEmptyCountry) {
+    settings.countryTag = u"!!!";
+    settings.landCount = 1;
+    random.pushRepeated(0, kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    EXPECT_NE(fileText().find("\tcountry = \r\n"), std::string::npos);
+}
+
+TEST_F(RunTest, LatinOneLettersInATypedTagAreWrittenUpperCased) {
+    settings.countryTag = u"élü";
+    settings.landCount = 1;
+    random.pushRepeated(0, kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    EXPECT_NE(fileText().find("\tcountry = \xC9L\xDC\r\n"), std::string::npos);
+}
+
+TEST_F(RunTest, TwoRunsBothStartAt590000AndAPreviewAfterShowsTheSeaRange) {
+    settings.landCount = 2;
+    settings.airCount = 1;
+    settings.seaCount = 1;
+    settings.selectedType = 1;
+    random.pushRepeated(0, 4 * kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    random.pushRepeated(0, 4 * kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    EXPECT_EQ(fileText().find("590000 = {"), 0u);
+    EXPECT_EQ(settings.firstId, 590003);
+    random.pushRepeated(0, kValuesPerLeader);
+    EXPECT_TRUE(generation.Preview());
+    EXPECT_EQ(utf8(settings.outputText).find("590003 = {\r\n"), 0u);
+    EXPECT_NE(utf8(settings.outputText).find("\ttype = land\r\n"), std::string::npos);
+}
+
+TEST_F(RunTest, RefusedGenerateWritesNothing) {
+    testing::writeBytes(leaders(), "previous");
+    settings.requireKnownTag = 1;
+    settings.countryTag = u"XYZ";
+    settings.landCount = 5;
+    EXPECT_EQ(generation.Generate(), RunOutcome::Refused);
+    ASSERT_EQ(dialog.warnings.size(), 2u);
+    EXPECT_EQ(utf8(dialog.warnings[0]), "国家代码不存在！");
+    EXPECT_EQ(utf8(dialog.warnings[1]), "数据格式错误！");
+    EXPECT_EQ(fileText(), "previous");
+    EXPECT_EQ(settings.firstId, 590000);
+}
+
+TEST_F(RunTest, WithoutTheTagCheckAnUnknownTagIsWrittenUpperCased) {
+    settings.countryTag = u"xyz";
+    settings.landCount = 1;
+    random.pushRepeated(0, kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    EXPECT_NE(fileText().find("\tcountry = XYZ\r\n"), std::string::npos);
+}
+
+// Mend: the program used to write the file up to that character and then stop with the
+// platform's write error; now nothing is written and the warning says why.
+TEST_F(RunTest, ATagCharacterAboveLatinOneRefusesTheRunBeforeAnythingIsWritten) {
+    testing::writeBytes(leaders(), "previous");
+    settings.countryTag = u"中国";
+    settings.landCount = 3;
+    EXPECT_EQ(generation.Generate(), RunOutcome::Unrepresentable);
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_EQ(dialog.warnings[0], unrepresentableTagWarning(u'中'));
+    EXPECT_NE(utf8(dialog.warnings[0]).find("U+4E2D"), std::string::npos);
+    EXPECT_NE(utf8(dialog.warnings[0]).find("ISO 8859-1"), std::string::npos);
+    EXPECT_EQ(fileText(), "previous");
+    EXPECT_EQ(filesInFolder(), 1u);
+    EXPECT_EQ(random.taken(), 0u);
+}
+
+TEST_F(RunTest, AFileThatCannotBeCreatedStopsTheRunAfterTheTrim) {
+    CompactGeneration run(settings, {dialog, dialog, dialog}, catalog::compactCatalog(), random,
+                          folder.path() / "missing" / "Leaders.txt");
+    settings.countryTag = u"ger!";
+    settings.outputText = u"old";
+    settings.landCount = 1;
+    EXPECT_EQ(run.Generate(), RunOutcome::CannotCreate);
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_EQ(utf8(dialog.warnings[0]), "Leaders.txt文件创建失败!");
+    EXPECT_EQ(settings.outputText, u"");
+    EXPECT_EQ(settings.countryTag, u"ger");
+    EXPECT_EQ(random.taken(), 0u);
+}
+
+TEST_F(RunTest, ARandomFailureDuringTheRunIsReportedPerValueAndTheRunGoesOn) {
+    settings.landCount = 1;
+    settings.nameStyle = 1;
+    random.pushFailure();
+    random.pushFailure();
+    random.push(0);
+    random.push(0);
+    random.push(0);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    ASSERT_EQ(dialog.warnings.size(), 2u);
+    EXPECT_EQ(dialog.warnings[0], u"随机数生成出错!\n");
+    EXPECT_EQ(fileText(), entry(590000, "Harry Brown", "GER", "land", 0, 1, 590000, "old_guard"));
+}
+
+TEST_F(RunTest, ARunReplacesThePreviousFileWhole) {
+    testing::writeBytes(leaders(), std::string(100000, 'x'));
+    settings.landCount = 1;
+    random.pushRepeated(0, kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
+    EXPECT_EQ(fileText(), entry(590000, " ", "GER", "land", 0, 1, 590000, "old_guard"));
+}
+
+}  // namespace
+}  // namespace kolbrin
