@@ -1,0 +1,118 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <map>
+
+#include "exit_codes.h"
+#include "utf.h"
+
+namespace leadergen {
+
+namespace {
+
+using namespace leadercore;
+
+const std::map<std::string, std::int32_t> kStyles{
+    {"english", kStyleEnglish}, {"german", kStyleGerman},       {"french", kStyleFrench},
+    {"russian", kStyleRussian}, {"swedish", kStyleSwedish},     {"ukrainian", kStyleUkrainian},
+    {"chinese", kStyleChinese}};
+const std::map<std::string, std::int32_t> kNameModes{
+    {"full", kGivenAndSurname}, {"given", kGivenNameOnly}, {"surname", kSurnameOnly}};
+const std::map<std::string, std::int32_t> kDistributions{
+    {"uniform", kTraitsUniform}, {"normal", kTraitsNormal}, {"none", kTraitsNone}};
+// The game's own portrait sets, in the order of the portrait page's list.
+const std::map<std::string, std::int32_t> kPortraitSets{
+    {"GER", 1}, {"ENG", 2}, {"SOV", 3}, {"USA", 4}, {"JAP", 5}};
+
+// Portraits: "sequential", "same=N" or "set=TAG".
+bool applyPortraits(const std::string& text, GenerationSettings& s, std::string& error) {
+    if (text == "sequential") return true;
+    if (text.rfind("same=", 0) == 0) {
+        try {
+            std::size_t used = 0;
+            const long long number = std::stoll(text.substr(5), &used);
+            if (used != text.size() - 5 || number < INT32_MIN || number > INT32_MAX) throw std::out_of_range("");
+            s.samePortrait = 1;
+            s.portraitNumber = static_cast<std::int32_t>(number);
+            return true;
+        } catch (const std::exception&) {
+            error = "--portraits same=N needs a whole number, got '" + text.substr(5) + "'";
+            return false;
+        }
+    }
+    if (text.rfind("set=", 0) == 0) {
+        const auto set = kPortraitSets.find(text.substr(4));
+        if (set != kPortraitSets.end()) {
+            s.portraitMode = kPortraitsFromSet;
+            s.portraitSet = set->second;
+            return true;
+        }
+    }
+    error = "--portraits takes sequential, same=N or set=GER|ENG|SOV|USA|JAP, got '" + text + "'";
+    return false;
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(int argc, char** argv) {
+    CLI::App app{"Writes random Hearts of Iron III leaders for one country as leader definitions."};
+    app.set_version_flag("--version", std::string(LEADERGEN_VERSION));
+    Invocation inv;
+    GenerationSettings& s = inv.settings;
+    std::string tag;
+    std::string style = "english";
+    std::optional<std::string> nameMode;
+    std::string traits = "uniform";
+    std::string portraits = "sequential";
+    bool custom = false, noSkillPrefix = false, noOldGuard = false, ftm = false;
+
+    app.add_option("-o", inv.output, "Output file (default Leaders.txt in the current folder)");
+    app.add_flag("--preview", inv.preview, "Print one land leader (ID 0) to standard output instead");
+    app.add_option("--country", tag, "Country tag, e.g. GER")->required();
+    app.add_flag("--custom-country", custom, "Accept a tag that is not one of the game's");
+    app.add_option("--land", s.landCount, "Number of land leaders")->default_val(0);
+    app.add_option("--air", s.airCount, "Number of air leaders")->default_val(0);
+    app.add_option("--sea", s.seaCount, "Number of sea leaders")->default_val(0);
+    app.add_option("--style", style, "Name style")->transform(CLI::IsMember(kStyles))->default_val("english");
+    app.add_option("--name", nameMode, "Name parts: full, given or surname")->transform(CLI::IsMember(kNameModes));
+    app.add_option("--skill", s.skillCeiling, "Skill ceiling")->check(CLI::Range(0, 10))->default_val(3);
+    app.add_flag("--no-skill-prefix", noSkillPrefix, "Do not put the maximum skill before the name");
+    app.add_flag("--no-old-guard", noOldGuard, "Never give the old_guard trait");
+    app.add_flag("--ftm", ftm, "Only the land traits of For the Motherland");
+    app.add_option("--max-traits", s.maxTraitCount, "Maximum number of traits")->check(CLI::Range(1, 6))->default_val(3);
+    app.add_option("--traits", traits, "How the number of traits is drawn")
+        ->transform(CLI::IsMember(kDistributions))->default_val("uniform");
+    app.add_option("--portraits", portraits, "sequential, same=N or set=GER|ENG|SOV|USA|JAP")->default_val("sequential");
+    app.add_flag("--progress", inv.progress, "Show a progress bar on standard error");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return {std::nullopt, code == 0 ? kExitSuccess : kExitRefused};
+    }
+    auto refuse = [](const std::string& message) {
+        std::cerr << "leadergen: " << message << "\n";
+        return ParseResult{std::nullopt, kExitRefused};
+    };
+
+    s.countryTag = fromUtf8(tag);
+    s.allowCustomCountry = custom ? 1 : 0;
+    s.nameStyle = kStyles.at(style);
+    const bool surnameOnlyStyle = s.nameStyle == kStyleSwedish || s.nameStyle == kStyleUkrainian;
+    // Swedish and Ukrainian have no given names: they default to, and allow only, surnames.
+    s.nameMode = nameMode ? kNameModes.at(*nameMode) : (surnameOnlyStyle ? kSurnameOnly : kGivenAndSurname);
+    if (surnameOnlyStyle && s.nameMode != kSurnameOnly)
+        return refuse("the " + style + " style has surnames only: use --name surname");
+    s.givenNameChecked = s.nameMode == kSurnameOnly ? 0 : 1;
+    s.skillBeforeName = noSkillPrefix ? 0 : 1;
+    s.noOldGuard = noOldGuard ? 1 : 0;
+    s.ftmCompatible = ftm ? 1 : 0;
+    s.traitDistribution = kDistributions.at(traits);
+    std::string error;
+    if (!applyPortraits(portraits, s, error)) return refuse(error);
+    return {inv, kExitSuccess};
+}
+
+}  // namespace leadergen

@@ -1,0 +1,26 @@
+#pragma once
+// leadergen's command line: the full generator's settings, one option per choice.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "generation_settings.h"
+
+namespace leadergen {
+
+struct Invocation {
+    leadercore::GenerationSettings settings;
+    std::filesystem::path output = "Leaders.txt";
+    bool preview = false;
+    bool progress = false;
+};
+
+struct ParseResult {
+    std::optional<Invocation> invocation;  // empty: exit with `exitCode` at once
+    int exitCode = 0;
+};
+
+// Prints help, version and refusals itself.
+ParseResult parseCommandLine(int argc, char** argv);
+
+}  // namespace leadergen

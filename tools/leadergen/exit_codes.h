@@ -1,0 +1,7 @@
+#pragma once
+
+namespace leadergen {
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitIoFailure = 1;  // the previous file is kept
+inline constexpr int kExitRefused = 2;    // nothing was touched
+}  // namespace leadergen
