@@ -1,0 +1,53 @@
+#include "dialogkit/dialog_base.h"
+
+namespace dialogkit {
+
+DialogBase::DialogBase(const Services& services, const DialogTemplate& dialogTemplate)
+    : services_(services), template_(dialogTemplate) {}
+
+DialogBase::~DialogBase() = default;
+
+void DialogBase::create(DialogBase* parent, int hostControl) {
+    surface_ = services_.toolkit.build(template_, services_.catalog,
+                                       parent ? &parent->surface() : nullptr, hostControl);
+    surface_->on(kIdOk, Event::Clicked, [this] { onOK(); });
+    surface_->on(kIdCancel, Event::Clicked, [this] { onCancel(); });
+    onInitDialog();
+}
+
+int DialogBase::doModal(DialogBase* owner) {
+    create(owner);
+    const int result = services_.modal.runDialog(*surface_);
+    destroy();
+    return result;
+}
+
+void DialogBase::destroy() { surface_.reset(); }
+
+bool DialogBase::updateData(bool save) {
+    DataExchange exchange(*surface_, services_.prompter, save ? Direction::Save : Direction::Load);
+    doDataExchange(exchange);
+    return !exchange.failed();
+}
+
+void DialogBase::endDialog(int result) { surface_->endDialog(result); }
+
+bool DialogBase::onInitDialog() {
+    updateData(false);
+    return true;
+}
+
+void DialogBase::doDataExchange(DataExchange&) {}
+
+void DialogBase::onOK() {
+    if (updateData(true)) endDialog(kIdOk);
+}
+
+void DialogBase::onCancel() { endDialog(kIdCancel); }
+
+void DialogBase::trackPopupMenu(const MenuSpec& menu, Point screenPos) {
+    const int command = services_.modal.trackPopupMenu(*surface_, menu, screenPos);
+    if (command != 0) surface_->notify(command, Event::Clicked);
+}
+
+}  // namespace dialogkit

@@ -1,0 +1,32 @@
+#pragma once
+// The open-file dialog as a seam.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace dialogkit {
+
+struct OpenFilesRequest {
+    std::u16string title;
+    // Filter in the resource manner: "description (*.ext)|*.ext||" (pairs separated by '|').
+    std::u16string filter;
+    std::u16string initialFolder;
+    bool multiSelect = false;
+    // Room for the whole answer (folder and every name, with separators and the final NUL);
+    // a bigger answer is a failure, as a too-small buffer is on the platform we model.
+    std::size_t bufferChars = 260;
+};
+
+struct OpenFilesResult {
+    enum class Outcome { Chosen, Cancelled, Failed };
+    Outcome outcome = Outcome::Cancelled;
+    std::vector<std::u16string> paths;  // full paths in the order the chooser gave them
+};
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    virtual OpenFilesResult openFiles(const OpenFilesRequest& request) = 0;
+};
+
+}  // namespace dialogkit

@@ -1,0 +1,21 @@
+#pragma once
+// What a dialog needs from outside, passed in by the program (or a test) as one struct.
+#include "dialogkit/file_chooser.h"
+#include "dialogkit/link_opener.h"
+#include "dialogkit/modal_loop.h"
+#include "dialogkit/prompter.h"
+#include "dialogkit/toolkit.h"
+#include "string_catalog.h"
+
+namespace dialogkit {
+
+struct Services {
+    Toolkit& toolkit;
+    ModalLoop& modal;
+    Prompter& prompter;
+    LinkOpener& links;
+    FileChooser& files;
+    const leadercore::StringCatalog& catalog;
+};
+
+}  // namespace dialogkit

@@ -1,0 +1,307 @@
+// Turns a dialog template into Qt widgets: one widget per table row, placed in dialog units
+// of the template's font, wired to the surface's notifications.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "dialogkit_qt/qt_surface.h"
+#include "dialogkit_qt/qt_text.h"
+#include "dialogkit_qt/qt_toolkit.h"
+
+namespace dialogkit::qt {
+namespace {
+
+// The dialog font alias of the platform, mapped to a font with the Chinese glyphs.
+QString fontFamily(std::u16string_view face) {
+    if (face == u"MS Shell Dlg" || face == u"MS Shell Dlg 2") {
+        return QStringLiteral("WenQuanYi Micro Hei");
+    }
+    return toQString(face);
+}
+
+// Dialog base units as the platform computes them from the dialog font.
+std::pair<int, int> baseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int alphabet = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(alphabet / 26 + 1) / 2, metrics.height()};
+}
+
+std::u16string captionText(const Caption& caption, const leadercore::StringCatalog& catalog) {
+    std::u16string text(caption.text);
+    if (caption.entry != 0) catalog.lookup(caption.entry, text);
+    return text;
+}
+
+class Builder {
+public:
+    Builder(QtSurface& surface, QWidget* client, const leadercore::StringCatalog& catalog)
+        : surface_(surface), client_(client), catalog_(catalog) {
+        focusWatcher_ = new FocusWatcher(surface.host(), [this](QObject* watched) {
+            const int id = surface_.controlOf(watched);
+            if (id != kNoId) surface_.notify(id, Event::FocusGained);
+        });
+    }
+
+    void add(const ControlSpec& spec) {
+        QWidget* widget = make(spec);
+        QRect placed = toQRect(surface_.toPixels(spec.rect));
+        if (spec.kind == ControlKind::DropDownList) placed.setHeight(widget->sizeHint().height());
+        widget->setGeometry(placed);
+        widget->setEnabled((spec.flags & kDisabled) == 0);
+        if (spec.flags & kHidden) widget->hide();
+        widget->installEventFilter(focusWatcher_);
+        QtControl control{widget, spec.kind, {}};
+        const int id = spec.id == kNoId ? nextUnnamedId_-- : spec.id;
+        surface_.addControl(id, std::move(control));
+        if (spec.kind == ControlKind::Label || spec.kind == ControlKind::LabelNoWrap ||
+            spec.kind == ControlKind::Link) {
+            surface_.setText(id, captionText(spec.caption, catalog_));
+        }
+        if (spec.kind == ControlKind::Icon) surface_.setControlIcon(id, spec.caption.icon);
+        if (spec.kind == ControlKind::GroupBox) groupBoxes_.push_back(widget);
+        if (!firstFocus_ && takesFocus(spec, widget)) firstFocus_ = widget;
+    }
+
+    void finish() {
+        // Group boxes frame other controls; they must never cover them.
+        for (QWidget* box : groupBoxes_) box->lower();
+        if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    static QRect toQRect(PixelRect r) { return QRect(r.x, r.y, r.width, r.height); }
+
+    static bool takesFocus(const ControlSpec& spec, const QWidget* widget) {
+        return (spec.flags & (kDisabled | kHidden)) == 0 && (widget->focusPolicy() & Qt::TabFocus);
+    }
+
+    void clicked(QAbstractButton* button, int id) {
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [this, id] { surface_.notify(id, Event::Clicked); });
+    }
+
+    QWidget* make(const ControlSpec& spec) {
+        const int id = spec.id;
+        const QString caption = toQString(captionText(spec.caption, catalog_));
+        switch (spec.kind) {
+            case ControlKind::PushButton:
+            case ControlKind::DefaultPushButton: {
+                auto* button = new QPushButton(caption, client_);
+                // Enter is routed by the dialog (qt_widgets.cpp), never by Qt's defaults.
+                button->setAutoDefault(false);
+                clicked(button, id);
+                return button;
+            }
+            case ControlKind::CheckBox: {
+                auto* box = new QCheckBox(caption, client_);
+                box->setChecked(spec.flags & kChecked);
+                clicked(box, id);
+                return box;
+            }
+            case ControlKind::RadioButton: {
+                auto* option = new QRadioButton(caption, client_);
+                if ((spec.flags & kGroupStart) || !radioGroup_) {
+                    radioGroup_ = new QButtonGroup(surface_.host());
+                    radioGroup_->setExclusive(true);
+                }
+                radioGroup_->addButton(option);
+                option->setChecked(spec.flags & kChecked);
+                clicked(option, id);
+                return option;
+            }
+            case ControlKind::GroupBox:
+                return new QGroupBox(caption, client_);
+            case ControlKind::Label:
+            case ControlKind::LabelNoWrap: {
+                auto* label = new QLabel(client_);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                label->setWordWrap(spec.kind == ControlKind::Label);
+                if (spec.flags & kBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                return label;
+            }
+            case ControlKind::Icon:
+                return new QLabel(client_);
+            case ControlKind::Edit: {
+                auto* edit = new QLineEdit(client_);
+                QObject::connect(edit, &QLineEdit::textChanged, edit,
+                                 [this, id] { surface_.notify(id, Event::TextChanged); });
+                return edit;
+            }
+            case ControlKind::MultiLineEdit: {
+                auto* edit = new KitMultiLineEdit(client_, spec.flags & kWantReturn);
+                if (spec.flags & kHScroll) edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+                QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
+                                 [this, id] { surface_.notify(id, Event::TextChanged); });
+                return edit;
+            }
+            case ControlKind::ListBox: {
+                auto* list = new QListWidget(client_);
+                list->setSelectionMode(QAbstractItemView::SingleSelection);
+                QObject::connect(list, &QListWidget::currentRowChanged, list,
+                                 [this, id] { surface_.notify(id, Event::SelectionChanged); });
+                return list;
+            }
+            case ControlKind::DropDownList: {
+                auto* combo = new QComboBox(client_);
+                QObject::connect(combo, &QComboBox::activated, combo,
+                                 [this, id] { surface_.notify(id, Event::SelectionChanged); });
+                return combo;
+            }
+            case ControlKind::Slider: {
+                auto* slider = new KitSlider(client_);
+                slider->setRange(0, 100);  // the platform's default range
+                if (spec.flags & kTicksBoth) {
+                    slider->setTickPosition(QSlider::TicksBothSides);
+                    slider->setTickInterval(1);
+                }
+                slider->setPageStep(1);
+                QObject::connect(slider, &QSlider::valueChanged, slider, [this, id, slider] {
+                    surface_.notify(id, Event::SliderMoved);
+                    slider->schedulePainted();
+                });
+                slider->onPainted = [this, id] { surface_.notify(id, Event::SliderPainted); };
+                return slider;
+            }
+            case ControlKind::ProgressBar: {
+                auto* bar = new QProgressBar(client_);
+                bar->setRange(0, 100);
+                bar->setValue(0);
+                bar->setTextVisible(false);
+                return bar;
+            }
+            case ControlKind::TabControl: {
+                auto* tabs = new TabControlWidget(client_);
+                QObject::connect(tabs->bar(), &QTabBar::currentChanged, tabs,
+                                 [this, id] { surface_.notify(id, Event::SelectionChanged); });
+                return tabs;
+            }
+            case ControlKind::TreeView:
+                return makeTree(spec);
+            case ControlKind::Link: {
+                auto* link = new QLabel(client_);
+                link->setTextFormat(Qt::RichText);
+                link->setOpenExternalLinks(false);
+                link->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                              Qt::LinksAccessibleByKeyboard);
+                link->setFocusPolicy(Qt::TabFocus);
+                QObject::connect(link, &QLabel::linkActivated, link,
+                                 [this, id] { surface_.notify(id, Event::Clicked); });
+                return link;
+            }
+        }
+        return new QWidget(client_);
+    }
+
+    QWidget* makeTree(const ControlSpec& spec) {
+        const int id = spec.id;
+        auto* tree = new KitTree(client_);
+        tree->setHeaderHidden(true);
+        tree->setColumnCount(1);
+        tree->setRootIsDecorated(false);
+        tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                         [this, id] { surface_.notify(id, Event::SelectionChanged); });
+        tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(tree, &QWidget::customContextMenuRequested, tree,
+                         [this, id, tree](const QPoint& at) {
+                             const QPoint global = tree->viewport()->mapToGlobal(at);
+                             surface_.notify(
+                                 EventArgs{id, Event::ContextMenu, {global.x(), global.y()}});
+                         });
+        surface_.addControl(id, QtControl{tree, ControlKind::TreeView, {}});
+        surface_.addTreeStyle(id, spec.flags & (kTreeCheckBoxes | kTreeLinesAtRoot | kHScroll));
+        return tree;
+    }
+
+    QtSurface& surface_;
+    QWidget* client_;
+    const leadercore::StringCatalog& catalog_;
+    FocusWatcher* focusWatcher_ = nullptr;
+    QButtonGroup* radioGroup_ = nullptr;
+    std::vector<QWidget*> groupBoxes_;
+    QWidget* firstFocus_ = nullptr;
+    int nextUnnamedId_ = -1000;  // unnamed labels get numbers no code uses
+};
+
+void buildMenuBar(QtSurface& surface, const MenuBarSpec& spec, QMenuBar* bar) {
+    for (const MenuSpec& menuSpec : spec.menus) {
+        QMenu* menu = bar->addMenu(toQString(menuSpec.caption));
+        for (const MenuItemSpec& item : menuSpec.items) {
+            if (item.kind == MenuItemKind::Separator) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(toQString(item.caption));
+            action->setEnabled(!item.grayed);
+            const int command = item.command;
+            QObject::connect(action, &QAction::triggered, bar,
+                             [&surface, command] { surface.notify(command, Event::Clicked); });
+            surface.addMenuAction(command, action);
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> QtToolkit::build(const DialogTemplate& dialog,
+                                          const leadercore::StringCatalog& catalog,
+                                          Surface* parent, int hostControl) {
+    // Every surface this toolkit sees was made by it.
+    auto* parentSurface = static_cast<QtSurface*>(parent);
+    const bool child = dialog.kind == DialogKind::Child;
+    QWidget* parentWidget = nullptr;
+    if (parentSurface) {
+        parentWidget = child ? parentSurface->controlWidget(hostControl) : parentSurface->host();
+    }
+    auto* host = new HostDialog(parentWidget);
+    if (child) {
+        host->setWindowFlags(Qt::Widget);
+    } else {
+        host->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
+    const QFont font(fontFamily(dialog.font.face), dialog.font.pointSize);
+    host->setFont(font);
+    host->setWindowTitle(toQString(dialog.caption));
+
+    int menuHeight = 0;
+    QMenuBar* menuBar = nullptr;
+    if (dialog.menuBar) {
+        menuBar = new QMenuBar(host);
+        menuBar->setNativeMenuBar(false);
+    }
+    auto* client = new QWidget(host);
+    const auto [unitX, unitY] = baseUnits(font);
+    auto surface = std::make_unique<QtSurface>(icons_, host, client, unitX, unitY);
+    if (menuBar) {
+        buildMenuBar(*surface, *dialog.menuBar, menuBar);
+        menuHeight = menuBar->sizeHint().height();
+    }
+    const PixelRect size = surface->toPixels({0, 0, dialog.width, dialog.height});
+    if (menuBar) menuBar->setGeometry(0, 0, size.width, menuHeight);
+    client->setGeometry(0, menuHeight, size.width, size.height);
+    if (child) {
+        host->setGeometry(0, 0, size.width, size.height + menuHeight);
+    } else {
+        host->setFixedSize(size.width, size.height + menuHeight);
+    }
+
+    Builder builder(*surface, client, catalog);
+    for (const ControlSpec& spec : dialog.controls) builder.add(spec);
+    builder.finish();
+    return surface;
+}
+
+}  // namespace dialogkit::qt

@@ -1,0 +1,27 @@
+#pragma once
+// The Qt backend's toolkit: builds templates into Qt widgets. Its header names no Qt type,
+// so program code can hold one without including Qt.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "dialogkit/toolkit.h"
+
+namespace dialogkit::qt {
+
+// Icon resource number -> Qt resource path (":/..."), registered by each program.
+using IconTable = std::map<int, std::u16string>;
+
+class QtToolkit final : public Toolkit {
+public:
+    explicit QtToolkit(IconTable icons) : icons_(std::move(icons)) {}
+    std::unique_ptr<Surface> build(const DialogTemplate& dialog,
+                                   const leadercore::StringCatalog& catalog, Surface* parent,
+                                   int hostControl) override;
+    const IconTable& icons() const { return icons_; }
+
+private:
+    IconTable icons_;
+};
+
+}  // namespace dialogkit::qt

@@ -1,0 +1,105 @@
+#include "dialogkit_qt/qt_widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+namespace dialogkit::qt {
+namespace {
+
+bool isEnterKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+void HostDialog::keyPressEvent(QKeyEvent* event) {
+    if (isEnterKey(event)) {
+        event->accept();
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            if (button->isEnabled()) button->click();
+        } else if (onEnter) {
+            onEnter();
+        }
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (onEscape) onEscape();
+        return;
+    }
+    // Skip QDialog's own Enter/Esc handling; everything else goes the usual way.
+    QWidget::keyPressEvent(event);
+}
+
+void HostDialog::closeEvent(QCloseEvent* event) {
+    // The close box is a cancel command; the handler decides whether the dialog ends.
+    event->ignore();
+    if (onEscape) onEscape();
+}
+
+TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(false);
+}
+
+void TabControlWidget::resizeEvent(QResizeEvent*) {
+    bar_->setGeometry(2, 0, width() - 4, bar_->sizeHint().height());
+}
+
+void TabControlWidget::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int top = bar_->sizeHint().height() - 1;
+    frame.rect = rect().adjusted(0, top, 0, 0);
+    frame.tabBarSize = bar_->sizeHint();
+    frame.shape = QTabBar::RoundedNorth;
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+void KitSlider::schedulePainted() {
+    if (paintedPending_) return;
+    paintedPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            paintedPending_ = false;
+            if (onPainted) onPainted();
+        },
+        Qt::QueuedConnection);
+}
+
+void KitSlider::paintEvent(QPaintEvent* event) {
+    QSlider::paintEvent(event);
+    // Handlers may change other controls or show a message box; never inside a paint.
+    schedulePainted();
+}
+
+void KitTree::mousePressEvent(QMouseEvent* event) {
+    // A right click shows the context menu for the selected item; it selects nothing.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void KitMultiLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (!wantReturn_ && isEnterKey(event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && onFocus_) onFocus_(watched);
+    return false;
+}
+
+}  // namespace dialogkit::qt

@@ -1,0 +1,87 @@
+#pragma once
+// The few Qt widgets that need behaviour of the platform we model: key routing of dialogs,
+// a tab control without built-in pages, sliders that report their painting, trees whose
+// right click leaves the selection alone, and multi-line edits that may leave Enter to the
+// dialog.
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QWidget>
+#include <functional>
+
+namespace dialogkit::qt {
+
+class HostDialog final : public QDialog {
+public:
+    explicit HostDialog(QWidget* parent) : QDialog(parent) {}
+    std::function<void()> onEnter;   // Enter with the focus not on a push button
+    std::function<void()> onEscape;  // Esc and the close box
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+class TabControlWidget final : public QWidget {
+public:
+    explicit TabControlWidget(QWidget* parent);
+    QTabBar* bar() const { return bar_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTabBar* bar_;
+};
+
+class KitSlider final : public QSlider {
+public:
+    explicit KitSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+    std::function<void()> onPainted;
+    // Queues one painted notification; several requests before it runs give one.
+    void schedulePainted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool paintedPending_ = false;
+};
+
+class KitTree final : public QTreeWidget {
+public:
+    explicit KitTree(QWidget* parent) : QTreeWidget(parent) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+class KitMultiLineEdit final : public QPlainTextEdit {
+public:
+    KitMultiLineEdit(QWidget* parent, bool wantReturn)
+        : QPlainTextEdit(parent), wantReturn_(wantReturn) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool wantReturn_;
+};
+
+// Reports focus-in of the controls it watches.
+class FocusWatcher final : public QObject {
+public:
+    explicit FocusWatcher(QObject* parent, std::function<void(QObject*)> onFocus)
+        : QObject(parent), onFocus_(std::move(onFocus)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(QObject*)> onFocus_;
+};
+
+}  // namespace dialogkit::qt

@@ -1,0 +1,17 @@
+#include "dialogkit_qt/test_access.h"
+
+#include "dialogkit_qt/qt_surface.h"
+
+namespace dialogkit::qt {
+
+QWidget* widget(Surface& surface, int id) {
+    return static_cast<QtSurface&>(surface).controlWidget(id);
+}
+
+QWidget* window(Surface& surface) { return static_cast<QtSurface&>(surface).host(); }
+
+QAction* menuAction(Surface& surface, int command) {
+    return static_cast<QtSurface&>(surface).menuAction(command);
+}
+
+}  // namespace dialogkit::qt

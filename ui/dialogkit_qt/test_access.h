@@ -1,0 +1,15 @@
+#pragma once
+// For tests only: the real Qt widgets behind a surface, so that QTest can drive them.
+// Program code never includes this header.
+#include "dialogkit/surface.h"
+
+class QWidget;
+class QAction;
+
+namespace dialogkit::qt {
+
+QWidget* widget(Surface& surface, int id);  // nullptr when the dialog has no such control
+QWidget* window(Surface& surface);          // the dialog's own widget
+QAction* menuAction(Surface& surface, int command);
+
+}  // namespace dialogkit::qt

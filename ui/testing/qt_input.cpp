@@ -1,0 +1,48 @@
+#include "qt_input.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTest>
+
+namespace dialogkit::testing {
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void clearText(QWidget* widget) {
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+}
+
+void pressKey(QWidget* widget, Qt::Key key) { QTest::keyClick(widget, key); }
+
+void clickButton(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+void clickCenter(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void chooseRow(QWidget* widget, int row) {
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const QRect cell = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // The user's choice in the closed list: the activated signal, as a pick from the popup.
+        combo->setCurrentIndex(row);
+        emit combo->activated(row);
+    }
+}
+
+void settle() { QApplication::processEvents(); }
+
+}  // namespace dialogkit::testing

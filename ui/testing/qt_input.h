@@ -1,0 +1,26 @@
+#pragma once
+// Input for real widgets that QTest alone gets wrong: it aborts on non-ASCII text, and a
+// click in the middle of a wide check box can miss the indicator.
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace dialogkit::testing {
+
+// Types `text` into the widget as key events carrying the characters (any script).
+void typeText(QWidget* widget, const QString& text);
+// Selects all text of an edit box and deletes it, as the user would.
+void clearText(QWidget* widget);
+// Presses and releases one key on the widget (Enter, Esc, arrows...).
+void pressKey(QWidget* widget, Qt::Key key);
+// A mouse click on a check box or option, near its indicator at the left edge.
+void clickButton(QWidget* button);
+// A mouse click in the middle of the widget (push buttons).
+void clickCenter(QWidget* widget);
+// Clicks row `row` of a list box, or picks entry `row` of a drop-down list.
+void chooseRow(QWidget* list, int row);
+// Lets queued notifications (slider painting) run.
+void settle();
+
+}  // namespace dialogkit::testing
