@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "../core/temp_folder.h"
+
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string out;  // standard output
+};
+
+// Runs leadergen in `folder` with standard error folded into /dev/null.
+Result runLeadergen(const std::filesystem::path& folder, const std::string& args) {
+    const std::string command =
+        "cd '" + folder.string() + "' && '" LEADERGEN_PATH "' " + args + " 2>/dev/null";
+    Result result{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+int count(const std::string& text, const std::regex& pattern) {
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern),
+                                          std::sregex_iterator()));
+}
+
+}  // namespace
+
+TEST(Leadergen, WritesTheRunIntoTheNamedFile) {
+    TempFolder folder;
+    const Result r = runLeadergen(folder.path(),
+                                  "-o mod.txt --country sov --land 3 --air 2 --sea 1 --style russian "
+                                  "--portraits set=SOV --no-old-guard --max-traits 6");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::string text = readBytes(folder.path() / "mod.txt");
+    EXPECT_EQ(count(text, std::regex("\n?59000[0-5] = \\{\r\n")), 6);
+    EXPECT_EQ(count(text, std::regex("\tcountry = SOV\r\n")), 6);
+    EXPECT_EQ(count(text, std::regex("\ttype = air\r\n")), 2);
+    EXPECT_EQ(count(text, std::regex("old_guard")), 0);
+    const std::regex picture("picture = L([0-9]+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), picture);
+         it != std::sregex_iterator(); ++it) {
+        const int number = std::stoi((*it)[1]);
+        EXPECT_GT(number, 9800);
+        EXPECT_LT(number, 10522);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Leaders.txt"));
+}
+
+TEST(Leadergen, PreviewGoesToStandardOutputAsUtf8) {
+    TempFolder folder;
+    const Result r = runLeadergen(folder.path(), "--preview --country CHI --style chinese --no-skill-prefix");
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("0 = {\r\n\tname = \"", 0), 0u);
+    EXPECT_EQ(r.out.substr(r.out.size() - 6), "\r\n\t}\r\n");
+    // A Chinese name in UTF-8: three bytes per character, lead byte E3..E9.
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("name = \"[\xE3-\xE9]")));
+    EXPECT_EQ(folder.fileCount(), 0);
+}
+
+TEST(Leadergen, RefusalsExitWithTwoAndTouchNothing) {
+    const char* refused[] = {
+        "--country XYZ --land 1",
+        "--country '' --custom-country --land 1",
+        "--country GER --land -1 --air 5",
+        "--country GER --land 409999 --air 1",
+        "--country GER --style swedish --name full",
+        "--country GER --skill 11",
+        "--country GER --portraits set=FRA",
+        "--land 1",
+        "--country 中国 --custom-country --land 1 --name surname",  // Western code page
+    };
+    for (const char* args : refused) {
+        TempFolder folder;
+        writeBytes(folder.path() / "Leaders.txt", "previous");
+        EXPECT_EQ(runLeadergen(folder.path(), args).exitCode, 2) << args;
+        EXPECT_EQ(readBytes(folder.path() / "Leaders.txt"), "previous") << args;
+        EXPECT_EQ(folder.fileCount(), 1) << args;
+    }
+}
+
+TEST(Leadergen, SurnameOnlyStylesAndCodePages) {
+    TempFolder folder;
+    ASSERT_EQ(runLeadergen(folder.path(), "--country SWE --land 40 --style swedish").exitCode, 0);
+    const std::string swedish = readBytes(folder.path() / "Leaders.txt");
+    EXPECT_EQ(count(swedish, std::regex("name = \"[0-9]+[A-Z][^ \"]+\"")), 40);  // surname alone
+
+    ASSERT_EQ(runLeadergen(folder.path(), "--country FRA --land 300 --style french --name surname").exitCode, 0);
+    const std::string french = readBytes(folder.path() / "Leaders.txt");
+    // Windows-1252 for surnames alone: André and Lefèvre come out as single bytes.
+    EXPECT_EQ(french.find("\xC3"), std::string::npos);
+    EXPECT_NE(french.find_first_of("\xE8\xE9"), std::string::npos);
+}
+
+TEST(Leadergen, UnwritableOutputExitsWithOne) {
+    TempFolder folder;
+    EXPECT_EQ(runLeadergen(folder.path(), "-o missing/Leaders.txt --country GER --land 1").exitCode, 1);
+}
