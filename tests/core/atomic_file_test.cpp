@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,9 @@ TEST(AtomicFile, CommitReplacesAndDiscardKeepsThePreviousFile) {
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
+// A Windows folder's read-only flag does not stop new files; the Windows suite refuses
+// the replace another way.
+#ifndef _WIN32
 TEST(AtomicFile, ReadOnlyFolderRefusesOpenAndKeepsTheFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
     TempFolder folder;
@@ -46,6 +51,7 @@ TEST(AtomicFile, ReadOnlyFolderRefusesOpenAndKeepsTheFile) {
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(readBytes(target), "old");
 }
+#endif
 
 TEST(TextFile, WritesEncodedTextOrNothing) {
     TempFolder folder;
