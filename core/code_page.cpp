@@ -34,6 +34,15 @@ std::uint32_t CodePageEncoder::convert(char16_t c) {
 
 bool CodePageEncoder::append(std::u16string_view text, std::string& out,
                              char16_t* unrepresentable) {
+    // Most texts are plain ASCII: copy those in one go.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+    if (ascii > 0) {
+        const std::size_t start = out.size();
+        out.resize(start + ascii);
+        for (std::size_t i = 0; i < ascii; ++i) out[start + i] = static_cast<char>(text[i]);
+        text.remove_prefix(ascii);
+    }
     for (char16_t c : text) {
         if (c < 0x80) {  // every supported code page is ASCII-compatible
             out.push_back(static_cast<char>(c));

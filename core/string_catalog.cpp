@@ -1,14 +1,17 @@
 #include "string_catalog.h"
 
-#include <algorithm>
-
 namespace leadercore {
 
+StringCatalog::StringCatalog(std::span<const CatalogEntry> entries) : entries_(entries) {
+    if (entries_.empty()) return;
+    positions_.assign(std::size_t{entries_.back().number} + 1, kNoEntry);
+    for (std::size_t i = 0; i < entries_.size() && i < kNoEntry; ++i)
+        positions_[entries_[i].number] = static_cast<std::uint16_t>(i);
+}
+
 const std::u16string_view* StringCatalog::find(std::uint16_t number) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), number,
-                               [](const CatalogEntry& e, std::uint16_t n) { return e.number < n; });
-    if (it == entries_.end() || it->number != number) return nullptr;
-    return &it->text;
+    if (number >= positions_.size() || positions_[number] == kNoEntry) return nullptr;
+    return &entries_[positions_[number]].text;
 }
 
 bool StringCatalog::lookup(std::uint16_t number, std::u16string& destination) const {

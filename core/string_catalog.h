@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace leadercore {
 
@@ -17,7 +18,7 @@ struct CatalogEntry {
 class StringCatalog {
 public:
     // `entries` must be sorted by number without duplicates and outlive the catalog.
-    explicit StringCatalog(std::span<const CatalogEntry> entries) : entries_(entries) {}
+    explicit StringCatalog(std::span<const CatalogEntry> entries);
 
     // Copies the text of `number` into `destination`. A missing number reports false and
     // leaves `destination` as it was: readers that reuse one string rely on that.
@@ -29,7 +30,11 @@ public:
     std::span<const CatalogEntry> entries() const { return entries_; }
 
 private:
+    static constexpr std::uint16_t kNoEntry = 0xFFFF;
     std::span<const CatalogEntry> entries_;
+    // Position of each number's entry: a run looks up some twenty texts per leader, so a
+    // lookup is one index instead of a search.
+    std::vector<std::uint16_t> positions_;
 };
 
 }  // namespace leadercore
