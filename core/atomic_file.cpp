@@ -25,11 +25,14 @@ bool AtomicFileWriter::open() {
     error_.clear();
     buffer_.clear();
     buffer_.reserve(kBlockSize + 4096);
-    const std::filesystem::path folder = target_.parent_path();
-    const std::string stem = "." + target_.filename().string() + "." +
-                             std::to_string(platform::processId()) + ".";
+    // Joined as paths, not strings: on Windows a file name's narrow form is UTF-8, and a
+    // path made back from a plain string would not read it as such.
+    std::filesystem::path stem = target_.parent_path() / ".";
+    stem += target_.filename();
+    stem += "." + std::to_string(platform::processId()) + ".";
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::filesystem::path candidate = folder / (stem + std::to_string(attempt) + ".tmp");
+        std::filesystem::path candidate = stem;
+        candidate += std::to_string(attempt) + ".tmp";
         handle_ = platform::createNewFile(candidate);
         if (handle_ != platform::kNoFile) {
             temporary_ = std::move(candidate);

@@ -67,7 +67,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     std::string portraits = "sequential";
     bool custom = false, noSkillPrefix = false, noOldGuard = false, ftm = false;
 
-    app.add_option("-o", inv.output, "Output file (default Leaders.txt in the current folder)");
+    std::string output = inv.output.string();
+    app.add_option("-o", output, "Output file (default Leaders.txt in the current folder)");
     app.add_flag("--preview", inv.preview, "Print one land leader (ID 0) to standard output instead");
     app.add_option("--country", tag, "Country tag, e.g. GER")->required();
     app.add_flag("--custom-country", custom, "Accept a tag that is not one of the game's");
@@ -97,6 +98,9 @@ ParseResult parseCommandLine(int argc, char** argv) {
         return ParseResult{std::nullopt, kExitRefused};
     };
 
+    // The argument is UTF-8 on every platform; on Windows a path made from a plain string
+    // would not read it as UTF-8.
+    inv.output = std::filesystem::path(std::u8string(output.begin(), output.end()));
     s.countryTag = fromUtf8(tag);
     s.allowCustomCountry = custom ? 1 : 0;
     s.nameStyle = kStyles.at(style);

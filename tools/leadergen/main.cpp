@@ -11,6 +11,7 @@
 #include "platform/os_random_service.h"
 #include "terminal_dialog.h"
 #include "utf.h"
+#include "utf8_console.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ int exitCodeOf(RunOutcome outcome) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    leadergen::ParseResult parsed = leadergen::parseCommandLine(argc, argv);
+    leadergen::Utf8Console console(argc, argv);
+    leadergen::ParseResult parsed = leadergen::parseCommandLine(console.argc(), console.argv());
     if (!parsed.invocation) return parsed.exitCode;
     const leadergen::Invocation& inv = *parsed.invocation;
 
