@@ -47,9 +47,10 @@ class Builder {
 public:
     Builder(QtSurface& surface, QWidget* client, const leadercore::StringCatalog& catalog)
         : surface_(surface), client_(client), catalog_(catalog) {
-        focusWatcher_ = new FocusWatcher(surface.host(), [this](QObject* watched) {
-            const int id = surface_.controlOf(watched);
-            if (id != kNoId) surface_.notify(id, Event::FocusGained);
+        // The watcher outlives this builder: it holds the surface, never the builder.
+        focusWatcher_ = new FocusWatcher(surface.host(), [&surface](QObject* watched) {
+            const int id = surface.controlOf(watched);
+            if (id != kNoId) surface.notify(id, Event::FocusGained);
         });
     }
 
@@ -88,7 +89,7 @@ private:
 
     void clicked(QAbstractButton* button, int id) {
         QObject::connect(button, &QAbstractButton::clicked, button,
-                         [this, id] { surface_.notify(id, Event::Clicked); });
+                         [s = &surface_, id] { s->notify(id, Event::Clicked); });
     }
 
     QWidget* make(const ControlSpec& spec) {
@@ -136,27 +137,27 @@ private:
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(client_);
                 QObject::connect(edit, &QLineEdit::textChanged, edit,
-                                 [this, id] { surface_.notify(id, Event::TextChanged); });
+                                 [s = &surface_, id] { s->notify(id, Event::TextChanged); });
                 return edit;
             }
             case ControlKind::MultiLineEdit: {
                 auto* edit = new KitMultiLineEdit(client_, spec.flags & kWantReturn);
                 if (spec.flags & kHScroll) edit->setLineWrapMode(QPlainTextEdit::NoWrap);
                 QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
-                                 [this, id] { surface_.notify(id, Event::TextChanged); });
+                                 [s = &surface_, id] { s->notify(id, Event::TextChanged); });
                 return edit;
             }
             case ControlKind::ListBox: {
                 auto* list = new QListWidget(client_);
                 list->setSelectionMode(QAbstractItemView::SingleSelection);
                 QObject::connect(list, &QListWidget::currentRowChanged, list,
-                                 [this, id] { surface_.notify(id, Event::SelectionChanged); });
+                                 [s = &surface_, id] { s->notify(id, Event::SelectionChanged); });
                 return list;
             }
             case ControlKind::DropDownList: {
                 auto* combo = new QComboBox(client_);
                 QObject::connect(combo, &QComboBox::activated, combo,
-                                 [this, id] { surface_.notify(id, Event::SelectionChanged); });
+                                 [s = &surface_, id] { s->notify(id, Event::SelectionChanged); });
                 return combo;
             }
             case ControlKind::Slider: {
@@ -167,11 +168,11 @@ private:
                     slider->setTickInterval(1);
                 }
                 slider->setPageStep(1);
-                QObject::connect(slider, &QSlider::valueChanged, slider, [this, id, slider] {
-                    surface_.notify(id, Event::SliderMoved);
+                QObject::connect(slider, &QSlider::valueChanged, slider, [s = &surface_, id, slider] {
+                    s->notify(id, Event::SliderMoved);
                     slider->schedulePainted();
                 });
-                slider->onPainted = [this, id] { surface_.notify(id, Event::SliderPainted); };
+                slider->onPainted = [s = &surface_, id] { s->notify(id, Event::SliderPainted); };
                 return slider;
             }
             case ControlKind::ProgressBar: {
@@ -184,7 +185,7 @@ private:
             case ControlKind::TabControl: {
                 auto* tabs = new TabControlWidget(client_);
                 QObject::connect(tabs->bar(), &QTabBar::currentChanged, tabs,
-                                 [this, id] { surface_.notify(id, Event::SelectionChanged); });
+                                 [s = &surface_, id] { s->notify(id, Event::SelectionChanged); });
                 return tabs;
             }
             case ControlKind::TreeView:
@@ -197,7 +198,7 @@ private:
                                               Qt::LinksAccessibleByKeyboard);
                 link->setFocusPolicy(Qt::TabFocus);
                 QObject::connect(link, &QLabel::linkActivated, link,
-                                 [this, id] { surface_.notify(id, Event::Clicked); });
+                                 [s = &surface_, id] { s->notify(id, Event::Clicked); });
                 return link;
             }
         }
@@ -212,12 +213,12 @@ private:
         tree->setRootIsDecorated(false);
         tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
-                         [this, id] { surface_.notify(id, Event::SelectionChanged); });
+                         [s = &surface_, id] { s->notify(id, Event::SelectionChanged); });
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(tree, &QWidget::customContextMenuRequested, tree,
-                         [this, id, tree](const QPoint& at) {
+                         [s = &surface_, id, tree](const QPoint& at) {
                              const QPoint global = tree->viewport()->mapToGlobal(at);
-                             surface_.notify(
+                             s->notify(
                                  EventArgs{id, Event::ContextMenu, {global.x(), global.y()}});
                          });
         surface_.addControl(id, QtControl{tree, ControlKind::TreeView, {}});

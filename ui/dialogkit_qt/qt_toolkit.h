@@ -16,8 +16,9 @@ class QtToolkit final : public Toolkit {
 public:
     explicit QtToolkit(IconTable icons) : icons_(std::move(icons)) {}
     std::unique_ptr<Surface> build(const DialogTemplate& dialog,
-                                   const leadercore::StringCatalog& catalog, Surface* parent,
-                                   int hostControl) override;
+                                   const leadercore::StringCatalog& catalog,
+                                   Surface* parent = nullptr,
+                                   int hostControl = kNoId) override;
     const IconTable& icons() const { return icons_; }
 
 private:
