@@ -10,5 +10,6 @@ scripts/build.sh default >/dev/null
 bin=build/default
 case "${1:-}" in
   leadergen) shift; exec "$bin/tools/leadergen" "$@" ;;
+  kolbrin) shift; exec "$bin/kolbrin/kolbrin" "$@" ;;
   *) exec "$bin/tools/leadergen" "$@" ;;
 esac

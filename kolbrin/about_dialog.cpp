@@ -1,0 +1,51 @@
+#include "about_dialog.h"
+
+#include "catalog_numbers.h"
+#include "dialog_templates.h"
+#include "kolbrin_ids.h"
+
+namespace kolbrin {
+
+namespace {
+
+std::u16string entry(const leadercore::StringCatalog& catalog, std::uint16_t number) {
+    std::u16string text;
+    catalog.lookup(number, text);
+    return text;
+}
+
+}  // namespace
+
+std::u16string aboutVersionText(const leadercore::StringCatalog& catalog) {
+    std::u16string version;
+    for (int i = 0; i < catalog::compact::kVersionDigitCount; ++i) {
+        if (i > 0) version += u'.';
+        version += entry(catalog, static_cast<std::uint16_t>(catalog::compact::kVersionDigitsFirst + i));
+    }
+    return version;
+}
+
+std::u16string aboutContactText(const leadercore::StringCatalog& catalog) {
+    return entry(catalog, catalog::kAboutMakerName) + u" " + entry(catalog, catalog::kAboutMakerTag) +
+           u" " + entry(catalog, catalog::kAboutCopyrightNote) + u"\r\n" +
+           entry(catalog, catalog::kAboutContactEmail);
+}
+
+CAboutDlg::CAboutDlg(const dialogkit::Services& services)
+    : DialogBase(services, aboutDialogTemplate()) {}
+
+bool CAboutDlg::onInitDialog() {
+    surface().setWindowIcon(ids::kIconProgram);
+    surface().setControlIcon(ids::kAboutIcon, ids::kIconProgram);
+    version_ = aboutVersionText(catalog());
+    contact_ = aboutContactText(catalog());
+    updateData(false);
+    return true;
+}
+
+void CAboutDlg::doDataExchange(dialogkit::DataExchange& dx) {
+    dx.text(ids::kAboutVersion, version_);
+    dx.text(ids::kAboutContact, contact_);
+}
+
+}  // namespace kolbrin

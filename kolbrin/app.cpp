@@ -1,0 +1,29 @@
+#include "app.h"
+
+#include "catalogs.h"
+#include "dialogkit_qt/qt_platform.h"
+#include "icon_resources.h"
+#include "main_dialog.h"
+#include "platform/os_random_service.h"
+
+namespace kolbrin {
+
+bool CMarvexApp::InitInstance(int& argc, char** argv) {
+    // The platform's common controls and control containment have no counterpart here, and
+    // the settings key of the original start-up was never read or written: both are left out.
+    dialogkit::qt::QtPlatform platform(argc, argv, {u"Kolbrin", iconTable(), ids::kIconProgram});
+    const dialogkit::Services services = platform.services(catalog::compactCatalog());
+    leadercore::OsRandomService random;
+    // Leaders.txt in the working folder, whatever folder that is when a run starts.
+    CMarvexDlg dialog(services, random, "Leaders.txt");
+    dialog.doModal();  // its result is not needed: every way out ends the program
+    return false;
+}
+
+}  // namespace kolbrin
+
+int main(int argc, char** argv) {
+    kolbrin::CMarvexApp app;
+    app.InitInstance(argc, argv);
+    return 0;
+}

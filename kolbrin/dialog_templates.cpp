@@ -1,0 +1,72 @@
+#include "dialog_templates.h"
+
+#include "kolbrin_ids.h"
+
+namespace kolbrin {
+namespace {
+
+using namespace dialogkit;
+using namespace ids;
+
+constexpr FontSpec kDialogFont{u"MS Shell Dlg", 9};
+
+// The lists get their entries from the catalog at start-up; the slider, the progress bar,
+// the enabled and shown states are set there too (CMarvexDlg::onInitDialog).
+constexpr ControlSpec kMainControls[] = {
+    {kLeadersGroup, ControlKind::GroupBox, {4, 0, 192, 223}, u"将领"},
+    {kStyleGroup, ControlKind::GroupBox, {9, 10, 179, 23}, u"名字风格"},
+    {kStyleList, ControlKind::DropDownList, {43, 17, 48, 30}},
+    {kSurnameOnly, ControlKind::CheckBox, {116, 19, 57, 10}, u"仅姓不含名字"},
+    {kCountryGroup, ControlKind::GroupBox, {9, 34, 179, 25}, u"国家"},
+    {kCountryTag, ControlKind::Edit, {43, 42, 48, 14}},
+    {kRequireKnownTag, ControlKind::CheckBox, {116, 43, 50, 10}, u"兼容自建国"},
+    {kSkillGroup, ControlKind::GroupBox, {9, 61, 179, 51}, u"技能"},
+    {kSkillSlider, ControlKind::Slider, {14, 70, 96, 25}, {}, kTicksBoth},
+    {kNoOldGuard, ControlKind::CheckBox, {116, 67, 50, 10}, u"没有保守派"},
+    {kSkillBeforeName, ControlKind::CheckBox, {116, 81, 71, 10}, u"资质显示在姓名前"},
+    {kSkillEdit, ControlKind::Edit, {43, 96, 48, 14}},
+    {kFtmCompatible, ControlKind::CheckBox, {116, 95, 70, 10}, u"将领特技兼容FTM"},
+    {kPictureGroup, ControlKind::GroupBox, {9, 112, 179, 23}, u"图片"},
+    {kPictureBase, ControlKind::Edit, {43, 118, 48, 14}},
+    {kSamePortrait, ControlKind::CheckBox, {96, 119, 89, 10}, u"所有将领使用同一张肖像"},
+    {kCountsGroup, ControlKind::GroupBox, {9, 139, 103, 77}, u"手动输入数量"},
+    {kManualCounts, ControlKind::CheckBox, {57, 139, 12, 10}},
+    {kNoId, ControlKind::LabelNoWrap, {13, 155, 35, 14}, u"陆军个数："},
+    {kLandCount, ControlKind::Edit, {49, 153, 40, 14}},
+    {kNoId, ControlKind::LabelNoWrap, {13, 173, 35, 14}, u"空军个数："},
+    {kAirCount, ControlKind::Edit, {49, 171, 40, 14}},
+    {kNoId, ControlKind::LabelNoWrap, {13, 191, 35, 14}, u"海军个数："},
+    {kSeaCount, ControlKind::Edit, {49, 189, 40, 14}},
+    {kByIdGroup, ControlKind::GroupBox, {116, 139, 148, 76}, u"使用ID生成"},
+    {kByIdRange, ControlKind::CheckBox, {162, 139, 12, 10}},
+    {kOutput, ControlKind::LabelNoWrap, {201, 5, 119, 133}, u"输出"},
+    {kAbout, ControlKind::PushButton, {275, 159, 50, 14}, u"关于"},
+    {kPreview, ControlKind::PushButton, {275, 173, 50, 14}, u"预览"},
+    {kGenerate, ControlKind::PushButton, {275, 187, 50, 14}, u"生成"},
+    {kExit, ControlKind::PushButton, {275, 203, 50, 14}, u"退出"},
+    {kPreset, ControlKind::DefaultPushButton, {6, 228, 50, 14}, u"设置数据"},
+    {kProgress, ControlKind::ProgressBar, {60, 228, 112, 14}, {}, kBorder},
+    {kTypeList, ControlKind::DropDownList, {224, 223, 48, 14}},
+};
+
+constexpr DialogTemplate kMainDialogTemplate{
+    kMainDialog, DialogKind::Popup, u"Marvex", 325, 247, kDialogFont, kMainControls, nullptr};
+
+constexpr ControlSpec kAboutControls[] = {
+    {kAboutIcon, ControlKind::Icon, {14, 14, 20, 20}, Caption::iconResource(kIconProgram)},
+    // The layout's placeholders; onInitDialog replaces both before the box is first shown.
+    {kAboutVersion, ControlKind::LabelNoWrap, {42, 14, 114, 8}, u"Marvex，1.0 版"},
+    {kAboutContact, ControlKind::Label, {42, 26, 114, 24}, u"版权所有 (C)"},
+    {kAboutOk, ControlKind::DefaultPushButton, {58, 52, 50, 14}, u"确定"},
+};
+
+constexpr DialogTemplate kAboutDialogTemplate{
+    kAboutDialog, DialogKind::Popup, u"关于 Marvex", 166, 80, kDialogFont, kAboutControls,
+    nullptr};
+
+}  // namespace
+
+const DialogTemplate& mainDialogTemplate() { return kMainDialogTemplate; }
+const DialogTemplate& aboutDialogTemplate() { return kAboutDialogTemplate; }
+
+}  // namespace kolbrin

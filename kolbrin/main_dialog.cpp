@@ -1,0 +1,217 @@
+#include "main_dialog.h"
+
+#include <string>
+
+#include "about_dialog.h"
+#include "catalog_numbers.h"
+#include "dialog_templates.h"
+#include "kolbrin_ids.h"
+
+namespace kolbrin {
+
+namespace compact = catalog::compact;
+using dialogkit::Event;
+using namespace ids;
+
+CMarvexDlg::CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
+                       std::filesystem::path leadersFile)
+    : DialogBase(services, mainDialogTemplate()),
+      generation_(settings_, {*this, *this, *this}, services.catalog, random,
+                  std::move(leadersFile)) {}
+
+dialogkit::Point CMarvexDlg::minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
+                                                 int iconHeight) {
+    return {(clientWidth - iconWidth + 1) / 2, (clientHeight - iconHeight + 1) / 2};
+}
+
+bool CMarvexDlg::onInitDialog() {
+    dialogkit::Surface& s = surface();
+    s.setWindowIcon(kIconProgram);
+    std::u16string text;
+    for (int i = 0; i < compact::kTypeListCount; ++i) {
+        catalog().lookup(static_cast<std::uint16_t>(compact::kTypeListFirst + i), text);
+        s.insertItem(kTypeList, i, text);
+    }
+    s.setCurrentIndex(kTypeList, kTypeLand);
+    for (int i = 0; i < compact::kStyleListCount; ++i) {
+        catalog().lookup(static_cast<std::uint16_t>(compact::kStyleListFirst + i), text);
+        s.insertItem(kStyleList, i, text);
+    }
+    s.setCurrentIndex(kStyleList, 0);
+    s.setRange(kSkillSlider, kSkillLowest, kSkillHighest);
+    setProgressRange(kProgressLowest, kProgressHighest);
+    setProgressPosition(kProgressLowest);
+    settings_.selectedType = kTypeLand;
+    s.setShown(kPreset, false);
+    writeAll();
+    s.setEnabled(kPictureBase, false);
+    s.setEnabled(kByIdRange, false);
+    s.setShown(kTypeList, false);
+    // The handlers come last: nothing the start-up sets is a user's change.
+    connectHandlers();
+    return true;
+}
+
+void CMarvexDlg::doDataExchange(dialogkit::DataExchange& dx) {
+    CompactSettings& m = settings_;
+    dx.text(kOutput, m.outputText);
+    dx.text(kCountryTag, m.countryTag);
+    dx.integer(kPictureBase, m.pictureBase);
+    dx.integer(kSkillEdit, m.skillEdit);
+    dx.integer(kLandCount, m.landCount);
+    dx.integer(kAirCount, m.airCount);
+    dx.integer(kSeaCount, m.seaCount);
+    dx.sliderPosition(kSkillSlider, m.skillSlider);
+    dx.listIndex(kStyleList, m.nameStyle);
+    dx.listIndex(kTypeList, m.selectedType);
+    dx.check(kSurnameOnly, m.surnameOnly);
+    dx.check(kRequireKnownTag, m.requireKnownTag);
+    dx.check(kNoOldGuard, m.noOldGuard);
+    dx.check(kSkillBeforeName, m.skillBeforeName);
+    dx.check(kFtmCompatible, m.ftmCompatible);
+    dx.check(kSamePortrait, m.samePortrait);
+    dx.check(kManualCounts, m.manualCounts);
+    dx.check(kByIdRange, m.byIdRange);
+    // The checks follow all the reads, so a value out of range has already been read and
+    // stays in the settings.
+    dx.range(kStyleList, m.nameStyle, 0, kStyleHighest);
+    dx.range(kSkillSlider, m.skillSlider, kSkillLowest, kSkillHighest);
+    dx.range(kSkillEdit, m.skillEdit, kSkillLowest, kSkillHighest);
+    dx.range(kPictureBase, m.pictureBase, 0, kPictureBaseHighest);
+    dx.range(kLandCount, m.landCount, 0, kCountHighest);
+    dx.range(kAirCount, m.airCount, 0, kCountHighest);
+    dx.range(kSeaCount, m.seaCount, 0, kCountHighest);
+}
+
+bool CMarvexDlg::readAll() {
+    const bool wasLocked = inExchange_;
+    inExchange_ = true;
+    const bool ok = updateData(true);
+    inExchange_ = wasLocked;
+    return ok;
+}
+
+void CMarvexDlg::writeAll() {
+    const bool wasLocked = inExchange_;
+    inExchange_ = true;
+    updateData(false);
+    inExchange_ = wasLocked;
+}
+
+void CMarvexDlg::warning(std::u16string_view text) { services().prompter.warning(text); }
+
+void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
+    progressLowest_ = lowest;
+    progressHighest_ = highest;
+    progressDrawn_ = -1;
+    surface().setRange(kProgress, lowest, highest);
+}
+
+void CMarvexDlg::setProgressPosition(std::int32_t position) {
+    // A run reports every leader; the bar only needs the positions it can draw.
+    const std::int64_t span = std::int64_t{progressHighest_} - progressLowest_;
+    const std::int64_t width = surface().controlRect(kProgress).width;
+    const std::int64_t drawn =
+        span > 0 && width > 0 ? (std::int64_t{position} - progressLowest_) * width / span : position;
+    if (drawn == progressDrawn_) return;
+    progressDrawn_ = drawn;
+    surface().setPosition(kProgress, position);
+}
+
+template <class Handler>
+void CMarvexDlg::handle(int control, Event event, Handler handler) {
+    surface().on(control, event, [this, handler] {
+        if (!inExchange_) (this->*handler)();
+    });
+}
+
+void CMarvexDlg::connectHandlers() {
+    surface().on(kGenerate, Event::Clicked, [this] { generation_.Generate(); });
+    surface().on(kPreview, Event::Clicked, [this] { generation_.Preview(); });
+    handle(kAbout, Event::Clicked, &CMarvexDlg::onAboutClicked);
+    handle(kStyleList, Event::SelectionChanged, &CMarvexDlg::onNameStyleChanged);
+    handle(kSamePortrait, Event::Clicked, &CMarvexDlg::onSamePortraitClicked);
+    handle(kSurnameOnly, Event::Clicked, &CMarvexDlg::onRereadClicked);
+    handle(kSkillBeforeName, Event::Clicked, &CMarvexDlg::onRereadClicked);
+    handle(kFtmCompatible, Event::Clicked, &CMarvexDlg::onRereadClicked);
+    handle(kManualCounts, Event::Clicked, &CMarvexDlg::onManualCountsClicked);
+    handle(kByIdRange, Event::Clicked, &CMarvexDlg::onByIdRangeClicked);
+    handle(kSkillSlider, Event::SliderPainted, &CMarvexDlg::onSliderPainted);
+    handle(kSkillEdit, Event::TextChanged, &CMarvexDlg::onSkillEditChanged);
+}
+
+void CMarvexDlg::onOK() {
+    // Step 6: samePortrait, pictureBase, selectedType, the first ID and the enabled
+    // state of 1013 and 1023 stay as they are.
+    CompactSettings& m = settings_;
+    m.nameStyle = 2;  // German
+    m.surnameOnly = 0;
+    m.countryTag = u"usa";
+    m.skillLevel = 5;
+    m.skillSlider = 5;
+    m.skillEdit = 5;
+    m.requireKnownTag = 1;
+    m.noOldGuard = 1;
+    m.skillBeforeName = 1;
+    m.ftmCompatible = 1;
+    m.manualCounts = 1;
+    m.byIdRange = 0;
+    m.landCount = 100;
+    m.airCount = 100;
+    m.seaCount = 100;
+    writeAll();
+    readAll();
+}
+
+void CMarvexDlg::onNameStyleChanged() {
+    readAll();
+    // The Swedish catalog has no given names: the name can only be a surname.
+    const bool swedish = settings_.nameStyle == kStyleSwedish;
+    settings_.surnameOnly = swedish ? 1 : 0;
+    writeAll();
+    surface().setEnabled(kSurnameOnly, !swedish);
+    writeAll();
+}
+
+void CMarvexDlg::onSamePortraitClicked() {
+    readAll();
+    surface().setEnabled(kPictureBase, settings_.samePortrait == 1);
+}
+
+void CMarvexDlg::onRereadClicked() {
+    readAll();
+    writeAll();
+}
+
+void CMarvexDlg::onManualCountsClicked() {
+    readAll();
+    settings_.byIdRange = settings_.manualCounts == 1 ? 0 : 1;
+    writeAll();
+}
+
+void CMarvexDlg::onByIdRangeClicked() {
+    readAll();
+    settings_.manualCounts = settings_.byIdRange == 1 ? 0 : 1;
+    writeAll();
+}
+
+void CMarvexDlg::onSliderPainted() {
+    readAll();
+    settings_.skillLevel = settings_.skillSlider;
+    settings_.skillEdit = settings_.skillSlider;
+    writeAll();
+}
+
+void CMarvexDlg::onSkillEditChanged() {
+    readAll();
+    settings_.skillLevel = settings_.skillEdit;
+    settings_.skillSlider = settings_.skillEdit;
+    writeAll();
+}
+
+void CMarvexDlg::onAboutClicked() {
+    CAboutDlg about(services());
+    about.doModal(this);
+}
+
+}  // namespace kolbrin

@@ -1,0 +1,70 @@
+#pragma once
+// CMarvexDlg of Kolbrin (Part 5.1): dialog 102 with every setting of a run, its exchange,
+// the small rules that keep its controls consistent, and the buttons that reach the
+// generation (Part 5.2) and the About box (Part 5.3). Its controls are reached by number
+// through dialogkit only.
+#include <cstdint>
+#include <filesystem>
+
+#include "compact_generation.h"
+#include "compact_ports.h"
+#include "compact_settings.h"
+#include "dialogkit/dialog_base.h"
+#include "random_source.h"
+
+namespace kolbrin {
+
+class CMarvexDlg final : public dialogkit::DialogBase,
+                         private ValueExchange,
+                         private WarningPrompter,
+                         private ProgressView {
+public:
+    // `leadersFile` is Leaders.txt in the working folder.
+    CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
+               std::filesystem::path leadersFile);
+
+    CompactSettings& settings() { return settings_; }
+    const CompactSettings& settings() const { return settings_; }
+
+    // Where the wizard's minimised paint puts the icon in a client area (step 7).
+    static dialogkit::Point minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
+                                                int iconHeight);
+
+protected:
+    bool onInitDialog() override;
+    void doDataExchange(dialogkit::DataExchange& exchange) override;
+    // Enter and the hidden button 1: the preset, never the end of the dialog.
+    void onOK() override;
+
+private:
+    bool readAll() override;
+    void writeAll() override;
+    void warning(std::u16string_view text) override;
+    void setProgressRange(std::int32_t lowest, std::int32_t highest) override;
+    void setProgressPosition(std::int32_t position) override;
+
+    void connectHandlers();
+    // Runs `handler` unless an exchange is under way: the platform locks control
+    // notifications out while it moves values, so a text set by a write never re-enters.
+    template <class Handler>
+    void handle(int control, dialogkit::Event event, Handler handler);
+
+    void onNameStyleChanged();
+    void onSamePortraitClicked();
+    void onRereadClicked();
+    void onManualCountsClicked();
+    void onByIdRangeClicked();
+    void onSliderPainted();
+    void onSkillEditChanged();
+    void onAboutClicked();
+
+    CompactSettings settings_;
+    CompactGeneration generation_;
+    bool inExchange_ = false;
+    // The progress bar is redrawn only when its drawn length changes.
+    std::int32_t progressLowest_ = 0;
+    std::int32_t progressHighest_ = 0;
+    std::int64_t progressDrawn_ = -1;
+};
+
+}  // namespace kolbrin

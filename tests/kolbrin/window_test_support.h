@@ -1,0 +1,73 @@
+#pragma once
+// Kolbrin's main dialog built with the real Qt toolkit (offscreen) and the recording seams.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QWidget>
+
+#include "catalogs.h"
+#include "dialogkit_qt/test_access.h"
+#include "generation_test_support.h"
+#include "icon_resources.h"
+#include "kolbrin_ids.h"
+#include "main_dialog.h"
+#include "qt_input.h"
+#include "test_services.h"
+
+namespace kolbrin::testing {
+
+namespace input = dialogkit::testing;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialog.create();
+        dialog.surface().showWindow(true);
+        input::settle();
+        kit.prompter.boxes.clear();
+    }
+
+    QWidget* control(int id) { return dialogkit::qt::widget(dialog.surface(), id); }
+    QLineEdit* edit(int id) { return qobject_cast<QLineEdit*>(control(id)); }
+    QAbstractButton* button(int id) { return qobject_cast<QAbstractButton*>(control(id)); }
+    QComboBox* list(int id) { return qobject_cast<QComboBox*>(control(id)); }
+    QSlider* slider() { return qobject_cast<QSlider*>(control(ids::kSkillSlider)); }
+    QProgressBar* progress() { return qobject_cast<QProgressBar*>(control(ids::kProgress)); }
+    QWidget* window() { return dialogkit::qt::window(dialog.surface()); }
+
+    // What the user types replaces the edit's whole text, one character at a time.
+    void typeInto(int id, const QString& text) {
+        QLineEdit* e = edit(id);
+        e->selectAll();
+        input::typeText(e, text);
+        input::settle();
+    }
+    void click(int id) {
+        if (qobject_cast<QPushButton*>(control(id)))
+            input::clickCenter(control(id));
+        else
+            input::clickButton(control(id));
+        input::settle();
+    }
+    std::vector<std::string> warnings() {
+        std::vector<std::string> texts;
+        for (const auto& box : kit.prompter.boxes) texts.push_back(utf8(box.text));
+        return texts;
+    }
+    std::string outputText() { return utf8(dialog.surface().text(ids::kOutput)); }
+
+    dialogkit::testing::TestServices kit{iconTable()};
+    ScriptedRandom random;
+    TemporaryFolder folder;
+    CMarvexDlg dialog{kit.services(catalog::compactCatalog()), random,
+                      folder.path() / "Leaders.txt"};
+};
+
+}  // namespace kolbrin::testing
