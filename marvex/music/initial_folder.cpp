@@ -1,0 +1,11 @@
+#include "music/initial_folder.h"
+
+namespace marvex::music {
+
+std::u16string initialMusicFolder(std::u16string_view programFolder,
+                                  const std::function<std::u16string()>& installFolder) {
+    if (programFolder.find(kGameMarker) != programFolder.npos) return std::u16string(programFolder);
+    return installFolder() + std::u16string(kMusicSubfolder);
+}
+
+}  // namespace marvex::music

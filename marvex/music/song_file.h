@@ -1,0 +1,36 @@
+#pragma once
+// Writes song.txt in the code page in force, all or nothing: a name the game could not
+// read back, or the code page cannot hold, refuses the whole write, and a failed write
+// keeps the previous file.
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "code_page.h"
+
+namespace marvex::music {
+
+// The dialog's own warning when song.txt cannot be written.
+inline constexpr std::u16string_view kSongWriteError = u"error!";
+
+struct SongFileResult {
+    enum class Status {
+        Written,
+        NameBreaksSyntax,  // a double quote or a line break would end the name early
+        Unrepresentable,   // the code page in force cannot hold a character of the name
+        CannotWrite,       // the folder refused the file, or the write failed
+    };
+    Status status = Status::Written;
+    std::u16string name;  // the refused name
+    char16_t character = 0;
+
+    bool ok() const { return status == Status::Written; }
+};
+
+SongFileResult writeSongFile(const std::filesystem::path& file,
+                             std::span<const std::u16string> names, leadercore::CodePage page);
+
+// The warning for a failed write, naming the file where a name was refused.
+std::u16string songFileWarning(const SongFileResult& result);
+
+}  // namespace marvex::music

@@ -1,0 +1,73 @@
+#include "platform/wine_install.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/game_install.h"
+#include "platform/wine_registry.h"
+
+namespace marvex::wine {
+
+namespace {
+
+// system.reg holds HKEY_LOCAL_MACHINE. The game and its installer are 32-bit programs,
+// which a 64-bit prefix redirects below Wow6432Node; a 32-bit prefix keeps the plain key.
+constexpr std::u16string_view kSystemRegistry = u"system.reg";
+constexpr std::u16string_view kRedirectedKey =
+    u"SOFTWARE\\Wow6432Node\\Paradox Interactive\\Hearts of Iron III";
+constexpr std::u16string_view kDriveLinks = u"dosdevices";
+
+bool isDriveLetter(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+bool isSeparator(char16_t c) {
+    return c == u'\\' || c == u'/';
+}
+
+// Only printable text names a folder; a NUL would even cut the value short on Windows.
+bool printable(std::u16string_view text) {
+    for (char16_t c : text)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> mapWindowsPath(const std::filesystem::path& prefix,
+                                                    std::u16string_view windowsPath) {
+    if (windowsPath.size() < 2 || !isDriveLetter(windowsPath[0]) || windowsPath[1] != u':')
+        return std::nullopt;
+    const std::u16string_view rest = windowsPath.substr(2);
+    // "C:games" is relative to the drive's current folder, which a file has no record of.
+    if (!rest.empty() && !isSeparator(rest.front())) return std::nullopt;
+    const std::u16string drive{static_cast<char16_t>(windowsPath[0] | 0x20), u':'};
+    std::error_code error;
+    std::filesystem::path mapped = std::filesystem::canonical(prefix / kDriveLinks / drive, error);
+    if (error) return std::nullopt;
+    // Windows takes both slashes as separators; splitting at both also keeps a part from
+    // ever being an absolute path that would replace the drive.
+    std::size_t begin = 0;
+    while (begin < rest.size()) {
+        std::size_t end = begin;
+        while (end < rest.size() && !isSeparator(rest[end])) ++end;
+        if (end > begin) mapped /= std::u16string(rest.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return mapped;
+}
+
+std::u16string installFolderInPrefix(const std::filesystem::path& prefix) {
+    std::optional<std::u16string> value;
+    for (std::u16string_view key : {platform::kGameInstallKey, kRedirectedKey}) {
+        std::ifstream file(prefix / kSystemRegistry, std::ios::binary);
+        if (!file) return {};
+        value =
+            readStringValue(file, key, platform::kGameInstallValue, platform::kGameInstallBudget);
+        if (value) break;
+    }
+    if (!value || !printable(*value)) return {};
+    const std::optional<std::filesystem::path> folder = mapWindowsPath(prefix, *value);
+    return folder ? folder->u16string() : std::u16string{};
+}
+
+}  // namespace marvex::wine
