@@ -1,0 +1,67 @@
+#include "about_dlg.h"
+
+#include <charconv>
+
+#include "catalog_numbers.h"
+#include "dialog_templates.h"
+#include "marvex_ids.h"
+#include "version_info.h"
+
+namespace marvex {
+
+namespace {
+
+std::u16string number(int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::u16string(digits, end);
+}
+
+// "%d.%d.%d.%d" of the fixed file version.
+std::u16string versionString(const FileVersion& v) {
+    return number(v.major) + u"." + number(v.minor) + u"." + number(v.build) + u"." +
+           number(v.revision);
+}
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(const dialogkit::Services& services)
+    : DialogBase(services, aboutDialogTemplate()) {}
+
+std::u16string CAboutDlg::mailTarget(std::u16string_view address) {
+    return u"mailto:" + std::u16string(address);
+}
+
+bool CAboutDlg::onInitDialog() {
+    DialogBase::onInitDialog();
+    auto& s = surface();
+    s.setWindowIcon(ids::kIconProgram);
+    s.setControlIcon(ids::kAboutIcon, ids::kIconProgram);
+
+    versionText_ += versionString(kFileVersion);
+
+    std::u16string part;
+    catalog().lookup(catalog::kAboutMakerName, part);
+    copyrightText_ += part + u" ";
+    part.clear();
+    catalog().lookup(catalog::kAboutMakerTag, part);
+    copyrightText_ += part + u" ";
+    part.clear();
+    catalog().lookup(catalog::kAboutCopyrightNote, part);
+    copyrightText_ += part;
+
+    catalog().lookup(catalog::kAboutContactEmail, contactAddress_);
+    s.setText(ids::kAboutLink, u"<a>" + contactAddress_ + u"</a>");
+    s.on(ids::kAboutLink, dialogkit::Event::Clicked,
+         [this] { services().links.open(mailTarget(contactAddress_)); });
+
+    updateData(false);
+    return true;
+}
+
+void CAboutDlg::doDataExchange(dialogkit::DataExchange& dx) {
+    dx.text(ids::kAboutVersion, versionText_);
+    dx.text(ids::kAboutCopyright, copyrightText_);
+}
+
+}  // namespace marvex

@@ -1,0 +1,26 @@
+// Dialog 100, the About box (dialog units).
+#include "dialog_templates.h"
+#include "marvex_ids.h"
+
+namespace marvex {
+namespace {
+
+using namespace dialogkit;
+using K = ControlKind;
+
+constexpr ControlSpec kControls[] = {
+    {ids::kAboutIcon, K::Icon, {14, 14, 20, 20}, Caption::iconResource(ids::kIconProgram)},
+    {ids::kAboutVersion, K::Label, {42, 14, 114, 8}},
+    {ids::kAboutCopyright, K::Label, {42, 26, 114, 8}},
+    {ids::kAboutLink, K::Link, {42, 40, 114, 8}},
+    {kIdOk, K::DefaultPushButton, {60, 49, 45, 16}, u"确定"},
+};
+
+constexpr DialogTemplate kDialog{ids::kAboutDialog, DialogKind::Popup, u"关于 Marvex", 166, 80,
+                                 {u"MS Shell Dlg", 9}, kControls};
+
+}  // namespace
+
+const DialogTemplate& aboutDialogTemplate() { return kDialog; }
+
+}  // namespace marvex

@@ -1,0 +1,6 @@
+#include "marvex_app.h"
+
+int main(int argc, char** argv) {
+    marvex::CMarvexApp application;
+    return application.initInstance(argc, argv);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What Marvex's windows need from outside, handed in by the start-up (or a test).
+#include <filesystem>
+
+#include "code_page.h"
+#include "dialogkit/services.h"
+#include "random_source.h"
+
+namespace marvex {
+
+struct MarvexContext {
+    dialogkit::Services services;
+    leadercore::RandomService& random;
+    // The program's code page in force: a Generate run sets it, later writers read it.
+    leadercore::CodePage& codePageInForce;
+    // Leaders.txt goes here (the working folder; relative paths resolve at run time).
+    std::filesystem::path leadersFile;
+};
+
+}  // namespace marvex

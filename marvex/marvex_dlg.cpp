@@ -1,0 +1,184 @@
+#include "marvex_dlg.h"
+
+#include "about_dlg.h"
+#include "catalog_numbers.h"
+#include "dialog_templates.h"
+#include "generation_run.h"
+#include "marvex_ids.h"
+
+namespace marvex {
+
+using dialogkit::Event;
+
+namespace {
+
+// The page area inside the tab control's client rectangle, in pixels.
+constexpr int kPageInsetLeft = 3;
+constexpr int kPageInsetTop = 23;
+constexpr int kPageInsetRight = 4;
+constexpr int kPageInsetBottom = 4;
+
+// The preset of the OK command.
+constexpr std::u16string_view kPresetTag = u"USA";
+constexpr std::int32_t kPresetLand = 4000;
+constexpr std::int32_t kPresetAir = 6000;
+constexpr std::int32_t kPresetSea = 7000;
+
+}  // namespace
+
+CMarvexDlg::CMarvexDlg(const MarvexContext& context)
+    : DialogBase(context.services, mainDialogTemplate()),
+      context_(context),
+      tab0_(context.services),
+      tab1_(context.services),
+      tab2_(context.services),
+      tab3_(context.services),
+      tab4_(context.services),
+      tab5_(context.services),
+      pages_{&tab0_, &tab1_, &tab2_, &tab3_, &tab4_, &tab5_} {}
+
+// Pages first, then the dialog, as their windows nest.
+CMarvexDlg::~CMarvexDlg() {
+    for (SettingsPage* page : pages_) page->destroy();
+    destroy();
+}
+
+void CMarvexDlg::setCommand(int command, Command handler) {
+    commands_[command] = std::move(handler);
+}
+
+bool CMarvexDlg::onInitDialog() {
+    DialogBase::onInitDialog();
+    auto& s = surface();
+    s.setWindowIcon(ids::kIconProgram);
+    for (int tab = 0; tab < ids::kPageCount; ++tab) {
+        std::u16string caption;
+        catalog().lookup(static_cast<std::uint16_t>(catalog::full::kTabCaptionFirst + tab), caption);
+        s.insertItem(ids::kTabs, tab, caption);
+    }
+    createPages();
+    for (int index = 0; index < ids::kPageCount; ++index) page(index).surface().showWindow(index == 0);
+    s.setCurrentIndex(ids::kTabs, 0);
+
+    s.setEnabled(ids::kByIdRange, false);
+    s.setShown(ids::kProgress, false);  // each run sets its range and shows it
+    s.setEnabled(ids::kPreset, false);
+    s.setShown(ids::kPreset, false);
+
+    settings_.firstId = leadercore::kFirstLeaderId;
+    settings_.lastId = leadercore::kFirstLeaderId;
+    settings_.portraitNumber = leadercore::kFirstLeaderId;
+    settings_.samePortrait = 0;
+    settings_.manualCounts = 1;
+    settings_.byIdRange = 0;
+    settings_.landCount = 0;
+    settings_.airCount = 0;
+    settings_.seaCount = 0;
+    updateData(false);
+    connectHandlers();
+    return true;
+}
+
+void CMarvexDlg::createPages() {
+    const dialogkit::PixelRect client = surface().clientRect(ids::kTabs);
+    const dialogkit::PixelRect area{client.x + kPageInsetLeft, client.y + kPageInsetTop,
+                                    client.width - kPageInsetLeft - kPageInsetRight,
+                                    client.height - kPageInsetTop - kPageInsetBottom};
+    for (SettingsPage* page : pages_) {
+        page->create(this, ids::kTabs);
+        page->surface().setWindowRect(area);
+    }
+}
+
+void CMarvexDlg::connectHandlers() {
+    auto& s = surface();
+    s.on(ids::kManualCounts, Event::Clicked,
+         [this] { onModeBox(settings_.manualCounts, settings_.byIdRange); });
+    s.on(ids::kByIdRange, Event::Clicked,
+         [this] { onModeBox(settings_.byIdRange, settings_.manualCounts); });
+    s.on(ids::kTabs, Event::SelectionChanged, [this] { onTabChanged(); });
+    s.on(ids::kGenerate, Event::Clicked, [this] { onGenerate(); });
+    s.on(ids::kPreview, Event::Clicked, [this] { onPreview(); });
+
+    setCommand(ids::kCmdExit, [this] { onCancel(); });
+    setCommand(ids::kCmdAbout, [this] { onAbout(); });
+    for (const dialogkit::MenuSpec& menu : mainDialogTemplate().menuBar->menus) {
+        for (const dialogkit::MenuItemSpec& item : menu.items) {
+            if (item.kind != dialogkit::MenuItemKind::Command) continue;
+            const int command = item.command;
+            s.on(command, Event::Clicked, [this, command] { runCommand(command); });
+        }
+    }
+}
+
+void CMarvexDlg::runCommand(int command) {
+    const auto found = commands_.find(command);
+    if (found != commands_.end() && found->second) found->second();
+}
+
+void CMarvexDlg::doDataExchange(dialogkit::DataExchange& dx) {
+    dx.text(ids::kOutput, outputText_);
+    dx.integer(ids::kLandCount, settings_.landCount);
+    dx.integer(ids::kAirCount, settings_.airCount);
+    dx.integer(ids::kSeaCount, settings_.seaCount);
+    dx.check(ids::kManualCounts, settings_.manualCounts);
+    dx.check(ids::kByIdRange, settings_.byIdRange);
+}
+
+// The two mode boxes always show opposite states after a click. A failed save is ignored:
+// the closing load puts the kept values back.
+void CMarvexDlg::onModeBox(std::int32_t& clicked, std::int32_t& other) {
+    save();
+    other = clicked == 1 ? 0 : 1;
+    load();
+}
+
+void CMarvexDlg::onTabChanged() {
+    gatherSettings();
+    showPage(surface().currentIndex(ids::kTabs));
+}
+
+void CMarvexDlg::onOK() {
+    tab2_.preset(kPresetTag);
+    settings_.manualCounts = 1;
+    settings_.byIdRange = 0;
+    settings_.landCount = kPresetLand;
+    settings_.airCount = kPresetAir;
+    settings_.seaCount = kPresetSea;
+    load();
+    save();
+}
+
+void CMarvexDlg::onGenerate() {
+    leadercore::GenerationRun run(*this, catalog(), context_.random, context_.codePageInForce,
+                                  context_.leadersFile);
+    run.generate();
+}
+
+void CMarvexDlg::onPreview() {
+    leadercore::GenerationRun run(*this, catalog(), context_.random, context_.codePageInForce,
+                                  context_.leadersFile);
+    run.preview();
+}
+
+void CMarvexDlg::onAbout() {
+    CAboutDlg about(services());
+    about.doModal(this);
+}
+
+void CMarvexDlg::warningBox(std::u16string_view text) { services().prompter.warning(text); }
+
+void CMarvexDlg::showProgress() { surface().setShown(ids::kProgress, true); }
+void CMarvexDlg::hideProgress() { surface().setShown(ids::kProgress, false); }
+
+void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
+    const auto [from, to] = surface().range(ids::kProgress);
+    if (from != lowest || to != highest) surface().setRange(ids::kProgress, lowest, highest);
+}
+
+// Once per leader; the bar redraws itself only when its drawn length changes.
+void CMarvexDlg::setProgressPosition(std::int32_t position) {
+    surface().setPosition(ids::kProgress, position);
+}
+
+}  // namespace marvex

@@ -1,0 +1,77 @@
+#pragma once
+// CMarvexDlg, dialog 102: the tab control with the six settings pages, the counts and mode
+// boxes, the output pane, the progress bar, Preview/Generate/Exit and menu bar 170. It is
+// the generation run's MainDialogOps.
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "country_page.h"
+#include "dialogkit/dialog_base.h"
+#include "generation_settings.h"
+#include "main_dialog_ops.h"
+#include "marvex_context.h"
+#include "name_page.h"
+#include "portrait_page.h"
+#include "settings_page.h"
+#include "skill_page.h"
+#include "trait_page.h"
+
+namespace marvex {
+
+class CMarvexDlg final : public dialogkit::DialogBase, public leadercore::MainDialogOps {
+public:
+    explicit CMarvexDlg(const MarvexContext& context);
+    ~CMarvexDlg() override;
+
+    // Menu commands handled outside this class (the tools: 1501, 1601, 1602, 1800) are
+    // registered here by the start-up; a command without a handler does nothing.
+    using Command = std::function<void()>;
+    void setCommand(int command, Command handler);
+
+    const MarvexContext& context() const { return context_; }
+    SettingsPage& page(int index) { return *pages_.at(static_cast<std::size_t>(index)); }
+
+    // MainDialogOps
+    leadercore::GenerationSettings& settings() override { return settings_; }
+    std::u16string& outputText() override { return outputText_; }
+    void load() override { updateData(false); }
+    bool save() override { return updateData(true); }
+    bool gatherSettings() override;  // settings_gathering.cpp
+    void showPage(int index) override;  // settings_gathering.cpp
+    void warningBox(std::u16string_view text) override;
+    void showProgress() override;
+    void hideProgress() override;
+    void setProgressRange(std::int32_t lowest, std::int32_t highest) override;
+    void setProgressPosition(std::int32_t position) override;
+
+protected:
+    bool onInitDialog() override;
+    void doDataExchange(dialogkit::DataExchange& exchange) override;
+    void onOK() override;  // the preset; never closes the window
+
+private:
+    void createPages();
+    void connectHandlers();
+    void onModeBox(std::int32_t& clicked, std::int32_t& other);
+    void onTabChanged();
+    void onGenerate();
+    void onPreview();
+    void onAbout();
+    void runCommand(int command);
+
+    MarvexContext context_;
+    leadercore::GenerationSettings settings_;
+    std::u16string outputText_;
+    CTab0 tab0_;
+    CTab1 tab1_;
+    CTab2 tab2_;
+    CTab3 tab3_;
+    CTab4 tab4_;
+    CTab5 tab5_;
+    std::array<SettingsPage*, 6> pages_;
+    std::map<int, Command> commands_;
+};
+
+}  // namespace marvex

@@ -1,0 +1,22 @@
+#pragma once
+// Page 1, "名字": the name style and which parts of a name a leader gets.
+#include "generation_settings.h"
+#include "settings_page.h"
+
+namespace marvex {
+
+class CTab1 final : public SettingsPage {
+public:
+    explicit CTab1(const dialogkit::Services& services) : SettingsPage(services, 1) {}
+    void gather(leadercore::GenerationSettings& settings);
+
+protected:
+    bool onInitDialog() override;
+
+private:
+    void onStyleChanged();
+    // The clicked box has already changed; it is checked again if the other one is clear.
+    void keepOneNamePart(int clicked, int other);
+};
+
+}  // namespace marvex

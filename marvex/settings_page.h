@@ -1,0 +1,25 @@
+#pragma once
+// The base of the six settings pages: child dialogs in the main dialog's tab control.
+// Enter and Esc inside a page neither close nor hide it.
+#include "dialog_templates.h"
+#include "dialogkit/dialog_base.h"
+
+namespace marvex {
+
+class SettingsPage : public dialogkit::DialogBase {
+public:
+    SettingsPage(const dialogkit::Services& services, int index)
+        : DialogBase(services, pageTemplate(index)) {}
+
+protected:
+    void onOK() override {}
+    void onCancel() override {}
+};
+
+// Page 0, "全局": no controls and no values.
+class CTab0 final : public SettingsPage {
+public:
+    explicit CTab0(const dialogkit::Services& services) : SettingsPage(services, 0) {}
+};
+
+}  // namespace marvex
