@@ -14,7 +14,9 @@ add_library(marvextools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/xml_probe.cpp
 )
 # The game install lookup: one definition per platform behind platform/game_install.h.
-if(NOT WIN32)
+if(WIN32)
+  target_link_libraries(marvextools PUBLIC marvexplatform_windows)
+else()
   target_sources(marvextools PRIVATE ${CMAKE_CURRENT_LIST_DIR}/platform/game_install_wine.cpp)
 endif()
 target_include_directories(marvextools PUBLIC ${CMAKE_CURRENT_LIST_DIR})
