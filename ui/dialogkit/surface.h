@@ -30,6 +30,7 @@ enum class Event {
     SliderPainted,     // after the slider has drawn itself (queued after every move and repaint)
     ContextMenu,       // right click or menu key; EventArgs::screenPos is the cursor
     FocusGained,
+    Paint,             // the dialog itself (control kNoId) paints; see isMinimized, drawIcon
 };
 
 struct Point {
@@ -141,6 +142,15 @@ public:
     virtual PixelRect windowRect() const = 0;
     // Dialog units to pixels with this dialog's font.
     virtual PixelRect toPixels(DluRect rect) const = 0;
+
+    // --- the dialog's own paint, inside an Event::Paint handler of control kNoId --------
+    // A backend without such a hook never sends Event::Paint (Qt never paints a minimised
+    // window, its task bar shows the window icon instead); these defaults answer for it.
+    virtual bool isMinimized() const { return false; }
+    virtual std::pair<int, int> systemIconSize() const { return {32, 32}; }
+    // Erases the background under the icon and draws icon `iconNumber` with its top left
+    // corner at `at` (client pixels).
+    virtual void drawIcon(int /*iconNumber*/, Point /*at*/) {}
 
     // Ends the dialog: a modal run returns `result`, a modeless window hides.
     virtual void endDialog(int result) = 0;
