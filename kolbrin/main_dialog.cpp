@@ -104,15 +104,16 @@ void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
     progressLowest_ = lowest;
     progressHighest_ = highest;
     progressDrawn_ = -1;
+    progressWidth_ = surface().controlRect(kProgress).width;
     surface().setRange(kProgress, lowest, highest);
 }
 
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
     // A run reports every leader; the bar only needs the positions it can draw.
     const std::int64_t span = std::int64_t{progressHighest_} - progressLowest_;
-    const std::int64_t width = surface().controlRect(kProgress).width;
-    const std::int64_t drawn =
-        span > 0 && width > 0 ? (std::int64_t{position} - progressLowest_) * width / span : position;
+    const std::int64_t drawn = span > 0 && progressWidth_ > 0
+                                   ? (std::int64_t{position} - progressLowest_) * progressWidth_ / span
+                                   : position;
     if (drawn == progressDrawn_) return;
     progressDrawn_ = drawn;
     surface().setPosition(kProgress, position);
@@ -138,6 +139,7 @@ void CMarvexDlg::connectHandlers() {
     handle(kByIdRange, Event::Clicked, &CMarvexDlg::onByIdRangeClicked);
     handle(kSkillSlider, Event::SliderPainted, &CMarvexDlg::onSliderPainted);
     handle(kSkillEdit, Event::TextChanged, &CMarvexDlg::onSkillEditChanged);
+    surface().on(dialogkit::kNoId, Event::Paint, [this] { onPaint(); });
 }
 
 void CMarvexDlg::onOK() {
@@ -207,6 +209,16 @@ void CMarvexDlg::onSkillEditChanged() {
     settings_.skillLevel = settings_.skillEdit;
     settings_.skillSlider = settings_.skillEdit;
     writeAll();
+}
+
+void CMarvexDlg::onPaint() {
+    // Step 7; otherwise the platform's normal paint, which needs nothing from us.
+    dialogkit::Surface& s = surface();
+    if (!s.isMinimized()) return;
+    const dialogkit::PixelRect client =
+        s.toPixels({0, 0, dialogTemplate().width, dialogTemplate().height});
+    const auto [iconWidth, iconHeight] = s.systemIconSize();
+    s.drawIcon(kIconProgram, minimizedIconOrigin(client.width, client.height, iconWidth, iconHeight));
 }
 
 void CMarvexDlg::onAboutClicked() {

@@ -57,6 +57,7 @@ private:
     void onSliderPainted();
     void onSkillEditChanged();
     void onAboutClicked();
+    void onPaint();
 
     CompactSettings settings_;
     CompactGeneration generation_;
@@ -64,6 +65,7 @@ private:
     // The progress bar is redrawn only when its drawn length changes.
     std::int32_t progressLowest_ = 0;
     std::int32_t progressHighest_ = 0;
+    std::int64_t progressWidth_ = 0;  // pixels
     std::int64_t progressDrawn_ = -1;
 };
 

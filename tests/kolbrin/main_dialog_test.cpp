@@ -220,6 +220,12 @@ TEST_F(MainDialogTest, AboutOpensTheAboutBoxModally) {
     EXPECT_FALSE(dialog.surface().endResult());
 }
 
+TEST_F(MainDialogTest, APaintOfTheShownWindowLeavesEverythingToThePlatform) {
+    dialog.surface().notify(dialogkit::kNoId, dialogkit::Event::Paint);
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_FALSE(dialog.surface().endResult());
+}
+
 TEST(MinimizedPaint, CentresTheIconWithTheWizardsRounding) {
     const dialogkit::Point at = CMarvexDlg::minimizedIconOrigin(36, 35, 32, 32);
     EXPECT_EQ(at.x, 2);  // (36 - 32 + 1) / 2

@@ -1,0 +1,83 @@
+// Writes pictures of Kolbrin's main window and its About box, drawn offscreen by the real
+// widgets: kolbrin.png and kolbrin-about.png in the folder given (default: the current one).
+// The window shows the preset and one previewed leader, so the picture carries content.
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+#include <QString>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "catalogs.h"
+#include "dialogkit_qt/test_access.h"
+#include "icon_resources.h"
+#include "kolbrin_ids.h"
+#include "main_dialog.h"
+#include "qt_input.h"
+#include "random_source.h"
+#include "test_services.h"
+
+namespace {
+
+// Fixed values, so the picture is the same on every build.
+class FixedRandom final : public leadercore::RandomService {
+public:
+    bool draw32(std::uint32_t& value) override {
+        static constexpr std::uint32_t kValues[] = {0x2F000000u, 0x9A000000u, 0xC0000000u,
+                                                    0x60000000u, 0x70000000u};
+        value = kValues[next_++ % std::size(kValues)];
+        return true;
+    }
+    bool device32(std::uint32_t& value) override { return draw32(value); }
+
+private:
+    std::size_t next_ = 0;
+};
+
+bool save(QWidget* window, const std::filesystem::path& file) {
+    const QPixmap picture = window->grab();
+    if (picture.isNull() || !picture.save(QString::fromStdString(file.string()), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
+        return false;
+    }
+    std::printf("%s (%dx%d)\n", file.string().c_str(), picture.width(), picture.height());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
+    namespace ids = kolbrin::ids;
+
+    dialogkit::testing::TestServices kit{kolbrin::iconTable()};
+    FixedRandom random;
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kolbrin-render";
+    kolbrin::CMarvexDlg dialog(kit.services(catalog::compactCatalog()), random,
+                               scratch / "Leaders.txt");
+    dialog.create();
+    dialog.surface().showWindow(true);
+    dialogkit::testing::settle();
+    QWidget* window = dialogkit::qt::window(dialog.surface());
+    dialogkit::testing::pressKey(dialogkit::qt::widget(dialog.surface(), ids::kCountryTag),
+                                 Qt::Key_Return);  // the preset
+    dialogkit::testing::settle();
+    dialog.surface().notify(ids::kPreview, dialogkit::Event::Clicked);
+    dialogkit::testing::settle();
+
+    bool ok = save(window, folder / "kolbrin.png");
+    kit.modal.queueDialog([&](dialogkit::Surface& about) {
+        dialogkit::testing::settle();
+        ok = save(dialogkit::qt::window(about), folder / "kolbrin-about.png") && ok;
+    });
+    dialog.surface().notify(ids::kAbout, dialogkit::Event::Clicked);
+    if (!kit.prompter.boxes.empty()) {
+        std::fprintf(stderr, "unexpected warning while rendering\n");
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
