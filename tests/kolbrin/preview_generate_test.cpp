@@ -273,6 +273,23 @@ TEST_F(RunTest, AFileThatCannotBeCreatedStopsTheRunAfterTheTrim) {
     EXPECT_EQ(random.taken(), 0u);
 }
 
+// Mend: the file is written beside the target and renamed over it only when complete, so a
+// failure at the end (here the rename, over a folder of that name) leaves no half file.
+TEST_F(RunTest, AWriteFailureIsReportedAndLeavesNoFileBehind) {
+    std::filesystem::create_directory(leaders());
+    testing::writeBytes(leaders() / "inside", "kept");
+    settings.landCount = 2;
+    random.pushRepeated(0, 2 * kValuesPerLeader);
+    EXPECT_EQ(generation.Generate(), RunOutcome::WriteFailed);
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_EQ(utf8(dialog.warnings[0]).rfind("写入 Leaders.txt 失败：", 0), 0u) << utf8(dialog.warnings[0]);
+    EXPECT_NE(utf8(dialog.warnings[0]).find("原文件保持不变。"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(leaders()));
+    EXPECT_EQ(testing::readBytes(leaders() / "inside"), "kept");
+    EXPECT_EQ(filesInFolder(), 1u);  // the temporary file is gone
+    EXPECT_NE(utf8(settings.outputText), "文件生成成功！");
+}
+
 TEST_F(RunTest, ARandomFailureDuringTheRunIsReportedPerValueAndTheRunGoesOn) {
     settings.landCount = 1;
     settings.nameStyle = 1;
