@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +13,7 @@
 
 #include "catalogs.h"
 #include "generation_run.h"
-#include "platform/os_random_service.h"
+#include "system_random.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
     const std::filesystem::path leaders = folder / "bench-Leaders.txt";
     constexpr int kLeaders = 409999;
+    constexpr int kRounds = 3;
     struct Scenario {
         const char* name;
         std::int32_t style;
@@ -83,21 +85,26 @@ int main(int argc, char** argv) {
         s.airCount = 150000;
         s.seaCount = kLeaders - 250000;
         SilentDialog dialog(s);
-        OsRandomService random;
+        SystemRandom random;
         CodePage page = CodePage::Latin1;
         GenerationRun run(dialog, catalog::fullCatalog(), random, page, leaders);
 
-        const auto start = Clock::now();
-        const RunOutcome outcome = run.generate();
-        const double runSeconds = seconds(Clock::now() - start);
-        if (outcome != RunOutcome::Completed) {
-            std::fprintf(stderr, "run failed\n");
-            return 1;
+        // The best of a few rounds: other work on the machine only ever adds time.
+        double runSeconds = 1e9, plain = 1e9, plainSynced = 1e9;
+        std::uintmax_t bytes = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            const auto start = Clock::now();
+            const RunOutcome outcome = run.generate();
+            runSeconds = std::min(runSeconds, seconds(Clock::now() - start));
+            if (outcome != RunOutcome::Completed) {
+                std::fprintf(stderr, "run failed\n");
+                return 1;
+            }
+            bytes = std::filesystem::file_size(leaders);
+            std::filesystem::remove(leaders);
+            plainSynced = std::min(plainSynced, plainWriteSeconds(folder / "bench-plain.bin", bytes, true));
+            plain = std::min(plain, plainWriteSeconds(folder / "bench-plain.bin", bytes, false));
         }
-        const std::uintmax_t bytes = std::filesystem::file_size(leaders);
-        std::filesystem::remove(leaders);
-        const double plainSynced = plainWriteSeconds(folder / "bench-plain.bin", bytes, true);
-        const double plain = plainWriteSeconds(folder / "bench-plain.bin", bytes, false);
         std::printf(
             "%-8s %d leaders, %.1f MB in %.3f s: %.0f leaders/s; plain writes %.3f s (synced %.3f s); "
             "ratio %.2f (to synced plain writes %.2f); peak memory %.1f MiB\n",

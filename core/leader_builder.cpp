@@ -36,30 +36,6 @@ constexpr std::array<NamePools, 7> kStylePools{{
     {catalog::kChineseGivenNames, catalog::kChineseSurnames},
 }};
 
-// The largest trait list (land) bounds the working pool, so it lives on the stack.
-class TraitPool {
-public:
-    void fill(const StringCatalog& catalog, std::uint16_t first, int count) {
-        size_ = 0;
-        for (int i = 0; i < count; ++i)
-            if (const std::u16string_view* key = catalog.find(static_cast<std::uint16_t>(first + i)))
-                keys_[size_++] = *key;
-    }
-    std::int32_t size() const { return static_cast<std::int32_t>(size_); }
-    bool empty() const { return size_ == 0; }
-    // Removing moves every later key up one place, as the picks expect.
-    std::u16string_view take(std::int32_t index) {
-        const std::u16string_view key = keys_[static_cast<std::size_t>(index)];
-        for (std::size_t i = static_cast<std::size_t>(index) + 1; i < size_; ++i) keys_[i - 1] = keys_[i];
-        --size_;
-        return key;
-    }
-
-private:
-    std::array<std::u16string_view, catalog::full::kLandTraitCount> keys_{};
-    std::size_t size_ = 0;
-};
-
 std::int32_t truncatedMagnitude(double value) { return static_cast<std::int32_t>(std::fabs(value)); }
 
 }  // namespace
@@ -131,26 +107,47 @@ void LeaderBuilder::drawName(LeaderRecord& record) {
     }
 }
 
+void TraitPool::fill(const StringCatalog& catalog, std::uint16_t first, int count) {
+    size_ = 0;
+    for (int i = 0; i < count && size_ < keys_.size(); ++i)
+        if (const std::u16string_view* key = catalog.find(static_cast<std::uint16_t>(first + i))) keys_[size_++] = *key;
+}
+
+std::u16string_view TraitPool::take(std::int32_t index) {
+    const auto at = static_cast<std::size_t>(index);
+    const std::u16string_view key = keys_[at];
+    for (std::size_t i = at + 1; i < size_; ++i) keys_[i - 1] = keys_[i];
+    --size_;
+    return key;
+}
+
+LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCatalog& catalog,
+                             RandomSource& random, MessageReport report)
+    : settings_(settings), catalog_(catalog), random_(random), report_(std::move(report)) {
+    namespace full = catalog::full;
+    struct List {
+        std::uint16_t first;
+        int count;
+    };
+    const List lists[] = {
+        {full::kLandTraitsFirst, settings.ftmCompatible ? full::kLandTraitCountFtm : full::kLandTraitCount},
+        {full::kAirTraitsFirst, full::kAirTraitCount},
+        {full::kSeaTraitsFirst, full::kSeaTraitCount},
+    };
+    for (std::size_t i = 0; i < traitPools_.size(); ++i) {
+        // old_guard heads every list.
+        const int skip = settings.noOldGuard ? 1 : 0;
+        traitPools_[i].fill(catalog, static_cast<std::uint16_t>(lists[i].first + skip), lists[i].count - skip);
+    }
+}
+
 void LeaderBuilder::drawTraits(LeaderRecord& record, std::int32_t type) {
     record.traits.clear();
-    namespace full = catalog::full;
-    std::uint16_t first = 0;
-    int count = 0;
-    switch (type) {
-        case kLand:
-            first = full::kLandTraitsFirst;
-            count = settings_.ftmCompatible ? full::kLandTraitCountFtm : full::kLandTraitCount;
-            break;
-        case kAir: first = full::kAirTraitsFirst; count = full::kAirTraitCount; break;
-        case kSea: first = full::kSeaTraitsFirst; count = full::kSeaTraitCount; break;
-        default: report_(full::kMsgWrongLeaderType); break;
-    }
-    if (count > 0 && settings_.noOldGuard) {  // old_guard heads every list
-        ++first;
-        --count;
-    }
     TraitPool pool;
-    pool.fill(catalog_, first, count);
+    if (type >= kLand && type <= kSea)
+        pool = traitPools_[static_cast<std::size_t>(type - kLand)];
+    else
+        report_(catalog::full::kMsgWrongLeaderType);
 
     // One value steers the whole trait step of a leader.
     const std::uint32_t t = random_.draw();

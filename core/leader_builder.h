@@ -2,6 +2,7 @@
 // Turns one fresh record into a complete random leader, from the settings snapshot, the
 // catalog's pools and trait keys, and the random source. Every setting combination yields
 // a record; the builder never refuses.
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -12,14 +13,29 @@
 
 namespace leadercore {
 
+// The keys a leader can still receive, in catalog order. The largest list (land) bounds
+// it, so it lives on the stack.
+class TraitPool {
+public:
+    void fill(const StringCatalog& catalog, std::uint16_t first, int count);
+    std::int32_t size() const { return static_cast<std::int32_t>(size_); }
+    bool empty() const { return size_ == 0; }
+    // Removing moves every later key up one place, as the picks expect.
+    std::u16string_view take(std::int32_t index);
+
+private:
+    std::array<std::u16string_view, 17> keys_{};
+    std::size_t size_ = 0;
+};
+
 class LeaderBuilder {
 public:
     // Reports a catalog message to the user (a leader type outside land/air/sea).
     using MessageReport = std::function<void(std::uint16_t message)>;
 
+    // The trait lists are read here, once: make a new builder when the settings change.
     LeaderBuilder(const GenerationSettings& settings, const StringCatalog& catalog,
-                  RandomSource& random, MessageReport report)
-        : settings_(settings), catalog_(catalog), random_(random), report_(std::move(report)) {}
+                  RandomSource& random, MessageReport report);
 
     // Fills `record`, which holds the defaults of a fresh record.
     void build(LeaderRecord& record, std::int32_t id, std::int32_t type);
@@ -33,6 +49,7 @@ private:
     const StringCatalog& catalog_;
     RandomSource& random_;
     MessageReport report_;
+    std::array<TraitPool, 3> traitPools_;  // land, air, sea
 };
 
 }  // namespace leadercore

@@ -6,7 +6,7 @@
 #include "catalogs.h"
 #include "fake_dialog.h"
 #include "generation_run.h"
-#include "platform/os_random_service.h"
+#include "system_random.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
 
@@ -34,7 +34,7 @@ protected:
 
     TempFolder folder;
     FakeDialog dialog;
-    OsRandomService random;
+    SystemRandom random;
     CodePage codePage = CodePage::Latin1;
 };
 

@@ -8,7 +8,7 @@
 #include "command_line.h"
 #include "exit_codes.h"
 #include "generation_run.h"
-#include "platform/os_random_service.h"
+#include "system_random.h"
 #include "terminal_dialog.h"
 #include "utf.h"
 #include "utf8_console.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     const leadergen::Invocation& inv = *parsed.invocation;
 
     leadergen::TerminalDialog dialog(inv.settings, std::cerr, inv.progress);
-    OsRandomService random;
+    SystemRandom random;
     CodePage codePage = CodePage::Latin1;
     GenerationRun run(dialog, catalog::fullCatalog(), random, codePage, inv.output);
 

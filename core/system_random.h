@@ -1,0 +1,19 @@
+#pragma once
+// The random service the programs use: a ChaCha20 stream keyed and re-keyed from the
+// operating system's cryptographic service.
+#include "chacha_random_service.h"
+#include "platform/os_random_service.h"
+
+namespace leadercore {
+
+class SystemRandom final : public RandomService {
+public:
+    bool draw32(std::uint32_t& value) override { return stream_.draw32(value); }
+    bool device32(std::uint32_t& value) override { return stream_.device32(value); }
+
+private:
+    OsRandomService os_;
+    ChaChaRandomService stream_{os_};
+};
+
+}  // namespace leadercore

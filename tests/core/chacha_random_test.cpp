@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "chacha_random_service.h"
+#include "scripted_random.h"
+
+using namespace leadercore;
+
+TEST(ChaCha20, BlockFunctionMatchesTheReferenceVector) {
+    std::uint32_t key[8];
+    for (std::uint32_t i = 0; i < 8; ++i) key[i] = (4 * i) | (4 * i + 1) << 8 | (4 * i + 2) << 16 | (4 * i + 3) << 24;
+    const std::uint32_t nonce[3] = {0x09000000u, 0x4a000000u, 0};
+    std::uint32_t out[64];
+    chacha20FourBlocks(key, 1, nonce, out);
+    const std::uint32_t expected[16] = {0xe4e7f110, 0x15593bd1, 0x1fdd0f50, 0xc47120a3, 0xc7f4d1c7, 0x0368c033,
+                                        0x9aaa2204, 0x4e6cd4c3, 0x466482d2, 0x09aa9f07, 0x05d7c214, 0xa2028bd9,
+                                        0xd19c12b5, 0xb94e16de, 0xe883d0cb, 0x4e3c50a2};
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(out[4 * i], expected[i]) << "word " << i;  // block at counter 1
+    EXPECT_NE(out[1], out[0]);  // the other lanes are the following counters
+}
+
+TEST(ChaChaRandomService, IsKeyedFromTheSeedAndNeverRepeatsTheKeyWords) {
+    ScriptedRandom seed;
+    seed.draws = {1, 2, 3, 4, 5, 6, 7, 8};
+    ChaChaRandomService stream(seed);
+    std::set<std::uint32_t> seen;
+    std::uint32_t value = 0;
+    for (int i = 0; i < 100000; ++i) {
+        ASSERT_TRUE(stream.draw32(value));
+        seen.insert(value);
+    }
+    EXPECT_GT(seen.size(), 99990u);  // 32-bit values: a handful of collisions at most
+    EXPECT_EQ(seed.drawsTaken, 8);   // one key until a mebibyte has gone out
+
+    ScriptedRandom sameSeed;
+    sameSeed.draws = {1, 2, 3, 4, 5, 6, 7, 8};
+    ChaChaRandomService again(sameSeed);
+    std::uint32_t first = 0;
+    ASSERT_TRUE(again.draw32(first));
+    EXPECT_NE(first, 0u);
+}
+
+TEST(ChaChaRandomService, GivesNothingWithoutASeed) {
+    ScriptedRandom broken;
+    broken.failWhenEmpty = true;
+    ChaChaRandomService stream(broken);
+    std::uint32_t value = 0;
+    EXPECT_FALSE(stream.draw32(value));
+    EXPECT_FALSE(stream.device32(value));
+}
