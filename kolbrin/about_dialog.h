@@ -1,5 +1,5 @@
 #pragma once
-// CAboutDlg of Kolbrin (Part 5.3): the icon, the version from the catalog and the maker's
+// CAboutDlg of Kolbrin: the icon, the version from the catalog and the maker's
 // contact text. No link: the address is plain text.
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "dialogkit_qt/qt_platform.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
-#include "platform/os_random_service.h"
+#include "system_random.h"
 
 namespace kolbrin {
 
@@ -13,7 +13,7 @@ bool CMarvexApp::InitInstance(int& argc, char** argv) {
     // the settings key of the original start-up was never read or written: both are left out.
     dialogkit::qt::QtPlatform platform(argc, argv, {u"Kolbrin", iconTable(), ids::kIconProgram});
     const dialogkit::Services services = platform.services(catalog::compactCatalog());
-    leadercore::OsRandomService random;
+    leadercore::SystemRandom random;
     // Leaders.txt in the working folder, whatever folder that is when a run starts.
     CMarvexDlg dialog(services, random, "Leaders.txt");
     dialog.doModal();  // its result is not needed: every way out ends the program

@@ -17,7 +17,7 @@ namespace {
 namespace compact = catalog::compact;
 using leadercore::LeaderRecord;
 
-// Out-of-range numbers stay in the settings after their warning (Part 5.1), so sums can
+// Out-of-range numbers stay in the settings after their warning, so sums can
 // leave the 32-bit range. The program did its ID arithmetic in 32-bit integers that wrap;
 // C++20 converts to int32 modulo 2^32, which gives the same values without overflow.
 std::int32_t wrapped(std::int64_t value) { return static_cast<std::int32_t>(value); }

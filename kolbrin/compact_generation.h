@@ -1,9 +1,7 @@
 #pragma once
-// Kolbrin's own generation (Part 5.2): the input check, the one-trait leader, Preview and
+// Kolbrin's own generation: the input check, the one-trait leader, Preview and
 // Generate. It reads the dialog's CompactSettings directly and reaches the dialog only
 // through the three ports, so it runs the same under the window and under the tests.
-// The public names follow the spec's own (CheckInput, MakeLeader) so the two can be read
-// side by side.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -55,7 +53,7 @@ private:
     std::filesystem::path leadersFile_;
 };
 
-// A fresh record of the compact form: the defaults of Part 1.1, and in place of the trait
+// A fresh record of the compact form: the defaults of every leader record, and in place of the trait
 // list exactly one key, "old_guard" until MakeLeader draws it.
 leadercore::LeaderRecord compactRecord();
 // The same for a record that is used again, keeping its storage.

@@ -13,7 +13,7 @@ public:
     virtual void warning(std::u16string_view text) = 0;
 };
 
-// The dialog's data exchange over all its values (Part 5.1, step 3).
+// The dialog's data exchange over all its values.
 class ValueExchange {
 public:
     virtual ~ValueExchange() = default;

@@ -1,5 +1,5 @@
 #pragma once
-// The settings of the compact generator: the data members of its main dialog (Part 5.1).
+// The settings of the compact generator: the data members of its main dialog.
 // The dialog's exchange moves them to and from the controls; the generation reads them.
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
-// CMarvexDlg of Kolbrin (Part 5.1): dialog 102 with every setting of a run, its exchange,
+// CMarvexDlg of Kolbrin: dialog 102 with every setting of a run, its exchange,
 // the small rules that keep its controls consistent, and the buttons that reach the
-// generation (Part 5.2) and the About box (Part 5.3). Its controls are reached by number
+// generation and the About box. Its controls are reached by number
 // through dialogkit only.
 #include <cstdint>
 #include <filesystem>
