@@ -2,9 +2,19 @@
 # Installs what is missing, builds and runs the whole test suite.
 #   ./test.sh          release build with debug info (the default preset)
 #   ./test.sh asan     the same suite under the address and undefined sanitizers
+#   ./test.sh windows  the Windows programs cross-built with mingw-w64, tested under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 preset="${1:-default}"
+if [ "$preset" = windows ]; then
+  scripts/install-deps.sh windows
+  scripts/build.sh windows
+  # ctest would wait forever on a Wine server it started itself: start it first.
+  build/windows/wine-session.sh start
+  trap 'build/windows/wine-session.sh stop' EXIT
+  ctest --preset windows -j "$(nproc)"
+  exit
+fi
 scripts/install-deps.sh linux
 scripts/build.sh "$preset"
 export QT_QPA_PLATFORM=offscreen

@@ -10,7 +10,9 @@ linux_packages=(
   libpugixml-dev libcli11-dev
   clang libclang-rt-14-dev
 )
+# The cross build takes CLI11's headers and GoogleTest's sources from the host.
 windows_packages=(
+  cmake ninja-build libcli11-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
 )
 
