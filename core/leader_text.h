@@ -48,35 +48,33 @@ void writeLeaderText(const LeaderRecord& r, LeaderTextForm form, Sink& out) {
         out.ascii("\thistory = {\r\n\t\t1936.1.1 = { rank = 1 }\r\n\t}\r\n");
 }
 
-// Shared number formatting of both sinks (always a full stop as decimal point).
-struct AsciiNumbers {
-    static std::string_view integer(std::int32_t value, char (&buffer)[16]) {
+// Numbers of both sinks, always with a full stop as decimal point.
+template <class Derived>
+class NumberFormatting {
+public:
+    void number(std::int32_t value) {
+        char buffer[16];
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+        self().ascii({buffer, static_cast<std::size_t>(result.ptr - buffer)});
     }
-    static std::string_view fixed2(double value, char (&buffer)[64]) {
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::fixed, 2);
-        return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+    void fixed2(double value) {
+        char buffer[64];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+        self().ascii({buffer, static_cast<std::size_t>(result.ptr - buffer)});
     }
+
+private:
+    Derived& self() { return static_cast<Derived&>(*this); }
 };
 
 // Collects the text as UTF-16 (preview, tests).
-class Utf16TextSink {
+class Utf16TextSink : public NumberFormatting<Utf16TextSink> {
 public:
     explicit Utf16TextSink(std::u16string& out) : out_(out) {}
     void ascii(std::string_view s) { out_.append(s.begin(), s.end()); }
     void text(std::u16string_view s) { out_.append(s); }
     void upperText(std::u16string_view s) {
         for (char16_t c : s) out_.push_back(upperCase(c));
-    }
-    void number(std::int32_t v) {
-        char buffer[16];
-        ascii(AsciiNumbers::integer(v, buffer));
-    }
-    void fixed2(double v) {
-        char buffer[64];
-        ascii(AsciiNumbers::fixed2(v, buffer));
     }
 
 private:
@@ -85,7 +83,7 @@ private:
 
 // Writes the bytes of one code page. The first character the code page cannot hold stops
 // the sink; the caller asks failed() after each leader.
-class EncodedTextSink {
+class EncodedTextSink : public NumberFormatting<EncodedTextSink> {
 public:
     EncodedTextSink(std::string& out, CodePageEncoder& encoder) : out_(out), encoder_(encoder) {}
     void ascii(std::string_view s) { out_.append(s); }
@@ -93,14 +91,6 @@ public:
         if (!failed_) failed_ = !encoder_.append(s, out_, &unrepresentable_);
     }
     void upperText(std::u16string_view s);
-    void number(std::int32_t v) {
-        char buffer[16];
-        ascii(AsciiNumbers::integer(v, buffer));
-    }
-    void fixed2(double v) {
-        char buffer[64];
-        ascii(AsciiNumbers::fixed2(v, buffer));
-    }
     bool failed() const { return failed_; }
     char16_t unrepresentable() const { return unrepresentable_; }
 
