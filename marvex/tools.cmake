@@ -13,11 +13,26 @@ add_library(marvextools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/probe_dump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/xml_probe.cpp
 )
-# The game install lookup: one definition per platform behind platform/game_install.h.
+# The game install lookup and the program folder: one definition per platform behind
+# platform/game_install.h and platform/program_folder.h.
 if(WIN32)
   target_link_libraries(marvextools PUBLIC marvexplatform_windows)
 else()
-  target_sources(marvextools PRIVATE ${CMAKE_CURRENT_LIST_DIR}/platform/game_install_wine.cpp)
+  target_sources(marvextools PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/platform/game_install_wine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/program_folder_linux.cpp)
 endif()
 target_include_directories(marvextools PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(marvextools PUBLIC leadercore PRIVATE pugixml::pugixml leaders_warnings)
+
+# The tools' dialogs and their menu commands, on dialogkit's neutral surface (no Qt).
+add_library(marvextooldialogs STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/music/music_command.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/music/music_files_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/music/music_files_template.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings_transfer/settings_transfer_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings_transfer/settings_transfer_template.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_commands.cpp
+)
+target_link_libraries(marvextooldialogs PUBLIC marvextools marvexui dialogkit leadercatalog
+                      PRIVATE leaders_warnings)

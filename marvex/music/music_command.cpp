@@ -1,0 +1,39 @@
+#include "music/music_command.h"
+
+#include "music/initial_folder.h"
+#include "music/music_files_dialog.h"
+
+namespace marvex::music {
+
+std::u16string musicFilter() {
+    return std::u16string(kFilterDescription) + u" (*." + std::u16string(kFilterExtension) +
+           u")|*.mp3||";
+}
+
+void buildMusicFile(dialogkit::DialogBase& owner, leadercore::MainDialogOps& mainDialog,
+                    const MusicCommandContext& context) {
+    const dialogkit::Services& services = owner.services();
+    dialogkit::OpenFilesRequest request;
+    request.title = kChooserTitle;
+    request.filter = musicFilter();
+    request.initialFolder = initialMusicFolder(context.programFolder, context.gameInstallFolder);
+    request.multiSelect = true;
+    request.bufferChars = kChooserBufferChars;
+    const dialogkit::OpenFilesResult chosen = services.files.openFiles(request);
+
+    if (chosen.outcome != dialogkit::OpenFilesResult::Outcome::Chosen) {
+        // A selection too big for the answer is not a cancel: the user did pick files.
+        mainDialog.outputText() = chosen.outcome == dialogkit::OpenFilesResult::Outcome::Failed
+                                      ? kTooManyFiles
+                                      : kNoFileChosen;
+        mainDialog.load();
+        return;
+    }
+    CMusicFiles list(services, context.codePageInForce);
+    list.fillNames(chosen.paths);
+    list.setFolder(context.programFolder);
+    if (list.doModal(&owner) == dialogkit::kIdCancel) mainDialog.outputText() = kMusicCancelled;
+    mainDialog.load();
+}
+
+}  // namespace marvex::music

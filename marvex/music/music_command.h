@@ -1,0 +1,36 @@
+#pragma once
+// Command 1800, "生成音乐文件": pick mp3 files, list them, write song.txt next to the
+// program. Cancellations are reported in the main dialog's output pane.
+#include <functional>
+#include <string>
+
+#include "code_page.h"
+#include "dialogkit/dialog_base.h"
+#include "main_dialog_ops.h"
+
+namespace marvex::music {
+
+inline constexpr std::u16string_view kNoFileChosen = u"未选取文件!";
+inline constexpr std::u16string_view kMusicCancelled = u"取消背景音乐文件生成!";
+inline constexpr std::u16string_view kTooManyFiles = u"选取的文件太多，请分几次选取!";
+
+inline constexpr std::u16string_view kChooserTitle = u"请选择音乐文件";
+inline constexpr std::u16string_view kFilterDescription = u"HOI3音乐文件";
+inline constexpr std::u16string_view kFilterExtension = u"mp3";
+// The whole answer of the chooser, the folder and every name, has to fit in here.
+inline constexpr std::size_t kChooserBufferChars = 78301;
+
+// "%s (*.%s)|*.mp3||" with the description and the extension.
+std::u16string musicFilter();
+
+struct MusicCommandContext {
+    std::u16string programFolder;  // ends in a folder separator
+    std::function<std::u16string()> gameInstallFolder;
+    const leadercore::CodePage& codePageInForce;
+};
+
+// `owner` is the main dialog; `mainDialog` its output text and load.
+void buildMusicFile(dialogkit::DialogBase& owner, leadercore::MainDialogOps& mainDialog,
+                    const MusicCommandContext& context);
+
+}  // namespace marvex::music

@@ -1,0 +1,39 @@
+// Dialog 153, CMusicFiles (dialog units), and menu 157.
+#include "music/music_files_template.h"
+
+#include "tools_ids.h"
+
+namespace marvex::music {
+namespace {
+
+using namespace dialogkit;
+using K = ControlKind;
+
+constexpr ControlSpec kControls[] = {
+    {ids::kMusicTree, K::TreeView, {7, 4, 167, 166}, {}, kHScroll},
+    {ids::kFactorHint, K::Label, {198, 10, 113, 8}, u"静态"},
+    {ids::kFactorCode, K::MultiLineEdit, {198, 23, 113, 87}},
+    {ids::kMusicSaveToList, K::PushButton, {261, 130, 50, 14}, u"保存到列表"},
+    {ids::kMusicOutputFile, K::PushButton, {261, 145, 50, 14}, u"输出到文件"},
+    {ids::kMusicBack, K::PushButton, {261, 160, 50, 14}, u"返回"},
+};
+
+constexpr DialogTemplate kDialog{ids::kMusicFilesDialog, DialogKind::Popup, u"Dialog", 316, 185,
+                                 {u"MS Shell Dlg", 8},   kControls};
+
+constexpr MenuItemSpec kTreeMenuItems[] = {
+    {ids::kCmdMusicAdd, u"添加"},
+    {ids::kCmdMusicDelete, u"删除"},
+};
+constexpr MenuSpec kTreeMenu{u"CMFILETREE", kTreeMenuItems};
+
+}  // namespace
+
+const DialogTemplate& musicFilesTemplate() {
+    return kDialog;
+}
+const MenuSpec& musicTreeMenu() {
+    return kTreeMenu;
+}
+
+}  // namespace marvex::music

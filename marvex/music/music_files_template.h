@@ -1,0 +1,11 @@
+#pragma once
+// The layout of the music list dialog 153 and its tree's context menu 157.
+#include "dialogkit/dialog_template.h"
+
+namespace marvex::music {
+
+const dialogkit::DialogTemplate& musicFilesTemplate();
+// The first and only pop-up of menu 157: "添加", "删除".
+const dialogkit::MenuSpec& musicTreeMenu();
+
+}  // namespace marvex::music

@@ -1,0 +1,46 @@
+#include "tool_commands.h"
+
+#include "marvex_ids.h"
+#include "music/music_command.h"
+#include "platform/game_install.h"
+#include "platform/program_folder.h"
+#include "settings_transfer/settings_transfer_dialog.h"
+#include "xml_probe/xml_probe.h"
+
+namespace marvex {
+
+namespace {
+
+void runXmlProbe(CMarvexDlg& dialog, const std::filesystem::path& folder) {
+    const auto result = xml_probe::runProbes(folder, dialog.context().codePageInForce);
+    if (!result.ok()) dialog.services().prompter.warning(xml_probe::probeWarning(result));
+}
+
+void openSettingsTransfer(CMarvexDlg& dialog, settings_transfer::TransferMode mode) {
+    settings_transfer::CSETTINGS transfer(dialog.services(), mode);
+    transfer.doModal(&dialog);
+}
+
+}  // namespace
+
+ToolsContext platformToolsContext() {
+    return ToolsContext{platform::programFolder(), &platform::gameInstallFolder, {}};
+}
+
+void connectToolCommands(CMarvexDlg& dialog, ToolsContext tools) {
+    dialog.setCommand(ids::kCmdNew,
+                      [&dialog, folder = tools.workingFolder] { runXmlProbe(dialog, folder); });
+    dialog.setCommand(ids::kCmdImportSettings, [&dialog] {
+        openSettingsTransfer(dialog, settings_transfer::TransferMode::Import);
+    });
+    dialog.setCommand(ids::kCmdExportSettings, [&dialog] {
+        openSettingsTransfer(dialog, settings_transfer::TransferMode::Export);
+    });
+    dialog.setCommand(ids::kCmdBuildMusic, [&dialog, tools = std::move(tools)] {
+        music::buildMusicFile(
+            dialog, dialog,
+            {tools.programFolder, tools.gameInstallFolder, dialog.context().codePageInForce});
+    });
+}
+
+}  // namespace marvex

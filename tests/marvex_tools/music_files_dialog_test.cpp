@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogs.h"
+#include "icon_resources.h"
+#include "music/music_files_dialog.h"
+#include "temp_folder.h"
+#include "test_services.h"
+#include "tool_window_support.h"
+#include "tools_ids.h"
+
+namespace marvex::testing {
+namespace {
+
+namespace input = dialogkit::testing;
+using leadercore::CodePage;
+using music::CMusicFiles;
+
+std::string songBlock(const std::string& name) {
+    return "song = {\r\n\t\tname = \"" + name +
+           "\"\r\n\r\n\t\tchance = {\r\n\t\t\tmodifier = {\r\n\t\t\t}\r\n\t\t}\r\n}\r\n";
+}
+
+class MusicFilesDialog : public ::testing::Test {
+  protected:
+    void create(const std::vector<std::u16string>& paths, CodePage page = CodePage::Latin1) {
+        dialog = std::make_unique<CMusicFiles>(fakes.services(catalog::fullCatalog()), page);
+        dialog->fillNames(paths);
+        dialog->setFolder(programFolder);
+        dialog->create();
+    }
+    void show() {
+        dialog->surface().showWindow(true);
+        input::settle();
+    }
+    void open(const std::vector<std::u16string>& paths, CodePage page = CodePage::Latin1) {
+        create(paths, page);
+        show();
+    }
+    void openTwoFiles() { open({u"/games/music/battle.mp3", u"/games/music/peace.mp3"}); }
+
+    dialogkit::Surface& surface() { return dialog->surface(); }
+    QWidget* widget(int id) { return dialogkit::qt::widget(surface(), id); }
+    QTreeWidget* tree() { return treeWidget(surface(), ids::kMusicTree); }
+    QTreeWidgetItem* top() { return tree()->topLevelItem(0); }
+    QTreeWidgetItem* file(int index) { return top()->child(index); }
+    std::u16string factorText() { return surface().text(ids::kFactorCode); }
+    std::filesystem::path songFile() const { return folder.path() / "song.txt"; }
+    void click(int id) {
+        input::clickCenter(widget(id));
+        input::settle();
+    }
+
+    dialogkit::testing::TestServices fakes{iconTable()};
+    TempFolder folder;
+    std::u16string programFolder = folder.path().u16string() + u"/";
+    std::unique_ptr<CMusicFiles> dialog;
+};
+
+TEST_F(MusicFilesDialog, StartsWithItsTextsAndTheTreeOfBareNames) {
+    create({u"/games/music/battle.mp3", u"/games/music/peace.mp3"});
+    EXPECT_EQ(surface().title(), u"Dialog");
+    EXPECT_EQ(surface().text(ids::kFactorHint), u"不需要缩进");
+    EXPECT_EQ(factorText(), u"请在此输入factor内的代码");
+    EXPECT_TRUE(surface().isEnabled(ids::kFactorCode));
+    EXPECT_EQ(surface().text(ids::kMusicSaveToList), u"保存到列表");
+    EXPECT_EQ(surface().text(ids::kMusicOutputFile), u"输出到文件");
+    EXPECT_EQ(surface().text(ids::kMusicBack), u"返回");
+    EXPECT_FALSE(surface().hasControl(dialogkit::kIdOk));
+
+    ASSERT_EQ(tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(top()->text(0), QStringLiteral("所有mp3文件"));
+    EXPECT_TRUE(top()->isExpanded());
+    const auto topHandle = surface().treeChild(ids::kMusicTree, dialogkit::kTreeRoot);
+    EXPECT_EQ(surface().treeItemData(ids::kMusicTree, topHandle), 0);
+    ASSERT_EQ(top()->childCount(), 2);
+    const char16_t* names[] = {u"battle.mp3", u"peace.mp3"};
+    auto item = surface().treeChild(ids::kMusicTree, topHandle);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(surface().treeItemText(ids::kMusicTree, item), names[i]);
+        EXPECT_EQ(surface().treeItemData(ids::kMusicTree, item), 1);
+        EXPECT_FALSE(surface().isTreeItemExpanded(ids::kMusicTree, item));
+        const auto factor = surface().treeChild(ids::kMusicTree, item);
+        EXPECT_EQ(surface().treeItemText(ids::kMusicTree, factor), u"播放因子");
+        EXPECT_EQ(surface().treeItemData(ids::kMusicTree, factor), 0);
+        EXPECT_EQ(surface().treeNextSibling(ids::kMusicTree, factor), 0u);
+        item = surface().treeNextSibling(ids::kMusicTree, item);
+    }
+    EXPECT_EQ(item, 0u);
+
+    // Shown, the tree takes the focus and, like the platform's tree, selects its first item.
+    show();
+    EXPECT_EQ(tree()->currentItem(), top());
+    EXPECT_EQ(factorText(), u"请单击每个mp3文件获得详情");
+}
+
+struct HintCase {
+    const char* what;
+    int fileIndex;    // -1: the top item
+    bool factorItem;  // the file's "播放因子" child instead of the file
+    std::u16string hint;
+    bool enabled;
+};
+
+class SelectionHints : public MusicFilesDialog, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(SelectionHints, FollowTheSelectedItem) {
+    const HintCase& c = GetParam();
+    openTwoFiles();
+    QTreeWidgetItem* item = c.fileIndex < 0 ? top() : file(c.fileIndex);
+    if (c.factorItem) {
+        item->setExpanded(true);
+        item = item->child(0);
+    }
+    clickItem(tree(), item);
+    EXPECT_EQ(factorText(), c.hint) << c.what;
+    EXPECT_EQ(surface().isEnabled(ids::kFactorCode), c.enabled) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MusicFiles, SelectionHints,
+    ::testing::Values(HintCase{"top item", -1, false, u"请单击每个mp3文件获得详情", false},
+                      HintCase{"file item", 1, false,
+                               u"此节点有1因素\r\n请双击mp3文件编辑\r\n播放因子", false},
+                      HintCase{"play factor", 0, true, u"请在此输入factor\r\n内的代码", true}));
+
+TEST_F(MusicFilesDialog, EmptyListShowsTheTopItemAloneWithTheFactorHint) {
+    open({});
+    ASSERT_EQ(top()->childCount(), 0);
+    clickItem(tree(), top());
+    EXPECT_EQ(factorText(), u"请在此输入factor\r\n内的代码");
+    EXPECT_TRUE(surface().isEnabled(ids::kFactorCode));
+}
+
+TEST_F(MusicFilesDialog, ClickingIntoTheEnabledEditClearsIt) {
+    openTwoFiles();
+    file(0)->setExpanded(true);
+    clickItem(tree(), file(0)->child(0));
+    ASSERT_TRUE(surface().isEnabled(ids::kFactorCode));
+    click(ids::kFactorCode);
+    EXPECT_EQ(factorText(), u"");
+}
+
+TEST_F(MusicFilesDialog, ContextMenuOnlyForASelectedFileItem) {
+    openTwoFiles();
+    fakes.modal.answerPopupsWith(ids::kCmdMusicAdd);  // "添加" does nothing
+    clickItem(tree(), top());
+    requestMenuOver(tree(), file(0));  // the item under the cursor does not count
+    EXPECT_TRUE(fakes.modal.popups.empty());
+
+    file(1)->setExpanded(true);
+    clickItem(tree(), file(1)->child(0));
+    requestMenuOver(tree(), file(1)->child(0));
+    EXPECT_TRUE(fakes.modal.popups.empty());
+
+    clickItem(tree(), file(1));
+    requestMenuOver(tree(), top());
+    ASSERT_EQ(fakes.modal.popups.size(), 1u);
+    EXPECT_EQ(fakes.modal.popups[0].firstItem, u"添加");
+    EXPECT_EQ(fakes.modal.popups[0].itemCount, 2u);
+    EXPECT_EQ(tree()->topLevelItem(0)->childCount(), 2);  // the chosen "添加" changed nothing
+    EXPECT_FALSE(surface().endResult().has_value());
+}
+
+TEST_F(MusicFilesDialog, OutputWritesSongTxtAndEndsAccepted) {
+    openTwoFiles();
+    // Factor code typed and "saved to the list" never reaches the file.
+    file(0)->setExpanded(true);
+    clickItem(tree(), file(0)->child(0));
+    click(ids::kFactorCode);
+    input::typeText(widget(ids::kFactorCode), QStringLiteral("has_war = yes"));
+    click(ids::kMusicSaveToList);
+    EXPECT_FALSE(std::filesystem::exists(songFile()));
+    click(ids::kMusicOutputFile);
+    EXPECT_EQ(readBytes(songFile()), songBlock("battle.mp3") + songBlock("peace.mp3"));
+    EXPECT_EQ(surface().endResult(), dialogkit::kIdOk);
+    EXPECT_TRUE(fakes.prompter.boxes.empty());
+}
+
+TEST_F(MusicFilesDialog, UnwritableFolderWarnsErrorAndStaysOpen) {
+    writeBytes(folder.path() / "program", "");  // a file where the folder should be
+    programFolder = (folder.path() / "program").u16string() + u"/";
+    openTwoFiles();
+    click(ids::kMusicOutputFile);
+    EXPECT_EQ(fakes.prompter.texts(), std::vector<std::u16string>{u"error!"});
+    EXPECT_FALSE(surface().endResult().has_value());
+}
+
+#ifndef _WIN32
+TEST_F(MusicFilesDialog, ReadOnlyFolderWarnsErrorAndKeepsThePreviousFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
+    writeBytes(songFile(), "previous");
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    openTwoFiles();
+    click(ids::kMusicOutputFile);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(fakes.prompter.texts(), std::vector<std::u16string>{u"error!"});
+    EXPECT_EQ(readBytes(songFile()), "previous");
+    EXPECT_FALSE(surface().endResult().has_value());
+}
+#endif
+
+TEST_F(MusicFilesDialog, NameTheCodePageCannotHoldIsRefusedWithItsName) {
+    writeBytes(songFile(), "previous");
+    open({u"/m/ok.mp3", u"/m/\u6218\u4e89.mp3"}, CodePage::Latin1);
+    click(ids::kMusicOutputFile);
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_NE(fakes.prompter.boxes[0].text.find(u"\u6218\u4e89.mp3"), std::u16string::npos);
+    EXPECT_EQ(readBytes(songFile()), "previous");
+    EXPECT_FALSE(surface().endResult().has_value());
+    // The user may leave with "返回" after the refusal.
+    click(ids::kMusicBack);
+    EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
+}
+
+struct LeaveCase {
+    const char* what;
+    Qt::Key key;
+    int result;
+};
+
+class LeavingByKey : public MusicFilesDialog, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingByKey, WritesNothing) {
+    const LeaveCase& c = GetParam();
+    openTwoFiles();
+    tree()->setFocus();
+    input::pressKey(tree(), c.key);
+    input::settle();
+    EXPECT_EQ(surface().endResult(), c.result) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(songFile())) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MusicFiles, LeavingByKey,
+    ::testing::Values(LeaveCase{"Enter accepts", Qt::Key_Return, dialogkit::kIdOk},
+                      LeaveCase{"Esc cancels", Qt::Key_Escape, dialogkit::kIdCancel}));
+
+}  // namespace
+}  // namespace marvex::testing

@@ -1,0 +1,207 @@
+// The tools as the user reaches them: through the main dialog's menu commands.
+#include <unistd.h>
+
+#include <QAction>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "music/initial_folder.h"
+#include "music/music_command.h"
+#include "tool_commands.h"
+#include "tool_window_support.h"
+#include "tools_ids.h"
+#include "window_fixture.h"
+
+namespace marvex::testing {
+namespace {
+
+using Outcome = dialogkit::OpenFilesResult::Outcome;
+
+class ToolCommands : public MarvexWindow {
+  protected:
+    void SetUp() override {
+        MarvexWindow::SetUp();
+        std::filesystem::create_directories(programPath());
+        connect(programPath());
+    }
+    void connect(const std::filesystem::path& program) {
+        connectToolCommands(dialog, ToolsContext{program.u16string() + u"/",
+                                                 [this] {
+                                                     ++installAsked;
+                                                     return installFolder;
+                                                 },
+                                                 work()});
+    }
+    std::filesystem::path programPath() const { return folder.path() / "program"; }
+    std::filesystem::path work() const { return folder.path() / "work"; }
+    void choose(int command) {
+        dialogkit::qt::menuAction(main(), command)->trigger();
+        input::settle();
+    }
+    void answerWithFiles(std::vector<std::u16string> paths) {
+        fakes.files.answer = {Outcome::Chosen, std::move(paths)};
+    }
+    void clickIn(dialogkit::Surface& surface, int id) {
+        input::clickCenter(dialogkit::qt::widget(surface, id));
+        input::settle();
+    }
+
+    std::u16string installFolder = u"/wine/drive_c/HoI3";
+    int installAsked = 0;
+};
+
+TEST_F(ToolCommands, MusicChooserAsksForSeveralMp3FilesInTheGamesMusicFolder) {
+    choose(ids::kCmdBuildMusic);
+    ASSERT_EQ(fakes.files.requests.size(), 1u);
+    const dialogkit::OpenFilesRequest& request = fakes.files.requests[0];
+    EXPECT_EQ(request.title, u"请选择音乐文件");
+    EXPECT_EQ(request.filter, u"HOI3音乐文件 (*.mp3)|*.mp3||");
+    EXPECT_TRUE(request.multiSelect);
+    EXPECT_EQ(request.bufferChars, 78301u);
+    EXPECT_EQ(request.initialFolder, installFolder + std::u16string(music::kMusicSubfolder));
+    EXPECT_EQ(installAsked, 1);
+}
+
+TEST_F(ToolCommands, ProgramInsideTheGameOpensTheChooserInItsOwnFolder) {
+    const auto inside = folder.path() / "Hearts of Iron III" / "tools";
+    connect(inside);
+    choose(ids::kCmdBuildMusic);
+    ASSERT_EQ(fakes.files.requests.size(), 1u);
+    EXPECT_EQ(fakes.files.requests[0].initialFolder, inside.u16string() + u"/");
+    EXPECT_EQ(installAsked, 0);
+}
+
+struct CancelCase {
+    const char* what;
+    Outcome chooser;
+    bool listDialogBack;  // the list dialog left with "返回"
+    std::u16string pane;
+};
+
+class MusicCancels : public ToolCommands, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(MusicCancels, ReportInTheOutputPane) {
+    const CancelCase& c = GetParam();
+    fakes.files.answer = {c.chooser, {u"/m/a.mp3"}};
+    if (c.listDialogBack)
+        fakes.modal.queueDialog(
+            [this](dialogkit::Surface& list) { clickIn(list, ids::kMusicBack); });
+    choose(ids::kCmdBuildMusic);
+    EXPECT_EQ(main().text(ids::kOutput), c.pane) << c.what;
+    EXPECT_EQ(dialog.outputText(), c.pane) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(programPath() / "song.txt")) << c.what;
+    EXPECT_EQ(fakes.modal.dialogTitles.size(), c.chooser == Outcome::Chosen ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Music, MusicCancels,
+    ::testing::Values(
+        CancelCase{"chooser cancelled", Outcome::Cancelled, false, u"未选取文件!"},
+        CancelCase{"selection too big", Outcome::Failed, false, u"选取的文件太多，请分几次选取!"},
+        CancelCase{"list dialog back", Outcome::Chosen, true, u"取消背景音乐文件生成!"},
+        // A list dialog closed by Esc or the close box ends with Cancel as well.
+        CancelCase{"list dialog closed", Outcome::Chosen, false, u"取消背景音乐文件生成!"}));
+
+TEST_F(ToolCommands, MusicWrittenTwiceGivesTheSameFileAndKeepsThePane) {
+    dialog.outputText() = u"文件生成成功！";
+    dialog.load();
+    answerWithFiles({u"/games/music/battle.mp3"});
+    for (int run = 0; run < 2; ++run) {
+        fakes.modal.queueDialog(
+            [this](dialogkit::Surface& list) { clickIn(list, ids::kMusicOutputFile); });
+        choose(ids::kCmdBuildMusic);
+        EXPECT_EQ(readBytes(programPath() / "song.txt"),
+                  "song = {\r\n\t\tname = \"battle.mp3\"\r\n\r\n\t\tchance = {\r\n\t\t\tmodifier = "
+                  "{\r\n\t\t\t}\r\n\t\t}\r\n}\r\n");
+        EXPECT_EQ(main().text(ids::kOutput), u"文件生成成功！");
+    }
+    EXPECT_EQ(fakes.modal.dialogTitles, (std::vector<std::u16string>{u"Dialog", u"Dialog"}));
+}
+
+TEST_F(ToolCommands, MusicUsesTheCodePageInForce) {
+    codePage = leadercore::CodePage::Cp936;  // as a Generate run under "CHS" leaves it
+    answerWithFiles({u"/m/\u6218\u4e89.mp3"});
+    fakes.modal.queueDialog(
+        [this](dialogkit::Surface& list) { clickIn(list, ids::kMusicOutputFile); });
+    choose(ids::kCmdBuildMusic);
+    EXPECT_NE(readBytes(programPath() / "song.txt").find("\"\xd5\xbd\xd5\xf9.mp3\""),
+              std::string::npos);
+}
+
+struct TransferCase {
+    const char* what;
+    int command;
+    int button;
+    std::u16string shown;
+};
+
+class TransferCommands : public ToolCommands, public ::testing::WithParamInterface<TransferCase> {};
+
+TEST_P(TransferCommands, OpenTheDialogInTheirModeAndLeaveTheMainDialogAlone) {
+    const TransferCase& c = GetParam();
+    std::u16string shown;
+    fakes.modal.queueDialog([&](dialogkit::Surface& transfer) {
+        clickIn(transfer, c.button);
+        shown = transfer.text(ids::kTransferResult);
+    });
+    choose(c.command);
+    EXPECT_EQ(shown, c.shown) << c.what;
+    EXPECT_EQ(main().text(ids::kOutput), u"") << c.what;
+    EXPECT_EQ(main().text(ids::kLandCount), u"0") << c.what;
+    EXPECT_FALSE(main().endResult().has_value()) << c.what;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "program")) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, TransferCommands,
+    ::testing::Values(
+        TransferCase{"import", ids::kCmdImportSettings, ids::kTransferImport, u"导入成功!"},
+        TransferCase{"import, other button", ids::kCmdImportSettings, ids::kTransferExport,
+                     u"静态"},
+        TransferCase{"export", ids::kCmdExportSettings, ids::kTransferExport, u"导出成功!"},
+        TransferCase{"export, other button", ids::kCmdExportSettings, ids::kTransferImport,
+                     u"静态"}));
+
+const std::string kEightLines = "name\r\nnext line \r\nname\r\n\r\nwa ng\r\nname\r\n\r\nli\r\n";
+
+TEST_F(ToolCommands, FileNewWritesTheProbeFilesTwiceAlike) {
+    std::filesystem::create_directories(work());
+    choose(ids::kCmdNew);
+    const std::string firstXml = readBytes(work() / "4.xml");
+    EXPECT_NE(firstXml.find("<root Property=\"15\">"), std::string::npos);
+    EXPECT_EQ(readBytes(work() / "out.txt"), kEightLines);
+    choose(ids::kCmdNew);
+    EXPECT_EQ(readBytes(work() / "4.xml"), firstXml);
+    EXPECT_EQ(readBytes(work() / "out.txt"), kEightLines);
+    EXPECT_TRUE(fakes.prompter.boxes.empty());
+    EXPECT_EQ(main().text(ids::kOutput), u"");
+}
+
+TEST_F(ToolCommands, FileNewInAFolderThatRefusesFilesWarnsAndTheProgramGoesOn) {
+    writeBytes(work(), "");  // a file where the working folder should be
+    choose(ids::kCmdNew);
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_NE(fakes.prompter.boxes[0].text.find(u"out.txt"), std::u16string::npos);
+    EXPECT_FALSE(main().endResult().has_value());
+    choose(ids::kCmdImportSettings);  // still answering commands
+    EXPECT_EQ(fakes.modal.dialogTitles.size(), 1u);
+}
+
+#ifndef _WIN32
+TEST_F(ToolCommands, FileNewInAReadOnlyFolderKeepsTheOlderFiles) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
+    std::filesystem::create_directories(work());
+    writeBytes(work() / "4.xml", "<r><name>old</name></r>");
+    std::filesystem::permissions(
+        work(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    choose(ids::kCmdNew);
+    std::filesystem::permissions(work(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(readBytes(work() / "4.xml"), "<r><name>old</name></r>");
+    EXPECT_FALSE(std::filesystem::exists(work() / "out.txt"));
+    EXPECT_EQ(fakes.prompter.boxes.size(), 1u);
+}
+#endif
+
+}  // namespace
+}  // namespace marvex::testing
