@@ -172,12 +172,21 @@ void CMarvexDlg::showProgress() { surface().setShown(ids::kProgress, true); }
 void CMarvexDlg::hideProgress() { surface().setShown(ids::kProgress, false); }
 
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
-    const auto [from, to] = surface().range(ids::kProgress);
-    if (from != lowest || to != highest) surface().setRange(ids::kProgress, lowest, highest);
+    // The run sets the range once per leader; only a new range reaches the bar.
+    if (progress_.lowest == lowest && progress_.highest == highest) return;
+    progress_ = {lowest, highest, -1};
+    surface().setRange(ids::kProgress, lowest, highest);
 }
 
-// Once per leader; the bar redraws itself only when its drawn length changes.
+// Once per leader: the bar hears of a position only when its drawn length changes, so a
+// run of many leaders costs the bar a few hundred updates, not one per leader.
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
+    const std::int64_t span = std::int64_t{progress_.highest} - progress_.lowest;
+    const std::int64_t width = surface().controlRect(ids::kProgress).width;
+    const std::int64_t drawn =
+        span > 0 ? (std::int64_t{position} - progress_.lowest) * width / span : width;
+    if (drawn == progress_.drawn) return;
+    progress_.drawn = drawn;
     surface().setPosition(ids::kProgress, position);
 }
 

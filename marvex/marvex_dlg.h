@@ -72,6 +72,11 @@ private:
     CTab5 tab5_;
     std::array<SettingsPage*, 6> pages_;
     std::map<int, Command> commands_;
+    struct Progress {
+        std::int32_t lowest = 0;
+        std::int32_t highest = 0;
+        std::int64_t drawn = -1;  // the drawn length in pixels last passed on
+    } progress_;
 };
 
 }  // namespace marvex

@@ -1,0 +1,114 @@
+// Generate of the preset (4000 land, 6000 air, 7000 sea leaders, tag USA) three ways:
+// clicked in the Marvex window (offscreen, progress bar shown), the same run with a silent
+// dialog (leadergen's path in-process) and, when its path is given, the leadergen program.
+// Usage: marvex_generate_bench [LEADERGEN] [FOLDER]. Prints figures, asserts nothing.
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogs.h"
+#include "dialogkit_qt/test_access.h"
+#include "generation_run.h"
+#include "icon_resources.h"
+#include "marvex_dlg.h"
+#include "marvex_ids.h"
+#include "platform/os_random_service.h"
+#include "qt_input.h"
+#include "test_services.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRounds = 7;
+
+class SilentDialog final : public leadercore::MainDialogOps {
+public:
+    explicit SilentDialog(leadercore::GenerationSettings s) : settings_(std::move(s)) {}
+    leadercore::GenerationSettings& settings() override { return settings_; }
+    std::u16string& outputText() override { return output_; }
+    void load() override {}
+    bool save() override { return true; }
+    bool gatherSettings() override { return true; }
+    void showPage(int) override {}
+    void warningBox(std::u16string_view) override {}
+    void showProgress() override {}
+    void hideProgress() override {}
+    void setProgressRange(std::int32_t, std::int32_t) override {}
+    void setProgressPosition(std::int32_t) override {}
+
+private:
+    leadercore::GenerationSettings settings_;
+    std::u16string output_;
+};
+
+template <class Run>
+std::vector<double> timed(Run run) {
+    std::vector<double> ms;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = Clock::now();
+        if (!run()) return {};
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms;
+}
+
+void print(const char* what, const std::vector<double>& ms) {
+    if (ms.empty()) {
+        std::printf("%-28s failed\n", what);
+        return;
+    }
+    std::printf("%-28s median %7.1f ms  best %7.1f ms  (%d rounds, 17000 leaders)\n", what,
+                ms[ms.size() / 2], ms.front(), kRounds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    const std::string leadergen = argc > 1 ? argv[1] : "";
+    const std::filesystem::path folder =
+        argc > 2 ? std::filesystem::path(argv[2]) : std::filesystem::temp_directory_path();
+    const std::filesystem::path leaders = folder / "bench-marvex-Leaders.txt";
+
+    dialogkit::testing::TestServices kit{marvex::iconTable()};
+    leadercore::OsRandomService random;
+    leadercore::CodePage codePage = leadercore::CodePage::Latin1;
+    const marvex::MarvexContext context{kit.services(catalog::fullCatalog()), random, codePage,
+                                        leaders};
+    marvex::CMarvexDlg dialog(context);
+    dialog.create();
+    auto& s = dialog.surface();
+    s.showWindow(true);
+    dialogkit::testing::settle();
+    s.notify(dialogkit::kIdOk, dialogkit::Event::Clicked);  // the preset: USA, 4000/6000/7000
+
+    print("window (Generate clicked)", timed([&] {
+              dialogkit::testing::clickCenter(dialogkit::qt::widget(s, marvex::ids::kGenerate));
+              return s.text(marvex::ids::kOutput) == u"文件生成成功！";
+          }));
+
+    dialog.gatherSettings();
+    dialog.save();
+    print("run with a silent dialog", timed([&] {
+              SilentDialog silent(dialog.settings());
+              leadercore::CodePage page = leadercore::CodePage::Latin1;
+              leadercore::GenerationRun run(silent, catalog::fullCatalog(), random, page, leaders);
+              return run.generate() == leadercore::RunOutcome::Completed;
+          }));
+
+    if (!leadergen.empty()) {
+        const std::string command = "\"" + leadergen + "\" --country USA --custom-country" +
+                                    " --land 4000 --air 6000 --sea 7000 -o \"" + leaders.string() +
+                                    "\" 2>/dev/null";
+        print("leadergen (own process)", timed([&] { return std::system(command.c_str()) == 0; }));
+    }
+    std::filesystem::remove(leaders);
+    return EXIT_SUCCESS;
+}
