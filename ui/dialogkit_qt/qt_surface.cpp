@@ -303,11 +303,9 @@ std::u16string QtSurface::itemText(int id, int index) const {
 int QtSurface::currentIndex(int id) const {
     const QtControl& c = control(id);
     switch (c.kind) {
-        case ControlKind::ListBox: {
-            auto* list = static_cast<QListWidget*>(c.widget);
-            const auto* item = list->currentItem();
-            return item && item->isSelected() ? list->row(item) : -1;
-        }
+        case ControlKind::ListBox:
+            // The current row, which the selection follows a moment later during a click.
+            return static_cast<QListWidget*>(c.widget)->currentRow();
         case ControlKind::DropDownList:
             return static_cast<QComboBox*>(c.widget)->currentIndex();
         case ControlKind::TabControl:
