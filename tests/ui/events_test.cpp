@@ -29,7 +29,7 @@ using Fired = std::vector<std::pair<int, Event>>;
 class Events : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const auto& spec : sample::kControls) listen(spec.id);
+        for (const auto& row : sample::kControls) listen(row.id);
         listen(sample::kMenuNew);
         surface->showWindow(true);
         QWidget* window = qt::window(*surface);

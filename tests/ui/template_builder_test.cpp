@@ -24,10 +24,10 @@ protected:
 };
 
 TEST_F(TemplateBuilder, FindsEveryNumberedControlAndNothingElse) {
-    for (const auto& spec : sample::kControls) {
-        if (spec.id == dialogkit::kNoId) continue;
-        EXPECT_TRUE(surface->hasControl(spec.id)) << spec.id;
-        EXPECT_NE(qt::widget(*surface, spec.id), nullptr) << spec.id;
+    for (const auto& row : sample::kControls) {
+        if (row.id == dialogkit::kNoId) continue;
+        EXPECT_TRUE(surface->hasControl(row.id)) << row.id;
+        EXPECT_NE(qt::widget(*surface, row.id), nullptr) << row.id;
     }
     EXPECT_FALSE(surface->hasControl(4242));
     EXPECT_EQ(qt::widget(*surface, 4242), nullptr);
@@ -44,15 +44,15 @@ TEST_F(TemplateBuilder, PlacesControlsInDialogUnitsOfTheDialogFont) {
     const int unitY = metrics.height();
     const auto round = [](int value, int unit, int per) { return (value * unit + per / 2) / per; };
 
-    for (const auto& spec : sample::kControls) {
-        if (spec.id == dialogkit::kNoId || spec.kind == dialogkit::ControlKind::DropDownList) {
+    for (const auto& row : sample::kControls) {
+        if (row.id == dialogkit::kNoId || row.kind == dialogkit::ControlKind::DropDownList) {
             continue;
         }
-        const dialogkit::PixelRect r = surface->controlRect(spec.id);
-        EXPECT_EQ(r.x, round(spec.rect.x, unitX, 4)) << spec.id;
-        EXPECT_EQ(r.y, round(spec.rect.y, unitY, 8)) << spec.id;
-        EXPECT_EQ(r.width, round(spec.rect.width, unitX, 4)) << spec.id;
-        EXPECT_EQ(r.height, round(spec.rect.height, unitY, 8)) << spec.id;
+        const dialogkit::PixelRect r = surface->controlRect(row.id);
+        EXPECT_EQ(r.x, round(row.rect.x, unitX, 4)) << row.id;
+        EXPECT_EQ(r.y, round(row.rect.y, unitY, 8)) << row.id;
+        EXPECT_EQ(r.width, round(row.rect.width, unitX, 4)) << row.id;
+        EXPECT_EQ(r.height, round(row.rect.height, unitY, 8)) << row.id;
     }
     // The client area is the template's size; the menu bar sits above it.
     const QWidget* window = qt::window(*surface);

@@ -54,24 +54,24 @@ public:
         });
     }
 
-    void add(const ControlSpec& spec) {
-        QWidget* widget = make(spec);
-        QRect placed = toQRect(surface_.toPixels(spec.rect));
-        if (spec.kind == ControlKind::DropDownList) placed.setHeight(widget->sizeHint().height());
+    void add(const ControlSpec& row) {
+        QWidget* widget = make(row);
+        QRect placed = toQRect(surface_.toPixels(row.rect));
+        if (row.kind == ControlKind::DropDownList) placed.setHeight(widget->sizeHint().height());
         widget->setGeometry(placed);
-        widget->setEnabled((spec.flags & kDisabled) == 0);
-        if (spec.flags & kHidden) widget->hide();
+        widget->setEnabled((row.flags & kDisabled) == 0);
+        if (row.flags & kHidden) widget->hide();
         widget->installEventFilter(focusWatcher_);
-        QtControl control{widget, spec.kind, {}};
-        const int id = spec.id == kNoId ? nextUnnamedId_-- : spec.id;
+        QtControl control{widget, row.kind, {}};
+        const int id = row.id == kNoId ? nextUnnamedId_-- : row.id;
         surface_.addControl(id, std::move(control));
-        if (spec.kind == ControlKind::Label || spec.kind == ControlKind::LabelNoWrap ||
-            spec.kind == ControlKind::Link) {
-            surface_.setText(id, captionText(spec.caption, catalog_));
+        if (row.kind == ControlKind::Label || row.kind == ControlKind::LabelNoWrap ||
+            row.kind == ControlKind::Link) {
+            surface_.setText(id, captionText(row.caption, catalog_));
         }
-        if (spec.kind == ControlKind::Icon) surface_.setControlIcon(id, spec.caption.icon);
-        if (spec.kind == ControlKind::GroupBox) groupBoxes_.push_back(widget);
-        if (!firstFocus_ && takesFocus(spec, widget)) firstFocus_ = widget;
+        if (row.kind == ControlKind::Icon) surface_.setControlIcon(id, row.caption.icon);
+        if (row.kind == ControlKind::GroupBox) groupBoxes_.push_back(widget);
+        if (!firstFocus_ && takesFocus(row, widget)) firstFocus_ = widget;
     }
 
     void finish() {
@@ -83,8 +83,8 @@ public:
 private:
     static QRect toQRect(PixelRect r) { return QRect(r.x, r.y, r.width, r.height); }
 
-    static bool takesFocus(const ControlSpec& spec, const QWidget* widget) {
-        return (spec.flags & (kDisabled | kHidden)) == 0 && (widget->focusPolicy() & Qt::TabFocus);
+    static bool takesFocus(const ControlSpec& row, const QWidget* widget) {
+        return (row.flags & (kDisabled | kHidden)) == 0 && (widget->focusPolicy() & Qt::TabFocus);
     }
 
     void clicked(QAbstractButton* button, int id) {
@@ -92,10 +92,10 @@ private:
                          [s = &surface_, id] { s->notify(id, Event::Clicked); });
     }
 
-    QWidget* make(const ControlSpec& spec) {
-        const int id = spec.id;
-        const QString caption = toQString(captionText(spec.caption, catalog_));
-        switch (spec.kind) {
+    QWidget* make(const ControlSpec& row) {
+        const int id = row.id;
+        const QString caption = toQString(captionText(row.caption, catalog_));
+        switch (row.kind) {
             case ControlKind::PushButton:
             case ControlKind::DefaultPushButton: {
                 auto* button = new QPushButton(caption, client_);
@@ -106,18 +106,18 @@ private:
             }
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(caption, client_);
-                box->setChecked(spec.flags & kChecked);
+                box->setChecked(row.flags & kChecked);
                 clicked(box, id);
                 return box;
             }
             case ControlKind::RadioButton: {
                 auto* option = new QRadioButton(caption, client_);
-                if ((spec.flags & kGroupStart) || !radioGroup_) {
+                if ((row.flags & kGroupStart) || !radioGroup_) {
                     radioGroup_ = new QButtonGroup(surface_.host());
                     radioGroup_->setExclusive(true);
                 }
                 radioGroup_->addButton(option);
-                option->setChecked(spec.flags & kChecked);
+                option->setChecked(row.flags & kChecked);
                 clicked(option, id);
                 return option;
             }
@@ -128,8 +128,8 @@ private:
                 auto* label = new QLabel(client_);
                 label->setTextFormat(Qt::PlainText);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                label->setWordWrap(spec.kind == ControlKind::Label);
-                if (spec.flags & kBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                label->setWordWrap(row.kind == ControlKind::Label);
+                if (row.flags & kBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 return label;
             }
             case ControlKind::Icon:
@@ -141,8 +141,8 @@ private:
                 return edit;
             }
             case ControlKind::MultiLineEdit: {
-                auto* edit = new KitMultiLineEdit(client_, spec.flags & kWantReturn);
-                if (spec.flags & kHScroll) edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+                auto* edit = new KitMultiLineEdit(client_, row.flags & kWantReturn);
+                if (row.flags & kHScroll) edit->setLineWrapMode(QPlainTextEdit::NoWrap);
                 QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                                  [s = &surface_, id] { s->notify(id, Event::TextChanged); });
                 return edit;
@@ -163,7 +163,7 @@ private:
             case ControlKind::Slider: {
                 auto* slider = new KitSlider(client_);
                 slider->setRange(0, 100);  // the platform's default range
-                if (spec.flags & kTicksBoth) {
+                if (row.flags & kTicksBoth) {
                     slider->setTickPosition(QSlider::TicksBothSides);
                     slider->setTickInterval(1);
                 }
@@ -189,7 +189,7 @@ private:
                 return tabs;
             }
             case ControlKind::TreeView:
-                return makeTree(spec);
+                return makeTree(row);
             case ControlKind::Link: {
                 auto* link = new QLabel(client_);
                 link->setTextFormat(Qt::RichText);
@@ -205,8 +205,8 @@ private:
         return new QWidget(client_);
     }
 
-    QWidget* makeTree(const ControlSpec& spec) {
-        const int id = spec.id;
+    QWidget* makeTree(const ControlSpec& row) {
+        const int id = row.id;
         auto* tree = new KitTree(client_);
         tree->setHeaderHidden(true);
         tree->setColumnCount(1);
@@ -222,7 +222,7 @@ private:
                                  EventArgs{id, Event::ContextMenu, {global.x(), global.y()}});
                          });
         surface_.addControl(id, QtControl{tree, ControlKind::TreeView, {}});
-        surface_.addTreeStyle(id, spec.flags & (kTreeCheckBoxes | kTreeLinesAtRoot | kHScroll));
+        surface_.addTreeStyle(id, row.flags & (kTreeCheckBoxes | kTreeLinesAtRoot | kHScroll));
         return tree;
     }
 
@@ -236,10 +236,10 @@ private:
     int nextUnnamedId_ = -1000;  // unnamed labels get numbers no code uses
 };
 
-void buildMenuBar(QtSurface& surface, const MenuBarSpec& spec, QMenuBar* bar) {
-    for (const MenuSpec& menuSpec : spec.menus) {
-        QMenu* menu = bar->addMenu(toQString(menuSpec.caption));
-        for (const MenuItemSpec& item : menuSpec.items) {
+void buildMenuBar(QtSurface& surface, const MenuBarSpec& row, QMenuBar* bar) {
+    for (const MenuSpec& menuRow : row.menus) {
+        QMenu* menu = bar->addMenu(toQString(menuRow.caption));
+        for (const MenuItemSpec& item : menuRow.items) {
             if (item.kind == MenuItemKind::Separator) {
                 menu->addSeparator();
                 continue;
@@ -300,7 +300,7 @@ std::unique_ptr<Surface> QtToolkit::build(const DialogTemplate& dialog,
     }
 
     Builder builder(*surface, client, catalog);
-    for (const ControlSpec& spec : dialog.controls) builder.add(spec);
+    for (const ControlSpec& row : dialog.controls) builder.add(row);
     builder.finish();
     return surface;
 }
