@@ -61,6 +61,24 @@ bool CodePageEncoder::append(std::u16string_view text, std::string& out,
     return true;
 }
 
+char* CodePageEncoder::encodeInto(std::u16string_view text, char* out, char16_t* unrepresentable) {
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+            continue;
+        }
+        std::uint32_t& entry = table_[c];
+        if (entry == 0) entry = convert(c);
+        if (entry == kUnrepresentable) {
+            if (unrepresentable) *unrepresentable = c;
+            return nullptr;
+        }
+        const int length = static_cast<int>(entry >> 24);
+        for (int i = 0; i < length; ++i) *out++ = static_cast<char>((entry >> (8 * (2 - i))) & 0xFF);
+    }
+    return out;
+}
+
 std::u16string describeCharacter(char16_t c) {
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
     std::u16string text = u"“";

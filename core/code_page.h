@@ -30,6 +30,12 @@ public:
     // before it.
     bool append(std::u16string_view text, std::string& out, char16_t* unrepresentable = nullptr);
 
+    // The same into a buffer that has room for kMaxBytesPerUnit bytes per UTF-16 unit.
+    // Returns the end of the bytes written, or nullptr on a character the code page
+    // cannot hold.
+    char* encodeInto(std::u16string_view text, char* out, char16_t* unrepresentable = nullptr);
+    static constexpr std::size_t kMaxBytesPerUnit = 3;
+
     CodePage page() const { return page_; }
 
 private:

@@ -155,12 +155,11 @@ RunOutcome GenerationRun::generate() {
         for (std::int32_t id = first; id <= last; ++id) {
             record.reset();
             builder.build(record, id, typeRun.type);
-            EncodedTextSink sink(file.buffer(), encoder);
-            writeLeaderText(record, LeaderTextForm::Entry, sink);
-            if (sink.failed()) {
+            char16_t unrepresentable = 0;
+            if (!appendEncodedEntry(record, encoder, file.buffer(), &unrepresentable)) {
                 file.discard();
                 reportFailure(u"将领 " + decimal(id) + u" 含有字符" +
-                              describeCharacter(sink.unrepresentable()) + u"，代码页 " +
+                              describeCharacter(unrepresentable) + u"，代码页 " +
                               fromUtf8(codePageName(codePageInForce_)) +
                               u" 无法表示。Leaders.txt 未写入，原文件保持不变。");
                 return RunOutcome::Unrepresentable;

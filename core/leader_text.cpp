@@ -1,5 +1,8 @@
 #include "leader_text.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace leadercore {
 
 char16_t upperCase(char16_t c) {
@@ -10,14 +13,75 @@ char16_t upperCase(char16_t c) {
     return c;
 }
 
-void EncodedTextSink::upperText(std::u16string_view s) {
-    char16_t upper[8];
-    while (!s.empty() && !failed_) {
-        const std::size_t n = std::min<std::size_t>(s.size(), std::size(upper));
-        for (std::size_t i = 0; i < n; ++i) upper[i] = upperCase(s[i]);
-        text({upper, n});
-        s.remove_prefix(n);
+namespace {
+
+// Writes through a raw pointer into room reserved beforehand: a run writes hundreds of
+// thousands of entries, and a capacity check per piece would cost more than the copy.
+class ReservedByteSink : public NumberFormatting<ReservedByteSink> {
+public:
+    ReservedByteSink(char* cursor, CodePageEncoder& encoder) : cursor_(cursor), encoder_(encoder) {}
+    void ascii(std::string_view s) {
+        std::memcpy(cursor_, s.data(), s.size());
+        cursor_ += s.size();
     }
+    void text(std::u16string_view s) {
+        if (failed_) return;
+        char* end = encoder_.encodeInto(s, cursor_, &unrepresentable_);
+        if (end)
+            cursor_ = end;
+        else
+            failed_ = true;
+    }
+    void upperText(std::u16string_view s) {
+        char16_t upper[8];
+        while (!s.empty() && !failed_) {
+            const std::size_t n = std::min<std::size_t>(s.size(), std::size(upper));
+            for (std::size_t i = 0; i < n; ++i) upper[i] = upperCase(s[i]);
+            text({upper, n});
+            s.remove_prefix(n);
+        }
+    }
+    char* cursor() const { return cursor_; }
+    bool failed() const { return failed_; }
+    char16_t unrepresentable() const { return unrepresentable_; }
+
+private:
+    char* cursor_;
+    CodePageEncoder& encoder_;
+    bool failed_ = false;
+    char16_t unrepresentable_ = 0;
+};
+
+// Room for the fixed text, the numbers and the widest encoding of every text.
+std::size_t entryBound(const LeaderRecord& r) {
+    constexpr std::size_t kFixed = 192;      // keys, braces, the history block
+    constexpr std::size_t kIntegers = 4 * 12;  // id, skills, picture
+    constexpr std::size_t kFixedPoint = 330;  // any double in "%.2f"
+    constexpr std::size_t kTraitLine = 16;
+    std::size_t units = r.name.size() + r.country.size() + r.type.size();
+    std::size_t bound = kFixed + kIntegers + kFixedPoint;
+    for (std::u16string_view trait : r.traits) {
+        units += trait.size();
+        bound += kTraitLine;
+    }
+    return bound + units * CodePageEncoder::kMaxBytesPerUnit;
+}
+
+}  // namespace
+
+bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, std::string& out,
+                        char16_t* unrepresentable) {
+    const std::size_t start = out.size();
+    out.resize(start + entryBound(record));
+    ReservedByteSink sink(out.data() + start, encoder);
+    writeLeaderText(record, LeaderTextForm::Entry, sink);
+    if (sink.failed()) {
+        out.resize(start);
+        if (unrepresentable) *unrepresentable = sink.unrepresentable();
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(sink.cursor() - out.data()));
+    return true;
 }
 
 std::u16string entryText(const LeaderRecord& record) {

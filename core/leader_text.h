@@ -58,7 +58,7 @@ public:
         self().ascii({buffer, static_cast<std::size_t>(result.ptr - buffer)});
     }
     void fixed2(double value) {
-        char buffer[64];
+        char buffer[330];  // the widest double in fixed notation with two decimals
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
         self().ascii({buffer, static_cast<std::size_t>(result.ptr - buffer)});
     }
@@ -81,27 +81,11 @@ private:
     std::u16string& out_;
 };
 
-// Writes the bytes of one code page. The first character the code page cannot hold stops
-// the sink; the caller asks failed() after each leader.
-class EncodedTextSink : public NumberFormatting<EncodedTextSink> {
-public:
-    EncodedTextSink(std::string& out, CodePageEncoder& encoder) : out_(out), encoder_(encoder) {}
-    void ascii(std::string_view s) { out_.append(s); }
-    void text(std::u16string_view s) {
-        if (!failed_) failed_ = !encoder_.append(s, out_, &unrepresentable_);
-    }
-    void upperText(std::u16string_view s);
-    bool failed() const { return failed_; }
-    char16_t unrepresentable() const { return unrepresentable_; }
-
-private:
-    std::string& out_;
-    CodePageEncoder& encoder_;
-    bool failed_ = false;
-    char16_t unrepresentable_ = 0;
-};
-
 std::u16string entryText(const LeaderRecord& record);
+// Appends the entry form in the encoder's code page. On a character the code page cannot
+// hold, returns false with that character and leaves `out` as it was.
+bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, std::string& out,
+                        char16_t* unrepresentable);
 // Appends the preview form to a text the caller has emptied beforehand.
 void appendPreviewText(const LeaderRecord& record, std::u16string& out);
 

@@ -246,11 +246,11 @@ RunOutcome CompactGeneration::Generate() {
         for (std::int64_t i = 0; i < count; ++i) {
             resetCompactRecord(record);
             MakeLeader(record, static_cast<std::int32_t>(i), run.type);
-            leadercore::EncodedTextSink sink(file.buffer(), encoder);
-            leadercore::writeLeaderText(record, leadercore::LeaderTextForm::Entry, sink);
-            if (sink.failed()) {  // unreachable after the tag check; kept as the last guard
+            char16_t unrepresentable = 0;
+            // Unreachable after the tag check; kept as the last guard.
+            if (!leadercore::appendEncodedEntry(record, encoder, file.buffer(), &unrepresentable)) {
                 file.discard();
-                ports_.prompter.warning(unrepresentableTagWarning(sink.unrepresentable()));
+                ports_.prompter.warning(unrepresentableTagWarning(unrepresentable));
                 return RunOutcome::Unrepresentable;
             }
             if (!file.flushIfFull()) return writeFailed();

@@ -68,34 +68,50 @@ TEST(LeaderText, DefaultsAndNumberFormats) {
     EXPECT_NE(text.find("\tpicture = L60000\r\n\thistory"), std::string::npos);  // no trait line
 }
 
-TEST(LeaderText, EncodedSinkWritesTheSameTextInTheCodePage) {
+TEST(LeaderText, EncodedEntryIsTheSameTextInTheCodePage) {
     LeaderRecord r = harryBrown();
     r.name = u"Rémy Müller";
     r.country = u"fraé";
     CodePageEncoder encoder(CodePage::Windows1252);
-    std::string bytes;
-    EncodedTextSink sink(bytes, encoder);
-    writeLeaderText(r, LeaderTextForm::Entry, sink);
-    ASSERT_FALSE(sink.failed());
+    std::string bytes = "before|";
+    ASSERT_TRUE(appendEncodedEntry(r, encoder, bytes, nullptr));
     std::string expected = toUtf8(entryText(r));
     expected.replace(expected.find("Rémy Müller"), std::string("Rémy Müller").size(), "R\xE9my M\xFCller");
     expected.replace(expected.find("FRAÉ"), std::string("FRAÉ").size(), "FRA\xC9");
-    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes, "before|" + expected);
 }
 
-TEST(LeaderText, EncodedSinkStopsAtAnUnrepresentableCharacter) {
+TEST(LeaderText, EncodedEntryRefusesAnUnrepresentableCharacter) {
     LeaderRecord r;
     r.name = u"王 李";
     CodePageEncoder encoder(CodePage::Latin1);
-    std::string bytes;
-    EncodedTextSink sink(bytes, encoder);
-    writeLeaderText(r, LeaderTextForm::Entry, sink);
-    EXPECT_TRUE(sink.failed());
-    EXPECT_EQ(sink.unrepresentable(), u'王');
+    std::string bytes = "kept";
+    char16_t bad = 0;
+    EXPECT_FALSE(appendEncodedEntry(r, encoder, bytes, &bad));
+    EXPECT_EQ(bad, u'王');
+    EXPECT_EQ(bytes, "kept");
 }
 
 TEST(LeaderText, ResetRestoresTheDefaults) {
     LeaderRecord r = harryBrown();
     r.reset();
     EXPECT_EQ(entryText(r), entryText(LeaderRecord{}));
+}
+
+TEST(LeaderText, EncodedEntryOfTheWidestRecordFitsItsRoom) {
+    // Long texts that need two bytes a character, and the largest numbers.
+    LeaderRecord r;
+    r.id = INT32_MIN;
+    r.skill = r.max_skill = r.picture = INT32_MIN;
+    r.loyalty = -1.7e308;
+    r.name = std::u16string(300, u'王');
+    r.country = std::u16string(50, u'中');
+    for (int i = 0; i < 17; ++i) r.traits.push_back(u"urban_assault_specialist");
+    CodePageEncoder encoder(CodePage::Cp936);
+    std::string bytes;
+    ASSERT_TRUE(appendEncodedEntry(r, encoder, bytes, nullptr));
+    const std::size_t loyalty = bytes.find("\tloyalty = -");
+    ASSERT_NE(loyalty, std::string::npos);
+    EXPECT_EQ(bytes.find(".00\r\n", loyalty) - loyalty, 12u + 309u);  // all 309 digits
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "}\r\n");
 }
