@@ -13,33 +13,13 @@
 
 #include "catalogs.h"
 #include "generation_run.h"
+#include "silent_dialog.h"
 #include "system_random.h"
 
 namespace {
 
 using namespace leadercore;
 using Clock = std::chrono::steady_clock;
-
-// A main dialog that does nothing, so only the run itself is measured.
-class SilentDialog final : public MainDialogOps {
-public:
-    explicit SilentDialog(GenerationSettings s) : settings_(std::move(s)) {}
-    GenerationSettings& settings() override { return settings_; }
-    std::u16string& outputText() override { return output_; }
-    void load() override {}
-    bool save() override { return true; }
-    bool gatherSettings() override { return true; }
-    void showPage(int) override {}
-    void warningBox(std::u16string_view) override {}
-    void showProgress() override {}
-    void hideProgress() override {}
-    void setProgressRange(std::int32_t, std::int32_t) override {}
-    void setProgressPosition(std::int32_t) override {}
-
-private:
-    GenerationSettings settings_;
-    std::u16string output_;
-};
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 

@@ -6,7 +6,7 @@
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
-#include "platform/os_random_service.h"
+#include "system_random.h"
 #include "tool_commands.h"
 
 namespace marvex {
@@ -19,7 +19,7 @@ int CMarvexApp::initInstance(int& argc, char** argv) {
     dialogkit::qt::QtPlatform platform(
         argc, argv,
         {u"Marvex", iconTable(), ids::kIconProgram});
-    leadercore::OsRandomService random;
+    leadercore::SystemRandom random;
     leadercore::CodePage codePageInForce = leadercore::CodePage::Latin1;
     const MarvexContext context{platform.services(catalog::fullCatalog()), random,
                                 codePageInForce, std::filesystem::path(kLeadersFile)};

@@ -178,15 +178,20 @@ void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
     surface().setRange(ids::kProgress, lowest, highest);
 }
 
-// Once per leader: the bar hears of a position only when its drawn length changes, so a
-// run of many leaders costs the bar a few hundred updates, not one per leader.
+// Once per leader: the bar hears of a position only when its drawn length changes, and
+// repaints (which the toolkit does at once) at most at the screen's pace, so the bar
+// never costs a run more than a few dozen repaints; the last position always shows.
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
+    constexpr auto kRepaintInterval = std::chrono::milliseconds(16);
     const std::int64_t span = std::int64_t{progress_.highest} - progress_.lowest;
     const std::int64_t width = surface().controlRect(ids::kProgress).width;
     const std::int64_t drawn =
         span > 0 ? (std::int64_t{position} - progress_.lowest) * width / span : width;
     if (drawn == progress_.drawn) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (position != progress_.highest && now - progress_.shown < kRepaintInterval) return;
     progress_.drawn = drawn;
+    progress_.shown = now;
     surface().setPosition(ids::kProgress, position);
 }
 

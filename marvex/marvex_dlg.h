@@ -3,6 +3,7 @@
 // boxes, the output pane, the progress bar, Preview/Generate/Exit and menu bar 170. It is
 // the generation run's MainDialogOps.
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -76,6 +77,7 @@ private:
         std::int32_t lowest = 0;
         std::int32_t highest = 0;
         std::int64_t drawn = -1;  // the drawn length in pixels last passed on
+        std::chrono::steady_clock::time_point shown{};  // when the bar was last repainted
     } progress_;
 };
 

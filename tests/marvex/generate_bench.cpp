@@ -14,10 +14,11 @@
 #include "catalogs.h"
 #include "dialogkit_qt/test_access.h"
 #include "generation_run.h"
+#include "silent_dialog.h"
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
-#include "platform/os_random_service.h"
+#include "system_random.h"
 #include "qt_input.h"
 #include "test_services.h"
 
@@ -26,25 +27,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 7;
 
-class SilentDialog final : public leadercore::MainDialogOps {
-public:
-    explicit SilentDialog(leadercore::GenerationSettings s) : settings_(std::move(s)) {}
-    leadercore::GenerationSettings& settings() override { return settings_; }
-    std::u16string& outputText() override { return output_; }
-    void load() override {}
-    bool save() override { return true; }
-    bool gatherSettings() override { return true; }
-    void showPage(int) override {}
-    void warningBox(std::u16string_view) override {}
-    void showProgress() override {}
-    void hideProgress() override {}
-    void setProgressRange(std::int32_t, std::int32_t) override {}
-    void setProgressPosition(std::int32_t) override {}
-
-private:
-    leadercore::GenerationSettings settings_;
-    std::u16string output_;
-};
 
 template <class Run>
 std::vector<double> timed(Run run) {
@@ -78,7 +60,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path leaders = folder / "bench-marvex-Leaders.txt";
 
     dialogkit::testing::TestServices kit{marvex::iconTable()};
-    leadercore::OsRandomService random;
+    leadercore::SystemRandom random;
     leadercore::CodePage codePage = leadercore::CodePage::Latin1;
     const marvex::MarvexContext context{kit.services(catalog::fullCatalog()), random, codePage,
                                         leaders};
@@ -97,7 +79,7 @@ int main(int argc, char** argv) {
     dialog.gatherSettings();
     dialog.save();
     print("run with a silent dialog", timed([&] {
-              SilentDialog silent(dialog.settings());
+              leadercore::SilentDialog silent(dialog.settings());
               leadercore::CodePage page = leadercore::CodePage::Latin1;
               leadercore::GenerationRun run(silent, catalog::fullCatalog(), random, page, leaders);
               return run.generate() == leadercore::RunOutcome::Completed;

@@ -19,7 +19,7 @@
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
-#include "platform/os_random_service.h"
+#include "system_random.h"
 #include "qt_input.h"
 #include "temp_folder.h"
 #include "test_services.h"
@@ -72,7 +72,7 @@ protected:
     std::filesystem::path leadersFile() const { return folder.path() / "Leaders.txt"; }
 
     dialogkit::testing::TestServices fakes{iconTable()};
-    leadercore::OsRandomService random;
+    leadercore::SystemRandom random;
     leadercore::CodePage codePage = leadercore::CodePage::Latin1;
     TempFolder folder;
     MarvexContext context{fakes.services(catalog::fullCatalog()), random, codePage,
