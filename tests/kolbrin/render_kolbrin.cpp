@@ -3,8 +3,8 @@
 // The window shows the preset and one previewed leader, so the picture carries content.
 #include <QApplication>
 #include <QPixmap>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +23,7 @@ namespace {
 
 // Fixed values, so the picture is the same on every build.
 class FixedRandom final : public leadercore::RandomService {
-public:
+  public:
     bool draw32(std::uint32_t& value) override {
         static constexpr std::uint32_t kValues[] = {0x2F000000u, 0x9A000000u, 0xC0000000u,
                                                     0x60000000u, 0x70000000u};
@@ -32,19 +32,9 @@ public:
     }
     bool device32(std::uint32_t& value) override { return draw32(value); }
 
-private:
+  private:
     std::size_t next_ = 0;
 };
-
-bool save(QWidget* window, const std::filesystem::path& file) {
-    const QPixmap picture = window->grab();
-    if (picture.isNull() || !picture.save(QString::fromStdString(file.string()), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    std::printf("%s (%dx%d)\n", file.string().c_str(), picture.width(), picture.height());
-    return true;
-}
 
 }  // namespace
 
@@ -69,10 +59,12 @@ int main(int argc, char** argv) {
     dialog.surface().notify(ids::kPreview, dialogkit::Event::Clicked);
     dialogkit::testing::settle();
 
-    bool ok = save(window, folder / "kolbrin.png");
+    bool ok = dialogkit::testing::saveWindowPicture(window, folder / "kolbrin.png");
     kit.modal.queueDialog([&](dialogkit::Surface& about) {
         dialogkit::testing::settle();
-        ok = save(dialogkit::qt::window(about), folder / "kolbrin-about.png") && ok;
+        ok = dialogkit::testing::saveWindowPicture(dialogkit::qt::window(about),
+                                                   folder / "kolbrin-about.png") &&
+             ok;
     });
     dialog.surface().notify(ids::kAbout, dialogkit::Event::Clicked);
     if (!kit.prompter.boxes.empty()) {

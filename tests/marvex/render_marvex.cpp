@@ -25,7 +25,7 @@ namespace {
 
 // Fixed values, so the pictures are the same on every build.
 class FixedRandom final : public leadercore::RandomService {
-public:
+  public:
     bool draw32(std::uint32_t& value) override {
         static constexpr std::uint32_t kValues[] = {0x2F000000u, 0x9A000000u, 0xC0000000u,
                                                     0x60000000u, 0x70000000u, 0x11000000u};
@@ -34,19 +34,9 @@ public:
     }
     bool device32(std::uint32_t& value) override { return draw32(value); }
 
-private:
+  private:
     std::size_t next_ = 0;
 };
-
-bool save(QWidget* window, const std::filesystem::path& file) {
-    const QPixmap picture = window->grab();
-    if (picture.isNull() || !picture.save(QString::fromStdString(file.string()), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    std::printf("%s (%dx%d)\n", file.string().c_str(), picture.width(), picture.height());
-    return true;
-}
 
 }  // namespace
 
@@ -59,9 +49,9 @@ int main(int argc, char** argv) {
     dialogkit::testing::TestServices kit{marvex::iconTable()};
     FixedRandom random;
     leadercore::CodePage codePage = leadercore::CodePage::Latin1;
-    const marvex::MarvexContext context{kit.services(catalog::fullCatalog()), random, codePage,
-                                        std::filesystem::temp_directory_path() / "marvex-render" /
-                                            "Leaders.txt"};
+    const marvex::MarvexContext context{
+        kit.services(catalog::fullCatalog()), random, codePage,
+        std::filesystem::temp_directory_path() / "marvex-render" / "Leaders.txt"};
     marvex::CMarvexDlg dialog(context);
     dialog.create();
     auto& s = dialog.surface();
@@ -76,11 +66,15 @@ int main(int argc, char** argv) {
     for (int tab = ids::kPageCount - 1; tab >= 0; --tab) {
         dialog.showPage(tab);
         dialogkit::testing::settle();
-        ok = save(window, folder / ("marvex-tab" + std::to_string(tab) + ".png")) && ok;
+        ok = dialogkit::testing::saveWindowPicture(
+                 window, folder / ("marvex-tab" + std::to_string(tab) + ".png")) &&
+             ok;
     }
     kit.modal.queueDialog([&](dialogkit::Surface& about) {
         dialogkit::testing::settle();
-        ok = save(dialogkit::qt::window(about), folder / "marvex-about.png") && ok;
+        ok = dialogkit::testing::saveWindowPicture(dialogkit::qt::window(about),
+                                                   folder / "marvex-about.png") &&
+             ok;
     });
     s.notify(ids::kCmdAbout, dialogkit::Event::Clicked);
     if (!kit.prompter.boxes.empty()) {

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTest>
+#include <cstdio>
 
 namespace dialogkit::testing {
 
@@ -22,13 +24,17 @@ void clearText(QWidget* widget) {
     QTest::keyClick(widget, Qt::Key_Delete);
 }
 
-void pressKey(QWidget* widget, Qt::Key key) { QTest::keyClick(widget, key); }
+void pressKey(QWidget* widget, Qt::Key key) {
+    QTest::keyClick(widget, key);
+}
 
 void clickButton(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }
 
-void clickCenter(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void clickCenter(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
 void chooseRow(QWidget* widget, int row) {
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
@@ -43,6 +49,18 @@ void chooseRow(QWidget* widget, int row) {
     }
 }
 
-void settle() { QApplication::processEvents(); }
+void settle() {
+    QApplication::processEvents();
+}
+
+bool saveWindowPicture(QWidget* window, const std::filesystem::path& file) {
+    const QPixmap picture = window->grab();
+    if (picture.isNull() || !picture.save(QString::fromStdString(file.string()), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
+        return false;
+    }
+    std::printf("%s (%dx%d)\n", file.string().c_str(), picture.width(), picture.height());
+    return true;
+}
 
 }  // namespace dialogkit::testing

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 // Input for real widgets that QTest alone gets wrong: it aborts on non-ASCII text, and a
 // click in the middle of a wide check box can miss the indicator.
 #include <QString>
@@ -22,5 +23,9 @@ void clickCenter(QWidget* widget);
 void chooseRow(QWidget* list, int row);
 // Lets queued notifications (slider painting) run.
 void settle();
+
+// Saves what the window shows as a PNG file and prints its name and size; false (with a
+// message on standard error) when it cannot.
+bool saveWindowPicture(QWidget* window, const std::filesystem::path& file);
 
 }  // namespace dialogkit::testing
