@@ -7,7 +7,6 @@
 #include "music/music_files_template.h"
 #include "music/song_file.h"
 #include "music/song_text.h"
-#include "tools_ids.h"
 
 namespace marvex::music {
 

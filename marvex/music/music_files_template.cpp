@@ -1,7 +1,7 @@
 // Dialog 153, CMusicFiles (dialog units), and menu 157.
 #include "music/music_files_template.h"
 
-#include "tools_ids.h"
+#include "marvex_ids.h"
 
 namespace marvex::music {
 namespace {

@@ -5,7 +5,6 @@
 #include "catalog_numbers.h"
 #include "marvex_ids.h"
 #include "settings_transfer/settings_transfer_template.h"
-#include "tools_ids.h"
 
 namespace marvex::settings_transfer {
 

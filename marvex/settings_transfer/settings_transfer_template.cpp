@@ -1,7 +1,7 @@
 // Dialog 152, CSETTINGS (dialog units).
 #include "settings_transfer/settings_transfer_template.h"
 
-#include "tools_ids.h"
+#include "marvex_ids.h"
 
 namespace marvex::settings_transfer {
 namespace {

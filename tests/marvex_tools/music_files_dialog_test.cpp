@@ -17,7 +17,7 @@
 #include "temp_folder.h"
 #include "test_services.h"
 #include "tool_window_support.h"
-#include "tools_ids.h"
+#include "marvex_ids.h"
 
 namespace marvex::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "settings_transfer/settings_transfer_dialog.h"
 #include "test_services.h"
 #include "tool_window_support.h"
-#include "tools_ids.h"
+#include "marvex_ids.h"
 
 namespace marvex::testing {
 namespace {

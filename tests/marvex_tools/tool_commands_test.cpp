@@ -10,7 +10,7 @@
 #include "music/music_command.h"
 #include "tool_commands.h"
 #include "tool_window_support.h"
-#include "tools_ids.h"
+#include "marvex_ids.h"
 #include "window_fixture.h"
 
 namespace marvex::testing {
