@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "catalogs.h"
+#include "cycling_random.h"
 #include "dialogkit_qt/test_access.h"
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
@@ -19,25 +20,6 @@
 #include "random_source.h"
 #include "test_services.h"
 
-namespace {
-
-// Fixed values, so the picture is the same on every build.
-class FixedRandom final : public leadercore::RandomService {
-  public:
-    bool draw32(std::uint32_t& value) override {
-        static constexpr std::uint32_t kValues[] = {0x2F000000u, 0x9A000000u, 0xC0000000u,
-                                                    0x60000000u, 0x70000000u};
-        value = kValues[next_++ % std::size(kValues)];
-        return true;
-    }
-    bool device32(std::uint32_t& value) override { return draw32(value); }
-
-  private:
-    std::size_t next_ = 0;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
@@ -45,7 +27,9 @@ int main(int argc, char** argv) {
     namespace ids = kolbrin::ids;
 
     dialogkit::testing::TestServices kit{kolbrin::iconTable()};
-    FixedRandom random;
+    // Fixed values, so the pictures are the same on every build.
+    dialogkit::testing::CyclingRandom random(
+        {0x2F000000u, 0x9A000000u, 0xC0000000u, 0x60000000u, 0x70000000u});
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kolbrin-render";
     kolbrin::CMarvexDlg dialog(kit.services(catalog::compactCatalog()), random,
                                scratch / "Leaders.txt");

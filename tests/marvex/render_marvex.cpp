@@ -14,31 +14,13 @@
 
 #include "catalogs.h"
 #include "code_page.h"
+#include "cycling_random.h"
 #include "dialogkit_qt/test_access.h"
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
 #include "qt_input.h"
 #include "test_services.h"
-
-namespace {
-
-// Fixed values, so the pictures are the same on every build.
-class FixedRandom final : public leadercore::RandomService {
-  public:
-    bool draw32(std::uint32_t& value) override {
-        static constexpr std::uint32_t kValues[] = {0x2F000000u, 0x9A000000u, 0xC0000000u,
-                                                    0x60000000u, 0x70000000u, 0x11000000u};
-        value = kValues[next_++ % std::size(kValues)];
-        return true;
-    }
-    bool device32(std::uint32_t& value) override { return draw32(value); }
-
-  private:
-    std::size_t next_ = 0;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -47,7 +29,9 @@ int main(int argc, char** argv) {
     namespace ids = marvex::ids;
 
     dialogkit::testing::TestServices kit{marvex::iconTable()};
-    FixedRandom random;
+    // Fixed values, so the pictures are the same on every build.
+    dialogkit::testing::CyclingRandom random(
+        {0x2F000000u, 0x9A000000u, 0xC0000000u, 0x60000000u, 0x70000000u, 0x11000000u});
     leadercore::CodePage codePage = leadercore::CodePage::Latin1;
     const marvex::MarvexContext context{
         kit.services(catalog::fullCatalog()), random, codePage,
