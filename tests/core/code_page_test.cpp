@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "code_page.h"
+#include "utf.h"
 
 using namespace leadercore;
 
@@ -13,6 +15,10 @@ struct EncodingCase {
     std::u16string text;
     std::string bytes;  // empty: the code page cannot hold the text
 };
+
+void PrintTo(const EncodingCase& c, std::ostream* os) {
+    *os << codePageName(c.page) << " \"" << toUtf8(c.text) << "\"";
+}
 
 }  // namespace
 
