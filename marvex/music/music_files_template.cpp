@@ -12,7 +12,8 @@ using K = ControlKind;
 constexpr ControlSpec kControls[] = {
     {ids::kMusicTree, K::TreeView, {7, 4, 167, 166}, {}, kHScroll},
     {ids::kFactorHint, K::Label, {198, 10, 113, 8}, u"静态"},
-    {ids::kFactorCode, K::MultiLineEdit, {198, 23, 113, 87}},
+    // Lines scroll sideways instead of wrapping; Enter stays the dialog's.
+    {ids::kFactorCode, K::MultiLineEdit, {198, 23, 113, 87}, {}, kHScroll},
     {ids::kMusicSaveToList, K::PushButton, {261, 130, 50, 14}, u"保存到列表"},
     {ids::kMusicOutputFile, K::PushButton, {261, 145, 50, 14}, u"输出到文件"},
     {ids::kMusicBack, K::PushButton, {261, 160, 50, 14}, u"返回"},

@@ -73,6 +73,10 @@ TEST_F(MusicFilesDialog, StartsWithItsTextsAndTheTreeOfBareNames) {
     EXPECT_EQ(surface().text(ids::kFactorHint), u"不需要缩进");
     EXPECT_EQ(factorText(), u"请在此输入factor内的代码");
     EXPECT_TRUE(surface().isEnabled(ids::kFactorCode));
+    // The factor box scrolls sideways: a long line of code stays one line.
+    const auto* factorBox = qobject_cast<QPlainTextEdit*>(widget(ids::kFactorCode));
+    ASSERT_NE(factorBox, nullptr);
+    EXPECT_EQ(factorBox->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(surface().text(ids::kMusicSaveToList), u"保存到列表");
     EXPECT_EQ(surface().text(ids::kMusicOutputFile), u"输出到文件");
     EXPECT_EQ(surface().text(ids::kMusicBack), u"返回");
