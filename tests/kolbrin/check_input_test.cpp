@@ -2,6 +2,8 @@
 // list (header "TAG" included), each with its exact warning text.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "catalogs.h"
 #include "compact_generation.h"
 #include "compact_messages.h"
@@ -76,6 +78,10 @@ struct TagCase {
     std::u16string_view tag;
     bool refused;
 };
+
+void PrintTo(const TagCase& c, std::ostream* os) {
+    *os << '"' << utf8(c.tag) << (c.refused ? "\" refused" : "\" passes");
+}
 
 class KnownTagTest : public CheckInputTest, public ::testing::WithParamInterface<TagCase> {};
 

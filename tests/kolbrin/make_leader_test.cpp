@@ -2,6 +2,8 @@
 // pools of each style, the name forms, the skill pair and the trait pools.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "catalogs.h"
 #include "compact_generation.h"
 #include "compact_messages.h"
@@ -170,6 +172,13 @@ struct TraitCase {
     std::uint32_t u5;
     const char* key;
 };
+
+void PrintTo(const TraitCase& c, std::ostream* os) {
+    static constexpr const char* kTypeNames[] = {"none", "land", "air", "sea"};
+    const bool known = c.type >= 0 && c.type <= leadercore::kSea;
+    *os << (known ? kTypeNames[c.type] : "type?") << (c.ftm ? " ftm" : "")
+        << (c.noOldGuard ? " no-old-guard" : "") << " U5=" << c.u5 << " -> " << c.key;
+}
 
 class TraitPoolTest : public MakeLeaderTest, public ::testing::WithParamInterface<TraitCase> {};
 
