@@ -87,6 +87,17 @@ TEST_F(MainDialogTest, EnterInAnEditAppliesThePresetAndKeepsTheDialogOpen) {
     EXPECT_TRUE(warnings().empty());
 }
 
+TEST_F(MainDialogTest, EnterOnAFocusedPushButtonPressesThatButtonInsteadOfThePreset) {
+    control(kPreview)->setFocus();
+    input::pressKey(control(kPreview), Qt::Key_Return);
+    input::settle();
+    // The preview ran (and refused the empty tag); the preset would have typed "usa".
+    EXPECT_EQ(warnings(), (std::vector<std::string>{"国家代码不能为空！", "数据格式出错！"}));
+    EXPECT_EQ(edit(kCountryTag)->text().toStdString(), "");
+    EXPECT_EQ(list(kStyleList)->currentIndex(), 0);
+    EXPECT_FALSE(dialog.surface().endResult());
+}
+
 TEST_F(MainDialogTest, ThePresetWhileSwedishClearsTheBoxButLeavesItDisabled) {
     input::chooseRow(list(kStyleList), kStyleSwedish);
     input::settle();

@@ -43,6 +43,26 @@ TEST_F(WindowGenerationTest, NegativeCountsAreRefusedAfterTheirRangeWarning) {
     EXPECT_EQ(w[2], "数据格式错误！");
 }
 
+TEST_F(WindowGenerationTest, AValueOutOfRangeIsReportedAtBothReadsAndStillUsed) {
+    typeInto(kCountryTag, "ger");
+    typeInto(kLandCount, "1");
+    click(kSamePortrait);
+    typeInto(kPictureBase, "1000000");
+    ASSERT_TRUE(warnings().empty());
+    const std::string outOfRange = "请输入一个介于 0 和 999999 之间的整数。";
+
+    random.pushRepeated(0, 5);
+    click(kPreview);
+    EXPECT_EQ(warnings(), (std::vector<std::string>(2, outOfRange)));
+    EXPECT_NE(outputText().find("\tpicture = L1000000\r\n"), std::string::npos);
+
+    kit.prompter.boxes.clear();
+    random.pushRepeated(0, 5);
+    click(kGenerate);
+    EXPECT_EQ(warnings(), (std::vector<std::string>(2, outOfRange)));
+    EXPECT_NE(fileText().find("\tpicture = L1000000\r\n"), std::string::npos);
+}
+
 TEST_F(WindowGenerationTest, PreviewShowsALandLeaderWithIdFirstId) {
     typeInto(kCountryTag, "ger");
     input::chooseRow(list(kStyleList), 2);
@@ -102,6 +122,21 @@ TEST_F(WindowGenerationTest, GenerateWritesTheFileAndAPreviewAfterShowsTheSeaRan
     EXPECT_EQ(outputText().rfind("590003 = {\r\n", 0), 0u);
     EXPECT_NE(outputText().find("\ttype = land\r\n"), std::string::npos);
     EXPECT_NE(outputText().find("\tpicture = L590000\r\n"), std::string::npos);
+}
+
+TEST_F(WindowGenerationTest, TheTwoCountBoxesDoNotChangeWhatIsWritten) {
+    typeInto(kCountryTag, "ger");
+    typeInto(kLandCount, "1");
+    random.pushRepeated(0, 5);
+    click(kGenerate);
+    const std::string withManualCounts = fileText();
+    ASSERT_FALSE(withManualCounts.empty());
+    click(kManualCounts);
+    ASSERT_TRUE(button(kByIdRange)->isChecked());
+    random.pushRepeated(0, 5);
+    click(kGenerate);
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_EQ(fileText(), withManualCounts);
 }
 
 TEST_F(WindowGenerationTest, ATagCharacterAboveLatinOneIsRefusedBeforeTheFile) {
