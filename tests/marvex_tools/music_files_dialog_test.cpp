@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,10 @@ struct HintCase {
     std::u16string hint;
     bool enabled;
 };
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class SelectionHints : public MusicFilesDialog, public ::testing::WithParamInterface<HintCase> {};
 
@@ -228,28 +233,56 @@ TEST_F(MusicFilesDialog, NameTheCodePageCannotHoldIsRefusedWithItsName) {
     EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
 }
 
+enum class Leave { EnterInTree, EnterInFactorBox, Esc, CloseBox };
+
 struct LeaveCase {
     const char* what;
-    Qt::Key key;
+    Leave how;
     int result;
 };
 
-class LeavingByKey : public MusicFilesDialog, public ::testing::WithParamInterface<LeaveCase> {};
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
-TEST_P(LeavingByKey, WritesNothing) {
+class Leaving : public MusicFilesDialog, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(Leaving, WritesNothing) {
     const LeaveCase& c = GetParam();
     openTwoFiles();
-    tree()->setFocus();
-    input::pressKey(tree(), c.key);
+    switch (c.how) {
+        case Leave::EnterInTree:
+            tree()->setFocus();
+            input::pressKey(tree(), Qt::Key_Return);
+            break;
+        case Leave::EnterInFactorBox:
+            // The box takes the focus only when a "播放因子" item has enabled it.
+            file(0)->setExpanded(true);
+            clickItem(tree(), file(0)->child(0));
+            click(ids::kFactorCode);
+            ASSERT_TRUE(widget(ids::kFactorCode)->hasFocus());
+            input::pressKey(widget(ids::kFactorCode), Qt::Key_Return);
+            break;
+        case Leave::Esc:
+            tree()->setFocus();
+            input::pressKey(tree(), Qt::Key_Escape);
+            break;
+        case Leave::CloseBox:
+            dialogkit::qt::window(surface())->close();
+            break;
+    }
     input::settle();
-    EXPECT_EQ(surface().endResult(), c.result) << c.what;
-    EXPECT_FALSE(std::filesystem::exists(songFile())) << c.what;
+    EXPECT_EQ(surface().endResult(), c.result);
+    EXPECT_FALSE(std::filesystem::exists(songFile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MusicFiles, LeavingByKey,
-    ::testing::Values(LeaveCase{"Enter accepts", Qt::Key_Return, dialogkit::kIdOk},
-                      LeaveCase{"Esc cancels", Qt::Key_Escape, dialogkit::kIdCancel}));
+    MusicFiles, Leaving,
+    ::testing::Values(LeaveCase{"Enter in the tree accepts", Leave::EnterInTree, dialogkit::kIdOk},
+                      LeaveCase{"Enter in the factor box accepts", Leave::EnterInFactorBox,
+                                dialogkit::kIdOk},
+                      LeaveCase{"Esc cancels", Leave::Esc, dialogkit::kIdCancel},
+                      LeaveCase{"the close box cancels", Leave::CloseBox, dialogkit::kIdCancel}));
 
 }  // namespace
 }  // namespace marvex::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "catalogs.h"
@@ -66,6 +67,10 @@ struct ButtonCase {
     std::u16string shown;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class TransferButtons : public SettingsTransferDialog,
                         public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -97,7 +102,7 @@ TEST_F(SettingsTransferDialog, TickingBoxesChangesNothingAndBackCancels) {
     EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
 }
 
-TEST_F(SettingsTransferDialog, EnterAndEscEndTheDialog) {
+TEST_F(SettingsTransferDialog, EnterEscAndTheCloseBoxEndTheDialog) {
     open(TransferMode::Import);
     tree()->setFocus();
     input::pressKey(tree(), Qt::Key_Return);
@@ -105,6 +110,10 @@ TEST_F(SettingsTransferDialog, EnterAndEscEndTheDialog) {
     open(TransferMode::Import);
     tree()->setFocus();
     input::pressKey(tree(), Qt::Key_Escape);
+    EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
+    open(TransferMode::Export);
+    dialogkit::qt::window(surface())->close();
+    input::settle();
     EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,36 +73,68 @@ TEST_F(ToolCommands, ProgramInsideTheGameOpensTheChooserInItsOwnFolder) {
     EXPECT_EQ(installAsked, 0);
 }
 
+// How the list dialog is left, when the chooser lets it open.
+enum class ListLeave { NotShown, Back, CloseBox, Enter };
+
 struct CancelCase {
     const char* what;
     Outcome chooser;
-    bool listDialogBack;  // the list dialog left with "返回"
+    ListLeave list;
     std::u16string pane;
 };
 
+void PrintTo(const CancelCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class MusicCancels : public ToolCommands, public ::testing::WithParamInterface<CancelCase> {};
+
+const std::u16string kEarlierPane = u"文件生成成功！";
 
 TEST_P(MusicCancels, ReportInTheOutputPane) {
     const CancelCase& c = GetParam();
+    dialog.outputText() = kEarlierPane;
+    dialog.load();
     fakes.files.answer = {c.chooser, {u"/m/a.mp3"}};
-    if (c.listDialogBack)
-        fakes.modal.queueDialog(
-            [this](dialogkit::Surface& list) { clickIn(list, ids::kMusicBack); });
+    fakes.modal.queueDialog([this, how = c.list](dialogkit::Surface& list) {
+        QWidget* tree = dialogkit::qt::widget(list, ids::kMusicTree);
+        switch (how) {
+            case ListLeave::NotShown:
+                break;
+            case ListLeave::Back:
+                clickIn(list, ids::kMusicBack);
+                break;
+            case ListLeave::CloseBox:
+                dialogkit::qt::window(list)->close();
+                break;
+            case ListLeave::Enter:
+                tree->setFocus();
+                input::pressKey(tree, Qt::Key_Return);
+                break;
+        }
+        input::settle();
+        // The dialog ended by itself, not by the script's end.
+        EXPECT_TRUE(list.endResult().has_value());
+    });
     choose(ids::kCmdBuildMusic);
-    EXPECT_EQ(main().text(ids::kOutput), c.pane) << c.what;
-    EXPECT_EQ(dialog.outputText(), c.pane) << c.what;
-    EXPECT_FALSE(std::filesystem::exists(programPath() / "song.txt")) << c.what;
+    EXPECT_EQ(main().text(ids::kOutput), c.pane);
+    EXPECT_EQ(dialog.outputText(), c.pane);
+    EXPECT_FALSE(std::filesystem::exists(programPath() / "song.txt"));
     EXPECT_EQ(fakes.modal.dialogTitles.size(), c.chooser == Outcome::Chosen ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Music, MusicCancels,
     ::testing::Values(
-        CancelCase{"chooser cancelled", Outcome::Cancelled, false, u"未选取文件!"},
-        CancelCase{"selection too big", Outcome::Failed, false, u"选取的文件太多，请分几次选取!"},
-        CancelCase{"list dialog back", Outcome::Chosen, true, u"取消背景音乐文件生成!"},
-        // A list dialog closed by Esc or the close box ends with Cancel as well.
-        CancelCase{"list dialog closed", Outcome::Chosen, false, u"取消背景音乐文件生成!"}));
+        CancelCase{"chooser cancelled", Outcome::Cancelled, ListLeave::NotShown, u"未选取文件!"},
+        CancelCase{"selection too big", Outcome::Failed, ListLeave::NotShown,
+                   u"选取的文件太多，请分几次选取!"},
+        CancelCase{"list dialog back", Outcome::Chosen, ListLeave::Back, u"取消背景音乐文件生成!"},
+        CancelCase{"list dialog closed", Outcome::Chosen, ListLeave::CloseBox,
+                   u"取消背景音乐文件生成!"},
+        // Enter accepts the list without writing song.txt; the pane keeps what it had.
+        CancelCase{"list dialog accepted by Enter", Outcome::Chosen, ListLeave::Enter,
+                   kEarlierPane}));
 
 TEST_F(ToolCommands, MusicWrittenTwiceGivesTheSameFileAndKeepsThePane) {
     dialog.outputText() = u"文件生成成功！";
@@ -135,6 +168,10 @@ struct TransferCase {
     int button;
     std::u16string shown;
 };
+
+void PrintTo(const TransferCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TransferCommands : public ToolCommands, public ::testing::WithParamInterface<TransferCase> {};
 
