@@ -4,6 +4,7 @@
 #endif
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct WriteCase {
     std::string bytes;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class SongWrites : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(SongWrites, AreByteExact) {
@@ -78,6 +83,10 @@ struct RefusalCase {
     CodePage page;
     Status status;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class SongRefusals : public testing::TestWithParam<RefusalCase> {};
 
@@ -151,6 +160,10 @@ struct FolderCase {
     std::u16string expected;
     bool asksInstall;
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class InitialFolders : public testing::TestWithParam<FolderCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -34,6 +35,10 @@ struct ValueCase {
     std::string valueLine;  // after the key line
     std::optional<std::u16string> expected;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ValueLines : public testing::TestWithParam<ValueCase> {};
 
@@ -141,6 +146,10 @@ struct FixtureCase {
     const char* fixture;
     const char* expectedBelowDriveC;  // nullptr: nothing found
 };
+
+void PrintTo(const FixtureCase& c, std::ostream* os) {
+    *os << c.fixture;
+}
 
 class InstallFixtures : public testing::TestWithParam<FixtureCase> {};
 

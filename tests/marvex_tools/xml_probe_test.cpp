@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "temp_folder.h"
@@ -67,6 +68,10 @@ struct DumpCase {
     std::string document;
     std::string dump;
 };
+
+void PrintTo(const DumpCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Dumps : public testing::TestWithParam<DumpCase> {};
 
