@@ -126,6 +126,7 @@ struct SkillCase {
     std::int32_t slider;
     const char16_t* shown;
     bool warns;
+    const char16_t* before = nullptr;  // typed first, and its repaints done, when set
 };
 
 class SkillEdit : public MarvexWindow, public ::testing::WithParamInterface<SkillCase> {};
@@ -134,6 +135,10 @@ TEST_P(SkillEdit, SliderAndEditEndInStep) {
     const SkillCase& c = GetParam();
     choosePage(3);
     QWidget* edit = pageWidget(3, ids::kSkillEdit);
+    if (c.before) {
+        retype(edit, QString::fromUtf16(c.before));
+        input::settle();  // the slider's own repaint after the move
+    }
     if (c.pasted) {
         paste(edit, QString::fromUtf16(c.typed));
     } else {
@@ -159,7 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SkillCase{"TypedBelowTheBottom", false, u"-3", 10, u"10", true},
                       SkillCase{"Emptied", false, u"", 3, u"3", true},
                       SkillCase{"LoneMinus", false, u"-", 3, u"3", true},
-                      SkillCase{"Letter", false, u"x", 3, u"3", true}),
+                      SkillCase{"Letter", false, u"x", 3, u"3", true},
+                      // The thumb already sits at the end the number lies beyond.
+                      SkillCase{"PastedAboveTheTopWhileAtTheTop", true, u"15", 10, u"10", false,
+                                u"10"},
+                      SkillCase{"PastedBelowTheBottomWhileAtTheBottom", true, u"-3", 0, u"0",
+                                false, u"0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarvexWindow, MovingTheSkillSliderShowsItsPositionInTheEdit) {

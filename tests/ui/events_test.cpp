@@ -191,6 +191,23 @@ TEST_F(Events, SlidersReportMovesAndThenTheirPainting) {
     EXPECT_EQ(surface->position(sample::kSlider), 10);
 }
 
+TEST_F(Events, ASliderAskedPastTheEndItSitsAtRepaints) {
+    surface->setRange(sample::kSlider, 0, 10);
+    surface->setPosition(sample::kSlider, 10);
+    input::settle();
+    input::settle();
+    fired.clear();
+    surface->setPosition(sample::kSlider, 99);
+    input::settle();
+    EXPECT_EQ(only(Event::SliderPainted), (Fired{{sample::kSlider, Event::SliderPainted}}));
+    EXPECT_EQ(surface->position(sample::kSlider), 10);
+    input::settle();
+    fired.clear();
+    surface->setPosition(sample::kSlider, 10);  // where it is: nothing to redraw
+    input::settle();
+    EXPECT_TRUE(only(Event::SliderPainted).empty());
+}
+
 TEST_F(Events, TabsReportTheUsersChoiceOnly) {
     for (const char16_t* tab : {u"全局", u"名字", u"国家"}) surface->insertItem(sample::kTabs, -1, tab);
     surface->setCurrentIndex(sample::kTabs, 1);

@@ -389,7 +389,9 @@ void QtSurface::setPosition(int id, int position) {
         const QSignalBlocker quiet(slider);
         slider->setValue(position);
     }
-    if (slider->value() != before) slider->schedulePainted();
+    // A position past an end pins the thumb there and the slider redraws it, so the page
+    // hears of the pinned position even when the thumb was already at that end.
+    if (slider->value() != before || slider->value() != position) slider->schedulePainted();
 }
 
 QTreeWidget* QtSurface::tree(int id) const {
