@@ -1,4 +1,5 @@
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "window_fixture.h"
@@ -75,6 +76,8 @@ struct RefusalCase {
     const char16_t* message;
     bool countryPageToFront;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class Refusals : public Generation, public ::testing::WithParamInterface<RefusalCase> {};
 

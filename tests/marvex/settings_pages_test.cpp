@@ -1,5 +1,6 @@
 #include <QListWidget>
 #include <QSlider>
+#include <ostream>
 
 #include "window_fixture.h"
 
@@ -75,6 +76,8 @@ struct NameCase {
     std::int32_t nameMode, givenNameChecked;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
 class NameRules : public MarvexWindow, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(NameRules, StyleDecidesTheNameParts) {
@@ -128,6 +131,8 @@ struct SkillCase {
     bool warns;
     const char16_t* before = nullptr;  // typed first, and its repaints done, when set
 };
+
+void PrintTo(const SkillCase& c, std::ostream* os) { *os << c.name; }
 
 class SkillEdit : public MarvexWindow, public ::testing::WithParamInterface<SkillCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 
 #include "dialogkit_qt/test_access.h"
 #include "qt_input.h"
@@ -59,6 +60,8 @@ struct SaveCase {
     std::optional<std::u16string> warning;
     int focus;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class Save : public ::testing::TestWithParam<SaveCase> {};
 

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,8 @@ struct KeyCase {
     bool disableOk;
     Fired expected;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class Keys : public Events, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "dialogkit/data_exchange.h"
+#include "utf.h"
 
 namespace {
 
@@ -10,6 +12,24 @@ struct IntegerCase {
     std::u16string_view text;
     std::optional<std::int32_t> value;
 };
+
+// Tabs are spelled out, so that test names stay on one line.
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << '"';
+    for (const char ch : leadercore::toUtf8(c.text)) {
+        if (ch == '\t') {
+            *os << "\\t";
+        } else {
+            *os << ch;
+        }
+    }
+    *os << "\" -> ";
+    if (c.value) {
+        *os << *c.value;
+    } else {
+        *os << "no number";
+    }
+}
 
 class ParseDialogInteger : public ::testing::TestWithParam<IntegerCase> {};
 
