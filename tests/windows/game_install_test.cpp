@@ -16,8 +16,18 @@ int reg(const std::wstring& arguments) {
     return _wsystem((L"reg " + arguments + L" >NUL 2>&1").c_str());
 }
 
-void addValue(const std::wstring& name, const std::wstring& type, const std::wstring& data) {
-    ASSERT_EQ(reg(L"add " + kRegKey + L" /v " + name + L" /t " + type + L" /d \"" + data + L"\" /f"), 0);
+// `view` picks the registry view: empty for the program's own, L" /reg:32" for the one a
+// 32-bit installer writes into on 64-bit Windows.
+void addValue(const std::wstring& name, const std::wstring& type, const std::wstring& data,
+              const std::wstring& view = {}) {
+    ASSERT_EQ(reg(L"add " + kRegKey + L" /v " + name + L" /t " + type + L" /d \"" + data +
+                  L"\" /f" + view),
+              0);
+}
+
+void deleteKey() {
+    reg(L"delete " + kRegKey + L" /f /reg:64");
+    reg(L"delete " + kRegKey + L" /f /reg:32");
 }
 
 std::u16string u16(const std::wstring& text) { return {text.begin(), text.end()}; }
@@ -27,8 +37,8 @@ std::u16string u16(const std::wstring& text) { return {text.begin(), text.end()}
 class GameInstallRegistry : public ::testing::Test {
 protected:
     // Each case starts and ends without the game's key.
-    void SetUp() override { reg(L"delete " + kRegKey + L" /f"); }
-    void TearDown() override { reg(L"delete " + kRegKey + L" /f"); }
+    void SetUp() override { deleteKey(); }
+    void TearDown() override { deleteKey(); }
 };
 
 TEST_F(GameInstallRegistry, MissingKeyGivesEmpty) { EXPECT_EQ(gameInstallFolder(), u""); }
@@ -36,6 +46,11 @@ TEST_F(GameInstallRegistry, MissingKeyGivesEmpty) { EXPECT_EQ(gameInstallFolder(
 TEST_F(GameInstallRegistry, ReadsTheValueAddedWithReg) {
     addValue(L"CD", L"REG_SZ", L"C:\\Games\\Hearts of Iron III");
     EXPECT_EQ(gameInstallFolder(), u"C:\\Games\\Hearts of Iron III");
+}
+
+TEST_F(GameInstallRegistry, ReadsTheKeyOfAThirtyTwoBitInstaller) {
+    addValue(L"CD", L"REG_SZ", L"C:\\Games\\HoI3", L" /reg:32");
+    EXPECT_EQ(gameInstallFolder(), u"C:\\Games\\HoI3");
 }
 
 TEST_F(GameInstallRegistry, ChineseFolderComesBackExactly) {
