@@ -37,8 +37,7 @@ std::optional<std::u16string> readInView(REGSAM view) {
     RegCloseKey(key);
     // A value over the budget (ERROR_MORE_DATA) or one that is not text is no folder; an
     // expandable string comes back unexpanded, as Wine's registry file holds it too.
-    if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
-        return std::nullopt;
+    if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
     // Stored text need not end in a NUL; it ends at its first one.
     const std::wstring_view stored(data, size / sizeof(wchar_t));
     const std::wstring_view folder = stored.substr(0, stored.find(L'\0'));
