@@ -235,6 +235,19 @@ TEST_F(MarvexWindow, ThePortraitNumberCountsOnlyWhileOnePortraitIsUsed) {
     EXPECT_EQ(dialog.settings().portraitNumber, 123);
 }
 
+TEST_F(MarvexWindow, ClearingThePortraitNumberKeepsTheLastNumberTaken) {
+    choosePage(5);
+    QWidget* number = pageWidget(5, ids::kPortraitNumber);
+    input::clickButton(pageWidget(5, ids::kSamePortrait));
+    retype(number, QStringLiteral("123"));
+    dialog.gatherSettings();
+    retype(number, QString());
+    dialog.gatherSettings();
+    EXPECT_EQ(fakes.prompter.texts(), Texts{u"请输入一个整数。"});
+    EXPECT_EQ(dialog.settings().samePortrait, 1);
+    EXPECT_EQ(dialog.settings().portraitNumber, 123);
+}
+
 TEST_F(MarvexWindow, NoPortraitOptionOnReportsThePageError) {
     page(5).setCheckState(ids::kPortraitsGenerated, 0);
     EXPECT_FALSE(dialog.gatherSettings());
@@ -250,6 +263,12 @@ TEST_F(MarvexWindow, SwitchingTabsPutsTheSavedCountsBack) {
     EXPECT_FALSE(page(0).isWindowShown());
     EXPECT_EQ(main().text(ids::kLandCount), u"0");
     EXPECT_EQ(dialog.settings().landCount, 0);
+}
+
+TEST_F(MarvexWindow, ATabSwitchGathersTwice) {
+    page(5).setText(ids::kPortraitNumber, u"abc");  // every gathering's page save warns
+    choosePage(1);
+    EXPECT_EQ(fakes.prompter.texts(), (Texts{u"请输入一个整数。", u"请输入一个整数。"}));
 }
 
 TEST_F(MarvexWindow, ATabSwitchGathersThePages) {
