@@ -1,6 +1,7 @@
 #include "leader_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace leadercore {
@@ -56,10 +57,14 @@ private:
 std::size_t entryBound(const LeaderRecord& r) {
     constexpr std::size_t kFixed = 192;      // keys, braces, the history block
     constexpr std::size_t kIntegers = 4 * 12;  // id, skills, picture
-    constexpr std::size_t kFixedPoint = 330;  // any double in "%.2f"
     constexpr std::size_t kTraitLine = 16;
+    // "%.2f" of a loyalty below 1e15 takes at most 20 characters; only absurd values
+    // (or NaN) need room for the widest double.
+    constexpr std::size_t kUsualFixedPoint = 24;
+    constexpr std::size_t kWidestFixedPoint = 330;
+    const std::size_t fixedPoint = std::fabs(r.loyalty) < 1e15 ? kUsualFixedPoint : kWidestFixedPoint;
     std::size_t units = r.name.size() + r.country.size() + r.type.size();
-    std::size_t bound = kFixed + kIntegers + kFixedPoint;
+    std::size_t bound = kFixed + kIntegers + fixedPoint;
     for (std::u16string_view trait : r.traits) {
         units += trait.size();
         bound += kTraitLine;
