@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string_view>
 #include <string>
 
 #include "catalogs.h"
@@ -38,11 +38,19 @@ protected:
     CodePage codePage = CodePage::Latin1;
 };
 
+// The ID of every entry: the number that opens a line and is followed by " = {".
 std::vector<long> entryIds(const std::string& text) {
     std::vector<long> ids;
-    static const std::regex header("(^|\n)(-?[0-9]+) = \\{\r\n");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), header); it != std::sregex_iterator(); ++it)
-        ids.push_back(std::stol((*it)[2]));
+    static constexpr std::string_view kOpen = " = {\r\n";
+    for (std::size_t line = 0; line < text.size();) {
+        const std::size_t end = text.find("\r\n", line);
+        const std::size_t open = text.find(kOpen, line);
+        if (open != std::string::npos && open + kOpen.size() == end + 2 && open > line &&
+            text.find_first_not_of("-0123456789", line) == open)
+            ids.push_back(std::stol(text.substr(line, open - line)));
+        if (end == std::string::npos) break;
+        line = end + 2;
+    }
     return ids;
 }
 
@@ -143,11 +151,16 @@ TEST_F(GenerationRunTest, ValidationRefusals) {
 }
 
 TEST_F(GenerationRunTest, HighestTotalPassesAndEndsBelowTheLimit) {
-    counts(0, 0, 409999);
-    EXPECT_FALSE(run().validate());
-    EXPECT_EQ(dialog.snapshot.lastId, 999999);
+    counts(9999, 0, 400000);
+    ASSERT_EQ(generate(), RunOutcome::Completed);
     EXPECT_EQ(dialog.gathers, 1);
     EXPECT_EQ(dialog.saves, 1);
+    const std::string text = leaders();
+    const std::vector<long> ids = entryIds(text);
+    ASSERT_EQ(ids.size(), 409999u);
+    for (std::size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], 590000 + static_cast<long>(i));
+    EXPECT_EQ(ids.back(), 999998);
+    EXPECT_EQ(dialog.snapshot.lastId, 999998);
 }
 
 TEST_F(GenerationRunTest, TagMatchesIgnoringCaseAndCustomTagsAreTrimmedOnlyForTheFile) {
