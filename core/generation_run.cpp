@@ -52,6 +52,10 @@ std::u16string trimCountryTag(std::u16string_view tag) {
     return std::u16string(tag.substr(first, last - first + 1));
 }
 
+std::u16string leadersWriteFailedText(std::string_view systemError) {
+    return u"写入 Leaders.txt 失败：" + fromUtf8(systemError) + u"。原文件保持不变。";
+}
+
 GenerationRun::GenerationRun(MainDialogOps& dialog, const StringCatalog& catalog,
                              RandomService& random, CodePage& codePageInForce,
                              std::filesystem::path leadersFile)
@@ -171,7 +175,7 @@ RunOutcome GenerationRun::generate() {
         dialog_.hideProgress();
     }
     if (!file.error().empty() || !file.commit()) {
-        reportFailure(u"写入 Leaders.txt 失败：" + fromUtf8(file.error()) + u"。原文件保持不变。");
+        reportFailure(leadersWriteFailedText(file.error()));
         return RunOutcome::WriteFailed;
     }
     dialog_.outputText() = kStatusDone;

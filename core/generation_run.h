@@ -58,4 +58,7 @@ CodePage codePageForRun(const GenerationSettings& settings);
 
 std::u16string trimCountryTag(std::u16string_view tag);
 
+// The report of a Leaders.txt write that failed in mid-run, with the system's words.
+std::u16string leadersWriteFailedText(std::string_view systemError);
+
 }  // namespace leadercore

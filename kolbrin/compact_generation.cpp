@@ -7,6 +7,7 @@
 #include "catalog_numbers.h"
 #include "code_page.h"
 #include "compact_messages.h"
+#include "generation_run.h"
 #include "leader_text.h"
 #include "utf.h"
 
@@ -56,9 +57,9 @@ struct TypeRun {
 };
 
 constexpr std::array<TypeRun, 3> kTypeRuns{{
-    {leadercore::kLand, &CompactSettings::landCount, messages::kStatusLand},
-    {leadercore::kAir, &CompactSettings::airCount, messages::kStatusAir},
-    {leadercore::kSea, &CompactSettings::seaCount, messages::kStatusSea},
+    {leadercore::kLand, &CompactSettings::landCount, leadercore::kStatusLand},
+    {leadercore::kAir, &CompactSettings::airCount, leadercore::kStatusAir},
+    {leadercore::kSea, &CompactSettings::seaCount, leadercore::kStatusSea},
 }};
 
 constexpr char16_t kLatin1Last = 0x00FF;
@@ -229,8 +230,7 @@ RunOutcome CompactGeneration::Generate() {
     auto writeFailed = [&] {
         const std::string error = file.error();
         file.discard();
-        ports_.prompter.warning(u"写入 Leaders.txt 失败：" + leadercore::fromUtf8(error) +
-                                u"。原文件保持不变。");
+        ports_.prompter.warning(leadercore::leadersWriteFailedText(error));
         return RunOutcome::WriteFailed;
     };
 
@@ -258,7 +258,7 @@ RunOutcome CompactGeneration::Generate() {
         }
     }
     if (!file.commit()) return writeFailed();
-    s.outputText = messages::kStatusDone;
+    s.outputText = leadercore::kStatusDone;
     ports_.exchange.writeAll();
     return RunOutcome::Completed;
 }

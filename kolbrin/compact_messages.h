@@ -13,10 +13,6 @@ inline constexpr std::u16string_view kPreviewRefused = u"数据格式出错！";
 inline constexpr std::u16string_view kGenerateRefused = u"数据格式错误！";
 inline constexpr std::u16string_view kFileCreateFailed = u"Leaders.txt文件创建失败!";
 inline constexpr std::u16string_view kRandomFailed = u"随机数生成出错!\n";
-
-inline constexpr std::u16string_view kStatusLand = u"正在生成陆军将领...";
-inline constexpr std::u16string_view kStatusAir = u"正在生成空军将领...";
-inline constexpr std::u16string_view kStatusSea = u"正在生成海陆军将领...";
-inline constexpr std::u16string_view kStatusDone = u"文件生成成功！";
+// The status texts of a run are the same as the full generator's (generation_run.h).
 
 }  // namespace kolbrin::messages
