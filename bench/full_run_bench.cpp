@@ -21,7 +21,9 @@ namespace {
 using namespace leadercore;
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 long peakKiB() {
     rusage usage{};
@@ -57,7 +59,8 @@ int main(int argc, char** argv) {
         const char* name;
         std::int32_t style;
     };
-    for (const Scenario scenario : {Scenario{"english", kStyleEnglish}, Scenario{"chinese", kStyleChinese}}) {
+    for (const Scenario scenario :
+         {Scenario{"english", kStyleEnglish}, Scenario{"chinese", kStyleChinese}}) {
         GenerationSettings s;
         s.countryTag = u"GER";
         s.nameStyle = scenario.style;
@@ -82,14 +85,17 @@ int main(int argc, char** argv) {
             }
             bytes = std::filesystem::file_size(leaders);
             std::filesystem::remove(leaders);
-            plainSynced = std::min(plainSynced, plainWriteSeconds(folder / "bench-plain.bin", bytes, true));
+            plainSynced =
+                std::min(plainSynced, plainWriteSeconds(folder / "bench-plain.bin", bytes, true));
             plain = std::min(plain, plainWriteSeconds(folder / "bench-plain.bin", bytes, false));
         }
         std::printf(
-            "%-8s %d leaders, %.1f MB in %.3f s: %.0f leaders/s; plain writes %.3f s (synced %.3f s); "
+            "%-8s %d leaders, %.1f MB in %.3f s: %.0f leaders/s; plain writes %.3f s (synced %.3f "
+            "s); "
             "ratio %.2f (to synced plain writes %.2f); peak memory %.1f MiB\n",
-            scenario.name, kLeaders, static_cast<double>(bytes) / 1e6, runSeconds, kLeaders / runSeconds,
-            plain, plainSynced, runSeconds / plain, runSeconds / plainSynced, peakKiB() / 1024.0);
+            scenario.name, kLeaders, static_cast<double>(bytes) / 1e6, runSeconds,
+            kLeaders / runSeconds, plain, plainSynced, runSeconds / plain, runSeconds / plainSynced,
+            peakKiB() / 1024.0);
     }
     return 0;
 }

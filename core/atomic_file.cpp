@@ -13,7 +13,9 @@ constexpr int kNameAttempts = 100;
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
 
-AtomicFileWriter::~AtomicFileWriter() { discard(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
 
 bool AtomicFileWriter::fail(const char* what) {
     error_ = std::string(what) + ": " + platform::lastErrorText();

@@ -10,7 +10,7 @@
 namespace leadercore {
 
 class AtomicFileWriter {
-public:
+  public:
     explicit AtomicFileWriter(std::filesystem::path target);
     ~AtomicFileWriter();  // discards the temporary file unless committed
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -37,7 +37,7 @@ public:
     // What went wrong, in the system's words (UTF-8).
     const std::string& error() const { return error_; }
 
-private:
+  private:
     static constexpr std::size_t kBlockSize = 1 << 20;
     bool flush();
     bool fail(const char* what);

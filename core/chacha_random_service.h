@@ -15,18 +15,18 @@ namespace leadercore {
 
 // Four ChaCha20 blocks (20 rounds) at counters counter..counter+3, interleaved: word i of
 // block b is out[4 * i + b].
-void chacha20FourBlocks(const std::uint32_t key[8], std::uint32_t counter, const std::uint32_t nonce[3],
-                        std::uint32_t out[64]);
+void chacha20FourBlocks(const std::uint32_t key[8], std::uint32_t counter,
+                        const std::uint32_t nonce[3], std::uint32_t out[64]);
 
 class ChaChaRandomService final : public RandomService {
-public:
+  public:
     // `seed` supplies the key, and fresh key material now and then.
     explicit ChaChaRandomService(RandomService& seed) : seed_(seed) {}
 
     bool draw32(std::uint32_t& value) override { return next(value); }
     bool device32(std::uint32_t& value) override { return next(value); }
 
-private:
+  private:
     static constexpr int kBatches = 4;  // four calls of four blocks per refill
     static constexpr std::size_t kWordsPerRefill = kBatches * 64;
     static constexpr std::size_t kKeyWords = 8;

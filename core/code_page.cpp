@@ -11,9 +11,12 @@ struct CodePageEncoder::Backend {
 
 const char* codePageName(CodePage page) {
     switch (page) {
-        case CodePage::Latin1: return "ISO-8859-1";
-        case CodePage::Windows1252: return "Windows-1252";
-        case CodePage::Cp936: return "CP936";
+        case CodePage::Latin1:
+            return "ISO-8859-1";
+        case CodePage::Windows1252:
+            return "Windows-1252";
+        case CodePage::Cp936:
+            return "CP936";
     }
     return "?";
 }
@@ -28,7 +31,8 @@ std::uint32_t CodePageEncoder::convert(char16_t c) {
     const int length = backend_->converter.convert(c, bytes);
     if (length <= 0 || length > 3) return kUnrepresentable;
     std::uint32_t packed = static_cast<std::uint32_t>(length) << 24;
-    for (int i = 0; i < length; ++i) packed |= static_cast<std::uint32_t>(bytes[i]) << (8 * (2 - i));
+    for (int i = 0; i < length; ++i)
+        packed |= static_cast<std::uint32_t>(bytes[i]) << (8 * (2 - i));
     return packed;
 }
 
@@ -74,7 +78,8 @@ char* CodePageEncoder::encodeInto(std::u16string_view text, char* out, char16_t*
             return nullptr;
         }
         const int length = static_cast<int>(entry >> 24);
-        for (int i = 0; i < length; ++i) *out++ = static_cast<char>((entry >> (8 * (2 - i))) & 0xFF);
+        for (int i = 0; i < length; ++i)
+            *out++ = static_cast<char>((entry >> (8 * (2 - i))) & 0xFF);
     }
     return out;
 }

@@ -19,7 +19,7 @@ const char* codePageName(CodePage page);
 // Converts UTF-16 to the bytes of one code page. Each UTF-16 unit is converted once and
 // remembered, so a run pays the conversion per distinct character, not per leader.
 class CodePageEncoder {
-public:
+  public:
     explicit CodePageEncoder(CodePage page);
     ~CodePageEncoder();
     CodePageEncoder(const CodePageEncoder&) = delete;
@@ -38,7 +38,7 @@ public:
 
     CodePage page() const { return page_; }
 
-private:
+  private:
     // Table entry: 0 = not yet converted, kUnrepresentable, else length << 24 | bytes.
     static constexpr std::uint32_t kUnrepresentable = 0xFFFFFFFFu;
     std::uint32_t convert(char16_t c);

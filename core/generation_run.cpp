@@ -113,7 +113,8 @@ bool GenerationRun::validate() {
     if (s.allowCustomCountry == 0) {
         bool known = false;
         for (std::uint16_t n = full::kCountryTagFirst; n <= full::kCountryTagLast && !known; ++n)
-            if (const std::u16string_view* tag = catalog_.find(n)) known = sameTagIgnoringCase(*tag, s.countryTag);
+            if (const std::u16string_view* tag = catalog_.find(n))
+                known = sameTagIgnoringCase(*tag, s.countryTag);
         if (!known) return refuseTag(full::kMsgTagUnknown);
     }
     if (s.byIdRange == 1) {
@@ -189,7 +190,8 @@ RunOutcome GenerationRun::preview() {
         return RunOutcome::Refused;
     }
     LeaderRecord record;
-    LeaderBuilder builder(dialog_.settings(), catalog_, random_, [this](std::uint16_t m) { report(m); });
+    LeaderBuilder builder(dialog_.settings(), catalog_, random_,
+                          [this](std::uint16_t m) { report(m); });
     builder.build(record, 0, kLand);
     dialog_.outputText().clear();
     appendPreviewText(record, dialog_.outputText());

@@ -30,7 +30,7 @@ inline constexpr std::u16string_view kStatusDone = u"文件生成成功！";
 inline constexpr std::u16string_view kTagTrimCharacters = u"!@#$%^&*()_+=- ";
 
 class GenerationRun {
-public:
+  public:
     // `codePageInForce` is the program's own: Generate sets it, later writers read it.
     GenerationRun(MainDialogOps& dialog, const StringCatalog& catalog, RandomService& random,
                   CodePage& codePageInForce, std::filesystem::path leadersFile);
@@ -40,7 +40,7 @@ public:
     RunOutcome generate();
     RunOutcome preview();
 
-private:
+  private:
     void report(std::uint16_t message);
     void reportFailure(const std::u16string& text);
     std::u16string catalogText(std::uint16_t number) const;

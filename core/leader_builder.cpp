@@ -16,8 +16,8 @@ struct PortraitRange {
 };
 
 // Portrait numbers of the game's own leader sets GER, ENG, SOV, USA, JAP.
-constexpr std::array<PortraitRange, 5> kPortraitSets{{
-    {1, 997}, {1000, 1517}, {9800, 10522}, {60000, 60586}, {101000, 101362}}};
+constexpr std::array<PortraitRange, 5> kPortraitSets{
+    {{1, 997}, {1000, 1517}, {9800, 10522}, {60000, 60586}, {101000, 101362}}};
 constexpr PortraitRange kUnknownPortraitSet{1, 10000};
 
 struct NamePools {
@@ -36,7 +36,9 @@ constexpr std::array<NamePools, 7> kStylePools{{
     {catalog::kChineseGivenNames, catalog::kChineseSurnames},
 }};
 
-std::int32_t truncatedMagnitude(double value) { return static_cast<std::int32_t>(std::fabs(value)); }
+std::int32_t truncatedMagnitude(double value) {
+    return static_cast<std::int32_t>(std::fabs(value));
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ std::int32_t LeaderBuilder::drawPortrait(std::int32_t id) {
         const bool known = settings_.portraitSet >= 1 &&
                            settings_.portraitSet <= static_cast<std::int32_t>(kPortraitSets.size());
         const PortraitRange range =
-            known ? kPortraitSets[static_cast<std::size_t>(settings_.portraitSet - 1)] : kUnknownPortraitSet;
+            known ? kPortraitSets[static_cast<std::size_t>(settings_.portraitSet - 1)]
+                  : kUnknownPortraitSet;
         return poolDraw(u, range.lower, range.upper);
     }
     if (settings_.samePortrait) return settings_.portraitNumber;
@@ -81,9 +84,10 @@ std::int32_t LeaderBuilder::drawPortrait(std::int32_t id) {
 }
 
 void LeaderBuilder::drawName(LeaderRecord& record) {
-    const bool knownStyle =
-        settings_.nameStyle >= 0 && settings_.nameStyle < static_cast<std::int32_t>(kStylePools.size());
-    const NamePools pools = kStylePools[knownStyle ? static_cast<std::size_t>(settings_.nameStyle) : 0];
+    const bool knownStyle = settings_.nameStyle >= 0 &&
+                            settings_.nameStyle < static_cast<std::int32_t>(kStylePools.size());
+    const NamePools pools =
+        kStylePools[knownStyle ? static_cast<std::size_t>(settings_.nameStyle) : 0];
     auto drawFrom = [&](catalog::PoolBounds pool) {
         const std::int32_t number = poolDraw(random_.draw(), pool.begin, pool.end);
         const std::u16string_view* name = catalog_.find(static_cast<std::uint16_t>(number));
@@ -101,16 +105,22 @@ void LeaderBuilder::drawName(LeaderRecord& record) {
             record.name.append(surnameFirst ? given : surname);
             break;
         }
-        case kGivenNameOnly: record.name.assign(given); break;
-        case kSurnameOnly: record.name.assign(surname); break;
-        default: break;
+        case kGivenNameOnly:
+            record.name.assign(given);
+            break;
+        case kSurnameOnly:
+            record.name.assign(surname);
+            break;
+        default:
+            break;
     }
 }
 
 void TraitPool::fill(const StringCatalog& catalog, std::uint16_t first, int count) {
     size_ = 0;
     for (int i = 0; i < count && size_ < keys_.size(); ++i)
-        if (const std::u16string_view* key = catalog.find(static_cast<std::uint16_t>(first + i))) keys_[size_++] = *key;
+        if (const std::u16string_view* key = catalog.find(static_cast<std::uint16_t>(first + i)))
+            keys_[size_++] = *key;
 }
 
 std::u16string_view TraitPool::take(std::int32_t index) {
@@ -130,14 +140,16 @@ LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCat
         int count;
     };
     const List lists[] = {
-        {full::kLandTraitsFirst, settings.ftmCompatible ? full::kLandTraitCountFtm : full::kLandTraitCount},
+        {full::kLandTraitsFirst,
+         settings.ftmCompatible ? full::kLandTraitCountFtm : full::kLandTraitCount},
         {full::kAirTraitsFirst, full::kAirTraitCount},
         {full::kSeaTraitsFirst, full::kSeaTraitCount},
     };
     for (std::size_t i = 0; i < traitPools_.size(); ++i) {
         // old_guard heads every list.
         const int skip = settings.noOldGuard ? 1 : 0;
-        traitPools_[i].fill(catalog, static_cast<std::uint16_t>(lists[i].first + skip), lists[i].count - skip);
+        traitPools_[i].fill(catalog, static_cast<std::uint16_t>(lists[i].first + skip),
+                            lists[i].count - skip);
     }
 }
 
@@ -169,7 +181,8 @@ void LeaderBuilder::drawTraits(LeaderRecord& record, std::int32_t type) {
                 record.traits.push_back(pool.take(index));
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

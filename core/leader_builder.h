@@ -16,20 +16,20 @@ namespace leadercore {
 // The keys a leader can still receive, in catalog order. The largest list (land) bounds
 // it, so it lives on the stack.
 class TraitPool {
-public:
+  public:
     void fill(const StringCatalog& catalog, std::uint16_t first, int count);
     std::int32_t size() const { return static_cast<std::int32_t>(size_); }
     bool empty() const { return size_ == 0; }
     // Removing moves every later key up one place, as the picks expect.
     std::u16string_view take(std::int32_t index);
 
-private:
+  private:
     std::array<std::u16string_view, 17> keys_{};
     std::size_t size_ = 0;
 };
 
 class LeaderBuilder {
-public:
+  public:
     // Reports a catalog message to the user (a leader type outside land/air/sea).
     using MessageReport = std::function<void(std::uint16_t message)>;
 
@@ -40,7 +40,7 @@ public:
     // Fills `record`, which holds the defaults of a fresh record.
     void build(LeaderRecord& record, std::int32_t id, std::int32_t type);
 
-private:
+  private:
     std::int32_t drawPortrait(std::int32_t id);
     void drawName(LeaderRecord& record);
     void drawTraits(LeaderRecord& record, std::int32_t type);

@@ -19,7 +19,7 @@ namespace {
 // Writes through a raw pointer into room reserved beforehand: a run writes hundreds of
 // thousands of entries, and a capacity check per piece would cost more than the copy.
 class ReservedByteSink : public NumberFormatting<ReservedByteSink> {
-public:
+  public:
     ReservedByteSink(char* cursor, CodePageEncoder& encoder) : cursor_(cursor), encoder_(encoder) {}
     void ascii(std::string_view s) {
         std::memcpy(cursor_, s.data(), s.size());
@@ -46,7 +46,7 @@ public:
     bool failed() const { return failed_; }
     char16_t unrepresentable() const { return unrepresentable_; }
 
-private:
+  private:
     char* cursor_;
     CodePageEncoder& encoder_;
     bool failed_ = false;
@@ -55,14 +55,15 @@ private:
 
 // Room for the fixed text, the numbers and the widest encoding of every text.
 std::size_t entryBound(const LeaderRecord& r) {
-    constexpr std::size_t kFixed = 192;      // keys, braces, the history block
+    constexpr std::size_t kFixed = 192;        // keys, braces, the history block
     constexpr std::size_t kIntegers = 4 * 12;  // id, skills, picture
     constexpr std::size_t kTraitLine = 16;
     // "%.2f" of a loyalty below 1e15 takes at most 20 characters; only absurd values
     // (or NaN) need room for the widest double.
     constexpr std::size_t kUsualFixedPoint = 24;
     constexpr std::size_t kWidestFixedPoint = 330;
-    const std::size_t fixedPoint = std::fabs(r.loyalty) < 1e15 ? kUsualFixedPoint : kWidestFixedPoint;
+    const std::size_t fixedPoint =
+        std::fabs(r.loyalty) < 1e15 ? kUsualFixedPoint : kWidestFixedPoint;
     std::size_t units = r.name.size() + r.country.size() + r.type.size();
     std::size_t bound = kFixed + kIntegers + fixedPoint;
     for (std::u16string_view trait : r.traits) {

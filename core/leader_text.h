@@ -51,7 +51,7 @@ void writeLeaderText(const LeaderRecord& r, LeaderTextForm form, Sink& out) {
 // Numbers of both sinks, always with a full stop as decimal point.
 template <class Derived>
 class NumberFormatting {
-public:
+  public:
     void number(std::int32_t value) {
         char buffer[16];
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -59,17 +59,18 @@ public:
     }
     void fixed2(double value) {
         char buffer[330];  // the widest double in fixed notation with two decimals
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+        auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
         self().ascii({buffer, static_cast<std::size_t>(result.ptr - buffer)});
     }
 
-private:
+  private:
     Derived& self() { return static_cast<Derived&>(*this); }
 };
 
 // Collects the text as UTF-16 (preview, tests).
 class Utf16TextSink : public NumberFormatting<Utf16TextSink> {
-public:
+  public:
     explicit Utf16TextSink(std::u16string& out) : out_(out) {}
     void ascii(std::string_view s) { out_.append(s.begin(), s.end()); }
     void text(std::u16string_view s) { out_.append(s); }
@@ -77,7 +78,7 @@ public:
         for (char16_t c : s) out_.push_back(upperCase(c));
     }
 
-private:
+  private:
     std::u16string& out_;
 };
 

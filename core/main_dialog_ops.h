@@ -10,7 +10,7 @@
 namespace leadercore {
 
 class MainDialogOps {
-public:
+  public:
     virtual ~MainDialogOps() = default;
 
     // The dialog's settings snapshot; the run reads it and moves firstId/lastId.

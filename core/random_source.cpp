@@ -28,15 +28,18 @@ std::uint32_t RandomSource::deviceValue(bool* failed) {
     return value;
 }
 
-double uniformFraction(std::uint32_t u) { return static_cast<double>(u) * kTwoToMinus32; }
+double uniformFraction(std::uint32_t u) {
+    return static_cast<double>(u) * kTwoToMinus32;
+}
 
 std::int32_t scaledDraw(std::uint32_t u, std::int32_t k) {
     return static_cast<std::int32_t>(uniformFraction(u) * static_cast<double>(k));
 }
 
 std::int32_t poolDraw(std::uint32_t u, std::int32_t begin, std::int32_t end) {
-    return begin + 1 + static_cast<std::int32_t>(std::floor(static_cast<double>(end - 1 - begin) *
-                                                            uniformFraction(u)));
+    return begin + 1 +
+           static_cast<std::int32_t>(
+               std::floor(static_cast<double>(end - 1 - begin) * uniformFraction(u)));
 }
 
 double NormalGenerator::draw(RandomSource& random) {

@@ -10,7 +10,7 @@ namespace leadercore {
 // Where the 32-bit values come from. Both doors may fail; the caller decides what a
 // failure means for the user.
 class RandomService {
-public:
+  public:
     virtual ~RandomService() = default;
     // The value for every uniform choice.
     virtual bool draw32(std::uint32_t& value) = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class RandomSource {
-public:
+  public:
     using FailureReport = std::function<void()>;
 
     RandomSource(RandomService& service, FailureReport onFailure)
@@ -29,7 +29,7 @@ public:
     std::uint32_t draw();
     std::uint32_t deviceValue(bool* failed = nullptr);
 
-private:
+  private:
     RandomService& service_;
     FailureReport onFailure_;
 };
@@ -44,11 +44,11 @@ std::int32_t poolDraw(std::uint32_t u, std::int32_t begin, std::int32_t end);
 // Marsaglia's polar method with one spare value. One generator belongs to one leader, so
 // a leader never sees a spare left over from another.
 class NormalGenerator {
-public:
+  public:
     NormalGenerator(double mean, double sigma) : mean_(mean), sigma_(sigma) {}
     double draw(RandomSource& random);
 
-private:
+  private:
     double mean_;
     double sigma_;
     bool spareValid_ = false;

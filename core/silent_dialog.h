@@ -6,7 +6,7 @@
 namespace leadercore {
 
 class SilentDialog final : public MainDialogOps {
-public:
+  public:
     explicit SilentDialog(GenerationSettings settings) : settings_(std::move(settings)) {}
     GenerationSettings& settings() override { return settings_; }
     std::u16string& outputText() override { return output_; }
@@ -20,7 +20,7 @@ public:
     void setProgressRange(std::int32_t, std::int32_t) override {}
     void setProgressPosition(std::int32_t) override {}
 
-private:
+  private:
     GenerationSettings settings_;
     std::u16string output_;
 };

@@ -16,7 +16,7 @@ struct CatalogEntry {
 };
 
 class StringCatalog {
-public:
+  public:
     // `entries` must be sorted by number without duplicates and outlive the catalog.
     explicit StringCatalog(std::span<const CatalogEntry> entries);
 
@@ -29,7 +29,7 @@ public:
 
     std::span<const CatalogEntry> entries() const { return entries_; }
 
-private:
+  private:
     static constexpr std::uint16_t kNoEntry = 0xFFFF;
     std::span<const CatalogEntry> entries_;
     // Position of each number's entry: a run looks up some twenty texts per leader, so a

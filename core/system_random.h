@@ -7,11 +7,11 @@
 namespace leadercore {
 
 class SystemRandom final : public RandomService {
-public:
+  public:
     bool draw32(std::uint32_t& value) override { return stream_.draw32(value); }
     bool device32(std::uint32_t& value) override { return stream_.device32(value); }
 
-private:
+  private:
     OsRandomService os_;
     ChaChaRandomService stream_{os_};
 };

@@ -20,14 +20,16 @@ std::u16string aboutVersionText(const leadercore::StringCatalog& catalog) {
     std::u16string version;
     for (int i = 0; i < catalog::compact::kVersionDigitCount; ++i) {
         if (i > 0) version += u'.';
-        version += entry(catalog, static_cast<std::uint16_t>(catalog::compact::kVersionDigitsFirst + i));
+        version +=
+            entry(catalog, static_cast<std::uint16_t>(catalog::compact::kVersionDigitsFirst + i));
     }
     return version;
 }
 
 std::u16string aboutContactText(const leadercore::StringCatalog& catalog) {
-    return entry(catalog, catalog::kAboutMakerName) + u" " + entry(catalog, catalog::kAboutMakerTag) +
-           u" " + entry(catalog, catalog::kAboutCopyrightNote) + u"\r\n" +
+    return entry(catalog, catalog::kAboutMakerName) + u" " +
+           entry(catalog, catalog::kAboutMakerTag) + u" " +
+           entry(catalog, catalog::kAboutCopyrightNote) + u"\r\n" +
            entry(catalog, catalog::kAboutContactEmail);
 }
 

@@ -8,17 +8,17 @@
 namespace kolbrin {
 
 class CAboutDlg final : public dialogkit::DialogBase {
-public:
+  public:
     explicit CAboutDlg(const dialogkit::Services& services);
 
     const std::u16string& versionText() const { return version_; }
     const std::u16string& contactText() const { return contact_; }
 
-protected:
+  protected:
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;
 
-private:
+  private:
     std::u16string version_;
     std::u16string contact_;
 };

@@ -4,7 +4,7 @@
 namespace kolbrin {
 
 class CMarvexApp {
-public:
+  public:
     // Returns false, as the platform's start-up of a dialog program does: nothing follows.
     bool InitInstance(int& argc, char** argv);
 };

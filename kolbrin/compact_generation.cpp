@@ -21,7 +21,9 @@ using leadercore::LeaderRecord;
 // Out-of-range numbers stay in the settings after their warning, so sums can
 // leave the 32-bit range. The program did its ID arithmetic in 32-bit integers that wrap;
 // C++20 converts to int32 modulo 2^32, which gives the same values without overflow.
-std::int32_t wrapped(std::int64_t value) { return static_cast<std::int32_t>(value); }
+std::int32_t wrapped(std::int64_t value) {
+    return static_cast<std::int32_t>(value);
+}
 
 // The scaled draw for any k the settings can hold, including the 10 - skillLevel of a
 // level left out of range.
@@ -126,7 +128,8 @@ void CompactGeneration::MakeLeader(LeaderRecord& record, std::int32_t offset, st
     record.id = wrapped(std::int64_t{s.firstId} + offset);
     record.country.assign(s.countryTag);
     record.loyalty = 1.0;
-    record.picture = s.samePortrait == 1 ? s.pictureBase : wrapped(std::int64_t{s.pictureBase} + offset);
+    record.picture =
+        s.samePortrait == 1 ? s.pictureBase : wrapped(std::int64_t{s.pictureBase} + offset);
 
     // U1 and U2 are taken even without a style, so every leader takes exactly five values.
     const std::uint32_t u1 = random_.draw();
@@ -166,10 +169,11 @@ void CompactGeneration::MakeLeader(LeaderRecord& record, std::int32_t offset, st
     std::int64_t traitNumber = 0;
     switch (type) {
         case leadercore::kLand: {
-            const std::int64_t n = s.ftmCompatible == 1 ? compact::kLandTraitCountFtm
-                                                        : compact::kLandTraitCount;
-            traitNumber = s.noOldGuard == 1 ? compact::kLandTraitsFirst + 1 + scaledDraw64(u5, n - 1)
-                                            : compact::kLandTraitsFirst + scaledDraw64(u5, n);
+            const std::int64_t n =
+                s.ftmCompatible == 1 ? compact::kLandTraitCountFtm : compact::kLandTraitCount;
+            traitNumber = s.noOldGuard == 1
+                              ? compact::kLandTraitsFirst + 1 + scaledDraw64(u5, n - 1)
+                              : compact::kLandTraitsFirst + scaledDraw64(u5, n);
             break;
         }
         case leadercore::kAir:
@@ -178,7 +182,8 @@ void CompactGeneration::MakeLeader(LeaderRecord& record, std::int32_t offset, st
         case leadercore::kSea:
             traitNumber = compact::kSeaTraitsFirst + scaledDraw64(u5, compact::kSeaTraitCount);
             break;
-        default: break;  // no pool: the trait stays as it was
+        default:
+            break;  // no pool: the trait stays as it was
     }
     if (traitNumber != 0 && !record.traits.empty())
         if (const std::u16string_view* key = catalog_.find(static_cast<std::uint16_t>(traitNumber)))

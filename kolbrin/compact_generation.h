@@ -25,11 +25,11 @@ struct CompactDialogPorts {
 using leadercore::RunOutcome;
 
 class CompactGeneration {
-public:
+  public:
     // `leadersFile` is Leaders.txt in the working folder; tests pass a folder of their own.
     CompactGeneration(CompactSettings& settings, CompactDialogPorts ports,
-                      const leadercore::StringCatalog& catalog,
-                      leadercore::RandomService& random, std::filesystem::path leadersFile);
+                      const leadercore::StringCatalog& catalog, leadercore::RandomService& random,
+                      std::filesystem::path leadersFile);
     CompactGeneration(const CompactGeneration&) = delete;
     CompactGeneration& operator=(const CompactGeneration&) = delete;
 
@@ -43,7 +43,7 @@ public:
     // Button 1000: every land, air and sea leader into Leaders.txt.
     RunOutcome Generate();
 
-private:
+  private:
     std::u16string_view poolName(std::uint32_t u, catalog::PoolBounds pool) const;
 
     CompactSettings& settings_;
@@ -53,8 +53,8 @@ private:
     std::filesystem::path leadersFile_;
 };
 
-// A fresh record of the compact form: the defaults of every leader record, and in place of the trait
-// list exactly one key, "old_guard" until MakeLeader draws it.
+// A fresh record of the compact form: the defaults of every leader record, and in place of the
+// trait list exactly one key, "old_guard" until MakeLeader draws it.
 leadercore::LeaderRecord compactRecord();
 // The same for a record that is used again, keeping its storage.
 void resetCompactRecord(leadercore::LeaderRecord& record);

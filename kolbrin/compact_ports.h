@@ -8,14 +8,14 @@ namespace kolbrin {
 
 // Every warning box of the generation: exclamation icon, one OK button.
 class WarningPrompter {
-public:
+  public:
     virtual ~WarningPrompter() = default;
     virtual void warning(std::u16string_view text) = 0;
 };
 
 // The dialog's data exchange over all its values.
 class ValueExchange {
-public:
+  public:
     virtual ~ValueExchange() = default;
     // Controls -> settings with the range checks; false when a check failed (its warning
     // has then been shown). No caller stops on false: the values read so far stand.
@@ -26,7 +26,7 @@ public:
 
 // Progress bar 1026.
 class ProgressView {
-public:
+  public:
     virtual ~ProgressView() = default;
     virtual void setProgressRange(std::int32_t lowest, std::int32_t highest) = 0;
     // Called once per leader: implementations redraw only when the drawn bar changes.

@@ -14,13 +14,13 @@ struct CompactSettings {
     std::int32_t pictureBase = 590000;  // edit 1013, 0..999999
     // The skill level lives three times: the edit's number, the slider's position and the
     // copy the generation reads. The dialog's handlers keep the three in step.
-    std::int32_t skillEdit = 1;    // edit 1020, 1..10
-    std::int32_t landCount = 0;    // edit 1047, 0..409999
-    std::int32_t airCount = 0;     // edit 1048
-    std::int32_t seaCount = 0;     // edit 1049
-    std::int32_t skillSlider = 1;  // slider 1044, 1..10
-    std::int32_t nameStyle = 0;    // list 1022: 0 heading (no style), 1 English .. 5 Swedish
-    std::int32_t selectedType = 0;  // hidden list 1009; the dialog sets 1 (land) when it opens
+    std::int32_t skillEdit = 1;        // edit 1020, 1..10
+    std::int32_t landCount = 0;        // edit 1047, 0..409999
+    std::int32_t airCount = 0;         // edit 1048
+    std::int32_t seaCount = 0;         // edit 1049
+    std::int32_t skillSlider = 1;      // slider 1044, 1..10
+    std::int32_t nameStyle = 0;        // list 1022: 0 heading (no style), 1 English .. 5 Swedish
+    std::int32_t selectedType = 0;     // hidden list 1009; the dialog sets 1 (land) when it opens
     std::int32_t surnameOnly = 0;      // 1023
     std::int32_t requireKnownTag = 0;  // 1043
     std::int32_t noOldGuard = 0;       // 1045

@@ -49,8 +49,8 @@ constexpr ControlSpec kMainControls[] = {
     {kTypeList, ControlKind::DropDownList, {224, 223, 48, 14}},
 };
 
-constexpr DialogTemplate kMainDialogTemplate{
-    kMainDialog, DialogKind::Popup, u"Marvex", 325, 247, kDialogFont, kMainControls, nullptr};
+constexpr DialogTemplate kMainDialogTemplate{kMainDialog, DialogKind::Popup, u"Marvex", 325, 247,
+                                             kDialogFont, kMainControls,     nullptr};
 
 constexpr ControlSpec kAboutControls[] = {
     {kAboutIcon, ControlKind::Icon, {14, 14, 20, 20}, Caption::iconResource(kIconProgram)},
@@ -61,12 +61,15 @@ constexpr ControlSpec kAboutControls[] = {
 };
 
 constexpr DialogTemplate kAboutDialogTemplate{
-    kAboutDialog, DialogKind::Popup, u"关于 Marvex", 166, 80, kDialogFont, kAboutControls,
-    nullptr};
+    kAboutDialog, DialogKind::Popup, u"关于 Marvex", 166, 80, kDialogFont, kAboutControls, nullptr};
 
 }  // namespace
 
-const DialogTemplate& mainDialogTemplate() { return kMainDialogTemplate; }
-const DialogTemplate& aboutDialogTemplate() { return kAboutDialogTemplate; }
+const DialogTemplate& mainDialogTemplate() {
+    return kMainDialogTemplate;
+}
+const DialogTemplate& aboutDialogTemplate() {
+    return kAboutDialogTemplate;
+}
 
 }  // namespace kolbrin

@@ -98,7 +98,9 @@ void CMarvexDlg::writeAll() {
     inExchange_ = wasLocked;
 }
 
-void CMarvexDlg::warning(std::u16string_view text) { services().prompter.warning(text); }
+void CMarvexDlg::warning(std::u16string_view text) {
+    services().prompter.warning(text);
+}
 
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
     progressLowest_ = lowest;
@@ -111,9 +113,10 @@ void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
     // A run reports every leader; the bar only needs the positions it can draw.
     const std::int64_t span = std::int64_t{progressHighest_} - progressLowest_;
-    const std::int64_t drawn = span > 0 && progressWidth_ > 0
-                                   ? (std::int64_t{position} - progressLowest_) * progressWidth_ / span
-                                   : position;
+    const std::int64_t drawn =
+        span > 0 && progressWidth_ > 0
+            ? (std::int64_t{position} - progressLowest_) * progressWidth_ / span
+            : position;
     if (drawn == progressDrawn_) return;
     progressDrawn_ = drawn;
     surface().setPosition(kProgress, position);
@@ -218,7 +221,8 @@ void CMarvexDlg::onPaint() {
     const dialogkit::PixelRect client =
         s.toPixels({0, 0, dialogTemplate().width, dialogTemplate().height});
     const auto [iconWidth, iconHeight] = s.systemIconSize();
-    s.drawIcon(kIconProgram, minimizedIconOrigin(client.width, client.height, iconWidth, iconHeight));
+    s.drawIcon(kIconProgram,
+               minimizedIconOrigin(client.width, client.height, iconWidth, iconHeight));
 }
 
 void CMarvexDlg::onAboutClicked() {

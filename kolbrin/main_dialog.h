@@ -18,7 +18,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
                          private ValueExchange,
                          private WarningPrompter,
                          private ProgressView {
-public:
+  public:
     // `leadersFile` is Leaders.txt in the working folder.
     CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
                std::filesystem::path leadersFile);
@@ -30,13 +30,13 @@ public:
     static dialogkit::Point minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
                                                 int iconHeight);
 
-protected:
+  protected:
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;
     // Enter and the hidden button 1: the preset, never the end of the dialog.
     void onOK() override;
 
-private:
+  private:
     bool readAll() override;
     void writeAll() override;
     void warning(std::u16string_view text) override;

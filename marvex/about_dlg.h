@@ -8,16 +8,16 @@
 namespace marvex {
 
 class CAboutDlg final : public dialogkit::DialogBase {
-public:
+  public:
     explicit CAboutDlg(const dialogkit::Services& services);
 
     static std::u16string mailTarget(std::u16string_view address);
 
-protected:
+  protected:
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;
 
-private:
+  private:
     std::u16string versionText_;
     std::u16string copyrightText_;
     std::u16string contactAddress_;

@@ -8,7 +8,7 @@
 namespace marvex {
 
 class CTab2 final : public SettingsPage {
-public:
+  public:
     explicit CTab2(const dialogkit::Services& services) : SettingsPage(services, 2) {}
     void gather(leadercore::GenerationSettings& settings) const;
     // The main dialog's preset: a tag and the self-made-country box.

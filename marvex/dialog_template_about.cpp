@@ -16,11 +16,13 @@ constexpr ControlSpec kControls[] = {
     {kIdOk, K::DefaultPushButton, {60, 49, 45, 16}, u"确定"},
 };
 
-constexpr DialogTemplate kDialog{ids::kAboutDialog, DialogKind::Popup, u"关于 Marvex", 166, 80,
+constexpr DialogTemplate kDialog{ids::kAboutDialog,    DialogKind::Popup, u"关于 Marvex", 166, 80,
                                  {u"MS Shell Dlg", 9}, kControls};
 
 }  // namespace
 
-const DialogTemplate& aboutDialogTemplate() { return kDialog; }
+const DialogTemplate& aboutDialogTemplate() {
+    return kDialog;
+}
 
 }  // namespace marvex

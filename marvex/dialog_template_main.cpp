@@ -51,11 +51,13 @@ constexpr MenuSpec kMenus[] = {
 };
 constexpr MenuBarSpec kMenuBar{ids::kMainMenu, kMenus};
 
-constexpr DialogTemplate kDialog{ids::kMainDialog, DialogKind::Popup, u"Marvex", 303, 216,
-                                 {u"MS Shell Dlg", 9},  kControls,         &kMenuBar};
+constexpr DialogTemplate kDialog{ids::kMainDialog,     DialogKind::Popup, u"Marvex", 303, 216,
+                                 {u"MS Shell Dlg", 9}, kControls,         &kMenuBar};
 
 }  // namespace
 
-const DialogTemplate& mainDialogTemplate() { return kDialog; }
+const DialogTemplate& mainDialogTemplate() {
+    return kDialog;
+}
 
 }  // namespace marvex

@@ -15,16 +15,20 @@ constexpr ControlSpec kNamePage[] = {
     {ids::kNameStyleList, K::ListBox, {8, 8, 80, 90}},
     {ids::kNameGroup, K::GroupBox, {100, 6, 90, 62}, u"姓名"},
     {ids::kSurname, K::CheckBox, {108, 20, 76, 10}, Caption::catalog(text::kSurname), kChecked},
-    {ids::kGivenName, K::CheckBox, {108, 34, 76, 10}, Caption::catalog(text::kGivenName),
-     kChecked},
-    {ids::kChineseCharacters, K::CheckBox, {108, 48, 76, 10},
-     Caption::catalog(text::kChineseCharacters), kDisabled},
+    {ids::kGivenName, K::CheckBox, {108, 34, 76, 10}, Caption::catalog(text::kGivenName), kChecked},
+    {ids::kChineseCharacters,
+     K::CheckBox,
+     {108, 48, 76, 10},
+     Caption::catalog(text::kChineseCharacters),
+     kDisabled},
     {ids::kNameSpareEdit, K::Edit, {8, 104, 80, 12}},
 };
 
 constexpr ControlSpec kCountryPage[] = {
     {ids::kCountryTag, K::Edit, {8, 10, 60, 12}},
-    {ids::kAllowCustomCountry, K::CheckBox, {76, 11, 100, 10},
+    {ids::kAllowCustomCountry,
+     K::CheckBox,
+     {76, 11, 100, 10},
      Caption::catalog(text::kAllowCustomCountry)},
 };
 
@@ -32,58 +36,89 @@ constexpr ControlSpec kSkillPage[] = {
     {ids::kSkillLabel, K::Label, {8, 10, 80, 10}, Caption::catalog(text::kSkillMaximum)},
     {ids::kSkillSlider, K::Slider, {8, 24, 120, 20}, {}, kTicksBoth},
     {ids::kSkillEdit, K::Edit, {136, 28, 30, 12}},
-    {ids::kSkillBeforeName, K::CheckBox, {8, 52, 140, 10}, Caption::catalog(text::kSkillBeforeName),
+    {ids::kSkillBeforeName,
+     K::CheckBox,
+     {8, 52, 140, 10},
+     Caption::catalog(text::kSkillBeforeName),
      kChecked},
-    {ids::kRandomiseSkill, K::CheckBox, {8, 66, 140, 10}, Caption::catalog(text::kRandomiseSkill),
+    {ids::kRandomiseSkill,
+     K::CheckBox,
+     {8, 66, 140, 10},
+     Caption::catalog(text::kRandomiseSkill),
      kChecked | kDisabled},
 };
 
 constexpr ControlSpec kTraitPage[] = {
     {ids::kNoOldGuard, K::CheckBox, {8, 8, 100, 10}, Caption::catalog(text::kNoOldGuard)},
     {ids::kFtmCompatible, K::CheckBox, {8, 22, 100, 10}, Caption::catalog(text::kFtmCompatible)},
-    {ids::kCustomTraitGroup, K::CheckBox, {8, 36, 120, 10},
-     Caption::catalog(text::kCustomTraitGroup), kDisabled},
+    {ids::kCustomTraitGroup,
+     K::CheckBox,
+     {8, 36, 120, 10},
+     Caption::catalog(text::kCustomTraitGroup),
+     kDisabled},
     {ids::kTraitCountLabel, K::Label, {8, 52, 80, 10}, Caption::catalog(text::kTraitCount)},
     {ids::kTraitSlider, K::Slider, {8, 62, 120, 20}, {}, kTicksBoth},
     {ids::kTraitCountShown, K::Edit, {136, 66, 30, 12}, {}, kDisabled},
-    {ids::kDistributionGroup, K::GroupBox, {8, 86, 172, 32},
+    {ids::kDistributionGroup,
+     K::GroupBox,
+     {8, 86, 172, 32},
      Caption::catalog(text::kDistributionGroup)},
-    {ids::kDistributionUniform, K::RadioButton, {14, 100, 52, 10},
-     Caption::catalog(text::kDistributionUniform), kGroupStart | kChecked},
-    {ids::kDistributionNormal, K::RadioButton, {68, 100, 52, 10},
+    {ids::kDistributionUniform,
+     K::RadioButton,
+     {14, 100, 52, 10},
+     Caption::catalog(text::kDistributionUniform),
+     kGroupStart | kChecked},
+    {ids::kDistributionNormal,
+     K::RadioButton,
+     {68, 100, 52, 10},
      Caption::catalog(text::kDistributionNormal)},
-    {ids::kDistributionNone, K::RadioButton, {122, 100, 52, 10},
+    {ids::kDistributionNone,
+     K::RadioButton,
+     {122, 100, 52, 10},
      Caption::catalog(text::kDistributionNone)},
 };
 
 constexpr ControlSpec kPortraitPage[] = {
     {ids::kSequenceGroup, K::GroupBox, {6, 6, 86, 112}, Caption::catalog(text::kSequenceGroup)},
-    {ids::kPortraitsGenerated, K::RadioButton, {12, 20, 70, 10},
-     Caption::catalog(text::kPortraitsGenerated), kGroupStart | kChecked},
-    {ids::kPortraitNumberLabel, K::Label, {12, 36, 76, 10}, Caption::catalog(text::kPortraitNumber)},
+    {ids::kPortraitsGenerated,
+     K::RadioButton,
+     {12, 20, 70, 10},
+     Caption::catalog(text::kPortraitsGenerated),
+     kGroupStart | kChecked},
+    {ids::kPortraitNumberLabel,
+     K::Label,
+     {12, 36, 76, 10},
+     Caption::catalog(text::kPortraitNumber)},
     {ids::kPortraitNumber, K::Edit, {12, 48, 60, 12}, {}, kDisabled},
     {ids::kSamePortrait, K::CheckBox, {12, 66, 76, 10}, Caption::catalog(text::kSamePortrait)},
     {ids::kExistingGroup, K::GroupBox, {98, 6, 86, 112}, Caption::catalog(text::kExistingGroup)},
-    {ids::kPortraitsFromSet, K::RadioButton, {104, 20, 70, 10},
+    {ids::kPortraitsFromSet,
+     K::RadioButton,
+     {104, 20, 70, 10},
      Caption::catalog(text::kPortraitsFromSet)},
-    {ids::kPortraitSetLabel, K::Label, {104, 36, 70, 10}, Caption::catalog(text::kPortraitSetLabel)},
+    {ids::kPortraitSetLabel,
+     K::Label,
+     {104, 36, 70, 10},
+     Caption::catalog(text::kPortraitSetLabel)},
     {ids::kPortraitSetList, K::ListBox, {104, 48, 60, 62}},
 };
 
 constexpr FontSpec kPageFont{u"MS Shell Dlg", 8};
 
 constexpr DialogTemplate page(int index, std::span<const ControlSpec> controls) {
-    return DialogTemplate{ids::kFirstPageDialog + index, DialogKind::Child, {}, 200, 140,
-                          kPageFont, controls};
+    return DialogTemplate{
+        ids::kFirstPageDialog + index, DialogKind::Child, {}, 200, 140, kPageFont, controls};
 }
 
 constexpr std::array<DialogTemplate, ids::kPageCount> kPages{
-    page(0, {}),           page(1, kNamePage),  page(2, kCountryPage),
-    page(3, kSkillPage),   page(4, kTraitPage), page(5, kPortraitPage),
+    page(0, {}),         page(1, kNamePage),  page(2, kCountryPage),
+    page(3, kSkillPage), page(4, kTraitPage), page(5, kPortraitPage),
 };
 
 }  // namespace
 
-const DialogTemplate& pageTemplate(int index) { return kPages.at(static_cast<std::size_t>(index)); }
+const DialogTemplate& pageTemplate(int index) {
+    return kPages.at(static_cast<std::size_t>(index));
+}
 
 }  // namespace marvex

@@ -4,7 +4,7 @@
 
 namespace marvex {
 
-const dialogkit::DialogTemplate& mainDialogTemplate();  // 102 with menu bar 170
+const dialogkit::DialogTemplate& mainDialogTemplate();   // 102 with menu bar 170
 const dialogkit::DialogTemplate& aboutDialogTemplate();  // 100
 // Pages 146 to 151, by tab index 0 to 5.
 const dialogkit::DialogTemplate& pageTemplate(int index);

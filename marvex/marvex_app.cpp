@@ -16,13 +16,11 @@ constexpr std::u16string_view kLeadersFile = u"Leaders.txt";
 }  // namespace
 
 int CMarvexApp::initInstance(int& argc, char** argv) {
-    dialogkit::qt::QtPlatform platform(
-        argc, argv,
-        {u"Marvex", iconTable(), ids::kIconProgram});
+    dialogkit::qt::QtPlatform platform(argc, argv, {u"Marvex", iconTable(), ids::kIconProgram});
     leadercore::SystemRandom random;
     leadercore::CodePage codePageInForce = leadercore::CodePage::Latin1;
-    const MarvexContext context{platform.services(catalog::fullCatalog()), random,
-                                codePageInForce, std::filesystem::path(kLeadersFile)};
+    const MarvexContext context{platform.services(catalog::fullCatalog()), random, codePageInForce,
+                                std::filesystem::path(kLeadersFile)};
     CMarvexDlg dialog(context);
     connectToolCommands(dialog, platformToolsContext());
     dialog.doModal();

@@ -5,7 +5,7 @@
 namespace marvex {
 
 class CMarvexApp {
-public:
+  public:
     // Returns the process exit code.
     int initInstance(int& argc, char** argv);
 };

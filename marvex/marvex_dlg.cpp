@@ -53,11 +53,13 @@ bool CMarvexDlg::onInitDialog() {
     s.setWindowIcon(ids::kIconProgram);
     for (int tab = 0; tab < ids::kPageCount; ++tab) {
         std::u16string caption;
-        catalog().lookup(static_cast<std::uint16_t>(catalog::full::kTabCaptionFirst + tab), caption);
+        catalog().lookup(static_cast<std::uint16_t>(catalog::full::kTabCaptionFirst + tab),
+                         caption);
         s.insertItem(ids::kTabs, tab, caption);
     }
     createPages();
-    for (int index = 0; index < ids::kPageCount; ++index) page(index).surface().showWindow(index == 0);
+    for (int index = 0; index < ids::kPageCount; ++index)
+        page(index).surface().showWindow(index == 0);
     s.setCurrentIndex(ids::kTabs, 0);
 
     s.setEnabled(ids::kByIdRange, false);
@@ -166,10 +168,16 @@ void CMarvexDlg::onAbout() {
     about.doModal(this);
 }
 
-void CMarvexDlg::warningBox(std::u16string_view text) { services().prompter.warning(text); }
+void CMarvexDlg::warningBox(std::u16string_view text) {
+    services().prompter.warning(text);
+}
 
-void CMarvexDlg::showProgress() { surface().setShown(ids::kProgress, true); }
-void CMarvexDlg::hideProgress() { surface().setShown(ids::kProgress, false); }
+void CMarvexDlg::showProgress() {
+    surface().setShown(ids::kProgress, true);
+}
+void CMarvexDlg::hideProgress() {
+    surface().setShown(ids::kProgress, false);
+}
 
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
     // The run sets the range once per leader; only a new range reaches the bar.

@@ -22,7 +22,7 @@
 namespace marvex {
 
 class CMarvexDlg final : public dialogkit::DialogBase, public leadercore::MainDialogOps {
-public:
+  public:
     explicit CMarvexDlg(const MarvexContext& context);
     ~CMarvexDlg() override;
 
@@ -39,7 +39,7 @@ public:
     std::u16string& outputText() override { return outputText_; }
     void load() override { updateData(false); }
     bool save() override { return updateData(true); }
-    bool gatherSettings() override;  // settings_gathering.cpp
+    bool gatherSettings() override;     // settings_gathering.cpp
     void showPage(int index) override;  // settings_gathering.cpp
     void warningBox(std::u16string_view text) override;
     void showProgress() override;
@@ -47,12 +47,12 @@ public:
     void setProgressRange(std::int32_t lowest, std::int32_t highest) override;
     void setProgressPosition(std::int32_t position) override;
 
-protected:
+  protected:
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;
     void onOK() override;  // the preset; never closes the window
 
-private:
+  private:
     void createPages();
     void connectHandlers();
     void onModeBox(std::int32_t& clicked, std::int32_t& other);
@@ -76,7 +76,7 @@ private:
     struct Progress {
         std::int32_t lowest = 0;
         std::int32_t highest = 0;
-        std::int64_t drawn = -1;  // the drawn length in pixels last passed on
+        std::int64_t drawn = -1;                        // the drawn length in pixels last passed on
         std::chrono::steady_clock::time_point shown{};  // when the bar was last repainted
     } progress_;
 };

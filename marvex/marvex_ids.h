@@ -25,7 +25,7 @@ inline constexpr int kCountsGroup = 1050;
 inline constexpr int kTabs = 1053;
 
 inline constexpr int kMainMenu = 170;
-inline constexpr int kCmdNew = 1501;  // XML probe
+inline constexpr int kCmdNew = 1501;   // XML probe
 inline constexpr int kCmdOpen = 1502;  // does nothing
 inline constexpr int kCmdExit = 1503;
 inline constexpr int kCmdImportSettings = 1601;

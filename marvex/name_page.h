@@ -6,14 +6,14 @@
 namespace marvex {
 
 class CTab1 final : public SettingsPage {
-public:
+  public:
     explicit CTab1(const dialogkit::Services& services) : SettingsPage(services, 1) {}
     void gather(leadercore::GenerationSettings& settings);
 
-protected:
+  protected:
     bool onInitDialog() override;
 
-private:
+  private:
     void onStyleChanged();
     // The clicked box has already changed; it is checked again if the other one is clear.
     void keepOneNamePart(int clicked, int other);

@@ -6,16 +6,16 @@
 namespace marvex {
 
 class CTab5 final : public SettingsPage {
-public:
+  public:
     explicit CTab5(const dialogkit::Services& services) : SettingsPage(services, 5) {}
     // False when neither portrait option is on; the snapshot then keeps its portrait fields.
     bool gather(leadercore::GenerationSettings& settings);
 
-protected:
+  protected:
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;
 
-private:
+  private:
     void choose(int on, int off);
 
     std::int32_t portraitNumber_ = leadercore::kFirstLeaderId;

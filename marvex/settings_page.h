@@ -7,18 +7,18 @@
 namespace marvex {
 
 class SettingsPage : public dialogkit::DialogBase {
-public:
+  public:
     SettingsPage(const dialogkit::Services& services, int index)
         : DialogBase(services, pageTemplate(index)) {}
 
-protected:
+  protected:
     void onOK() override {}
     void onCancel() override {}
 };
 
 // Page 0, "全局": no controls and no values.
 class CTab0 final : public SettingsPage {
-public:
+  public:
     explicit CTab0(const dialogkit::Services& services) : SettingsPage(services, 0) {}
 };
 

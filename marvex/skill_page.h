@@ -6,15 +6,15 @@
 namespace marvex {
 
 class CTab3 final : public SettingsPage {
-public:
+  public:
     explicit CTab3(const dialogkit::Services& services) : SettingsPage(services, 3) {}
     void gather(leadercore::GenerationSettings& settings);
 
-protected:
+  protected:
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;
 
-private:
+  private:
     void onSliderPainted();
     void onEditChanged();
 

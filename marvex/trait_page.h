@@ -6,15 +6,15 @@
 namespace marvex {
 
 class CTab4 final : public SettingsPage {
-public:
+  public:
     explicit CTab4(const dialogkit::Services& services) : SettingsPage(services, 4) {}
     void gather(leadercore::GenerationSettings& settings) const;
 
-protected:
+  protected:
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;
 
-private:
+  private:
     std::int32_t shownCount_ = 0;
 };
 

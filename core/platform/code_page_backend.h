@@ -5,7 +5,7 @@
 namespace leadercore::platform {
 
 class CharConverter {
-public:
+  public:
     static constexpr int kMaxBytes = 8;
     explicit CharConverter(CodePage page);
     ~CharConverter();
@@ -16,7 +16,7 @@ public:
     // substitute character: a silent "?" would corrupt a name).
     int convert(char16_t c, unsigned char* out);
 
-private:
+  private:
     CodePage page_;
     void* handle_ = nullptr;
 };

@@ -7,9 +7,12 @@ namespace leadercore::platform {
 namespace {
 const char* iconvName(CodePage page) {
     switch (page) {
-        case CodePage::Latin1: return "ISO-8859-1";
-        case CodePage::Windows1252: return "CP1252";
-        case CodePage::Cp936: return "CP936";
+        case CodePage::Latin1:
+            return "ISO-8859-1";
+        case CodePage::Windows1252:
+            return "CP1252";
+        case CodePage::Cp936:
+            return "CP936";
     }
     return "ISO-8859-1";
 }
@@ -40,7 +43,8 @@ int CharConverter::convert(char16_t c, unsigned char* out) {
     char* outPtr = reinterpret_cast<char*>(out);
     std::size_t outLeft = kMaxBytes;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+        inLeft != 0)
         return 0;
     return static_cast<int>(kMaxBytes - outLeft);
 }

@@ -35,16 +35,24 @@ bool syncAndClose(std::intptr_t file) {
     return synced && closed;
 }
 
-void closeFile(std::intptr_t file) { ::close(static_cast<int>(file)); }
+void closeFile(std::intptr_t file) {
+    ::close(static_cast<int>(file));
+}
 
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
     return std::rename(source.c_str(), target.c_str()) == 0;
 }
 
-void removeFile(const std::filesystem::path& path) { ::unlink(path.c_str()); }
+void removeFile(const std::filesystem::path& path) {
+    ::unlink(path.c_str());
+}
 
-std::string lastErrorText() { return std::strerror(errno); }
+std::string lastErrorText() {
+    return std::strerror(errno);
+}
 
-unsigned long processId() { return static_cast<unsigned long>(::getpid()); }
+unsigned long processId() {
+    return static_cast<unsigned long>(::getpid());
+}
 
 }  // namespace leadercore::platform

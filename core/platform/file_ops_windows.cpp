@@ -12,7 +12,9 @@ namespace {
 // WriteFile takes a DWORD count; larger buffers go out in pieces of this size.
 constexpr std::size_t kMaxWritePiece = std::size_t{1} << 30;
 
-HANDLE toHandle(std::intptr_t file) { return reinterpret_cast<HANDLE>(file); }
+HANDLE toHandle(std::intptr_t file) {
+    return reinterpret_cast<HANDLE>(file);
+}
 }  // namespace
 
 std::intptr_t createNewFile(const std::filesystem::path& path) {
@@ -48,7 +50,9 @@ bool syncAndClose(std::intptr_t file) {
     return flushed && closed;
 }
 
-void closeFile(std::intptr_t file) { CloseHandle(toHandle(file)); }
+void closeFile(std::intptr_t file) {
+    CloseHandle(toHandle(file));
+}
 
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
     // One call that either puts the new file in place or leaves the old one untouched.
@@ -56,7 +60,9 @@ bool replaceFile(const std::filesystem::path& source, const std::filesystem::pat
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-void removeFile(const std::filesystem::path& path) { DeleteFileW(path.c_str()); }
+void removeFile(const std::filesystem::path& path) {
+    DeleteFileW(path.c_str());
+}
 
 std::string lastErrorText() {
     const DWORD code = GetLastError();
@@ -72,6 +78,8 @@ std::string lastErrorText() {
     return toUtf8(text) + (text.empty() ? "" : " ") + "(error " + std::to_string(code) + ")";
 }
 
-unsigned long processId() { return GetCurrentProcessId(); }
+unsigned long processId() {
+    return GetCurrentProcessId();
+}
 
 }  // namespace leadercore::platform

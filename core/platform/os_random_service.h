@@ -10,13 +10,13 @@
 namespace leadercore {
 
 class OsRandomService final : public RandomService {
-public:
+  public:
     bool draw32(std::uint32_t& value) override { return next(value); }
     // The normal draws take their values from the same service: a second, slower device
     // would only add cost, not strength.
     bool device32(std::uint32_t& value) override { return next(value); }
 
-private:
+  private:
     static constexpr std::size_t kBlockValues = 4096;
 
     bool next(std::uint32_t& value) {

@@ -43,8 +43,8 @@ TEST(AtomicFile, ReadOnlyFolderRefusesOpenAndKeepsTheFile) {
     TempFolder folder;
     const auto target = folder.path() / "Leaders.txt";
     writeBytes(target, "old");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     AtomicFileWriter file(target);
     EXPECT_FALSE(file.open());
     EXPECT_FALSE(file.error().empty());
@@ -67,6 +67,7 @@ TEST(TextFile, WritesEncodedTextOrNothing) {
     EXPECT_TRUE(writeTextFile(target, u"é\r\n", CodePage::Cp936).ok());
     EXPECT_EQ(readBytes(target), "\xA8\xA6\r\n");
 
-    TextFileResult missing = writeTextFile(folder.path() / "no" / "such.txt", u"x", CodePage::Latin1);
+    TextFileResult missing =
+        writeTextFile(folder.path() / "no" / "such.txt", u"x", CodePage::Latin1);
     EXPECT_EQ(missing.status, TextFileResult::Status::CannotCreate);
 }

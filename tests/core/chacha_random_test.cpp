@@ -9,14 +9,17 @@ using namespace leadercore;
 
 TEST(ChaCha20, BlockFunctionMatchesTheReferenceVector) {
     std::uint32_t key[8];
-    for (std::uint32_t i = 0; i < 8; ++i) key[i] = (4 * i) | (4 * i + 1) << 8 | (4 * i + 2) << 16 | (4 * i + 3) << 24;
+    for (std::uint32_t i = 0; i < 8; ++i)
+        key[i] = (4 * i) | (4 * i + 1) << 8 | (4 * i + 2) << 16 | (4 * i + 3) << 24;
     const std::uint32_t nonce[3] = {0x09000000u, 0x4a000000u, 0};
     std::uint32_t out[64];
     chacha20FourBlocks(key, 1, nonce, out);
-    const std::uint32_t expected[16] = {0xe4e7f110, 0x15593bd1, 0x1fdd0f50, 0xc47120a3, 0xc7f4d1c7, 0x0368c033,
-                                        0x9aaa2204, 0x4e6cd4c3, 0x466482d2, 0x09aa9f07, 0x05d7c214, 0xa2028bd9,
+    const std::uint32_t expected[16] = {0xe4e7f110, 0x15593bd1, 0x1fdd0f50, 0xc47120a3,
+                                        0xc7f4d1c7, 0x0368c033, 0x9aaa2204, 0x4e6cd4c3,
+                                        0x466482d2, 0x09aa9f07, 0x05d7c214, 0xa2028bd9,
                                         0xd19c12b5, 0xb94e16de, 0xe883d0cb, 0x4e3c50a2};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(out[4 * i], expected[i]) << "word " << i;  // block at counter 1
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(out[4 * i], expected[i]) << "word " << i;  // block at counter 1
     EXPECT_NE(out[1], out[0]);  // the other lanes are the following counters
 }
 

@@ -43,18 +43,19 @@ TEST_P(CodePageEncoding, EncodesOrRefuses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, CodePageEncoding,
-    ::testing::Values(EncodingCase{CodePage::Cp936, u"é", "\xA8\xA6"},
-                      EncodingCase{CodePage::Cp936, u"ü", "\xA8\xB9"},
-                      EncodingCase{CodePage::Cp936, u"è", "\xA8\xA8"},
-                      EncodingCase{CodePage::Cp936, u"王 abc", "\xCD\xF5 abc"},
-                      EncodingCase{CodePage::Windows1252, u"Rémy Lefèvre Müller", "R\xE9my Lef\xE8vre M\xFCller"},
-                      EncodingCase{CodePage::Windows1252, u"€", "\x80"},
-                      EncodingCase{CodePage::Windows1252, u"王", ""},
-                      EncodingCase{CodePage::Latin1, u"é\u00FF", "\xE9\xFF"},
-                      EncodingCase{CodePage::Latin1, u"€", ""},
-                      EncodingCase{CodePage::Cp936, u"\xD83D", ""}));
+INSTANTIATE_TEST_SUITE_P(Pages, CodePageEncoding,
+                         ::testing::Values(EncodingCase{CodePage::Cp936, u"é", "\xA8\xA6"},
+                                           EncodingCase{CodePage::Cp936, u"ü", "\xA8\xB9"},
+                                           EncodingCase{CodePage::Cp936, u"è", "\xA8\xA8"},
+                                           EncodingCase{CodePage::Cp936, u"王 abc", "\xCD\xF5 abc"},
+                                           EncodingCase{CodePage::Windows1252,
+                                                        u"Rémy Lefèvre Müller",
+                                                        "R\xE9my Lef\xE8vre M\xFCller"},
+                                           EncodingCase{CodePage::Windows1252, u"€", "\x80"},
+                                           EncodingCase{CodePage::Windows1252, u"王", ""},
+                                           EncodingCase{CodePage::Latin1, u"é\u00FF", "\xE9\xFF"},
+                                           EncodingCase{CodePage::Latin1, u"€", ""},
+                                           EncodingCase{CodePage::Cp936, u"\xD83D", ""}));
 
 TEST(CodePageEncoding, KeepsTheBytesBeforeTheRefusedCharacter) {
     CodePageEncoder encoder(CodePage::Latin1);

@@ -7,7 +7,7 @@
 #include "utf.h"
 
 class FakeDialog final : public leadercore::MainDialogOps {
-public:
+  public:
     leadercore::GenerationSettings snapshot;
     std::u16string output;
     // What the pane showed at each load, and the texts of the warning boxes, as UTF-8.
@@ -32,7 +32,9 @@ public:
         return true;
     }
     void showPage(int index) override { pagesShown.push_back(index); }
-    void warningBox(std::u16string_view text) override { warnings.push_back(leadercore::toUtf8(text)); }
+    void warningBox(std::u16string_view text) override {
+        warnings.push_back(leadercore::toUtf8(text));
+    }
     void showProgress() override { progressShown = true; }
     void hideProgress() override { progressShown = false; }
     void setProgressRange(std::int32_t low, std::int32_t high) override {

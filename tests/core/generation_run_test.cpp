@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "catalogs.h"
 #include "fake_dialog.h"
 #include "generation_run.h"
-#include "system_random.h"
 #include "scripted_random.h"
+#include "system_random.h"
 #include "temp_folder.h"
 
 using namespace leadercore;
@@ -15,10 +15,8 @@ using namespace leadercore;
 namespace {
 
 class GenerationRunTest : public ::testing::Test {
-protected:
-    GenerationRunTest() {
-        dialog.snapshot.countryTag = u"GER";
-    }
+  protected:
+    GenerationRunTest() { dialog.snapshot.countryTag = u"GER"; }
     RunOutcome generate() { return run().generate(); }
     RunOutcome preview() { return run().preview(); }
     GenerationRun run() {
@@ -109,15 +107,17 @@ TEST_F(GenerationRunTest, ValidationRefusals) {
         std::u16string tag;
         std::int32_t custom;
         std::int32_t byIdRange;
-        const char* pane;      // the pane at the validation's load
-        bool warning;          // the same text in a warning box
-        bool countryPage;      // the country page came to the front
+        const char* pane;  // the pane at the validation's load
+        bool warning;      // the same text in a warning box
+        bool countryPage;  // the country page came to the front
     };
     const Case cases[] = {
         {"negative total", -5, 0, 0, u"GER", 0, 0, "起始ID大于终止ID！", false, false},
         {"too many", 409999, 1, 0, u"GER", 0, 0, "将领数量超出可以生成的范围！", false, false},
-        {"negative count, positive total", 10, -3, 0, u"GER", 0, 0, "将领数量超出可以生成的范围！", false, false},
-        {"wrapping sum", 2147483647, 2147483647, 2, u"GER", 0, 0, "将领数量超出可以生成的范围！", false, false},
+        {"negative count, positive total", 10, -3, 0, u"GER", 0, 0, "将领数量超出可以生成的范围！",
+         false, false},
+        {"wrapping sum", 2147483647, 2147483647, 2, u"GER", 0, 0, "将领数量超出可以生成的范围！",
+         false, false},
         {"empty tag, custom allowed", 1, 0, 0, u"", 1, 0, "国家代码不能为空！", true, true},
         {"leading blank", 1, 0, 0, u" GER", 0, 0, "国家代码不存在！", true, true},
         {"unknown tag", 1, 0, 0, u"XYZ", 0, 0, "国家代码不存在！", true, true},
@@ -142,7 +142,8 @@ TEST_F(GenerationRunTest, ValidationRefusals) {
             if (c.warning) {
                 EXPECT_EQ(dialog.warnings.front(), c.pane) << c.what;
             }
-            EXPECT_EQ(dialog.pagesShown, c.countryPage ? std::vector<int>{2} : std::vector<int>{}) << c.what;
+            EXPECT_EQ(dialog.pagesShown, c.countryPage ? std::vector<int>{2} : std::vector<int>{})
+                << c.what;
             // 501 replaces the output text without a load: the pane keeps the message.
             EXPECT_EQ(toUtf8(dialog.output), "数据格式错误！") << c.what;
             EXPECT_EQ(leaders(), "previous") << c.what;

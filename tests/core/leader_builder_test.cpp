@@ -83,7 +83,7 @@ TEST(LeaderBuilder, UniformDistributionStopsWhenThePoolIsEmpty) {
 TEST(LeaderBuilder, NormalDistributionPicksByDeviateAndStopsAtTheCeiling) {
     GenerationSettings s;
     s.traitDistribution = kTraitsNormal;
-    s.maxTraitCount = 3;  // target = floor(t * 3); mean = sigma = 1
+    s.maxTraitCount = 3;                           // target = floor(t * 3); mean = sigma = 1
     const std::uint32_t tTwoThirds = 0xC0000000u;  // t = 0.75 -> target 2
     // First deviate 0 -> index 1 ("trickster"); the spare -1.67 -> |1 - 1.67| -> index 0.
     const Built b = build(s, {0, 0, 0, 0, 0, tTwoThirds}, {kZeroA, kHalfB});
@@ -111,7 +111,8 @@ TEST(LeaderBuilder, MaxTraitCountOneNeverGivesTraits) {
         GenerationSettings s;
         s.maxTraitCount = 1;
         s.traitDistribution = distribution;
-        EXPECT_TRUE(build(s, {kMax, kMax, kMax, kMax, kMax, kMax}, {kZeroA, kHalfB}).record.traits.empty());
+        EXPECT_TRUE(
+            build(s, {kMax, kMax, kMax, kMax, kMax, kMax}, {kZeroA, kHalfB}).record.traits.empty());
     }
 }
 

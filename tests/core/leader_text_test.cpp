@@ -63,7 +63,8 @@ TEST(LeaderText, DefaultsAndNumberFormats) {
     r.id = -5;
     r.loyalty = 0.125;
     const std::string text = toUtf8(entryText(r));
-    EXPECT_NE(text.find("-5 = {\r\n\tname = \"Leader's Name\"\r\n\tcountry = REB\r\n"), std::string::npos);
+    EXPECT_NE(text.find("-5 = {\r\n\tname = \"Leader's Name\"\r\n\tcountry = REB\r\n"),
+              std::string::npos);
     EXPECT_NE(text.find("\tloyalty = 0.12\r\n"), std::string::npos);
     EXPECT_NE(text.find("\tpicture = L60000\r\n\thistory"), std::string::npos);  // no trait line
 }
@@ -76,7 +77,8 @@ TEST(LeaderText, EncodedEntryIsTheSameTextInTheCodePage) {
     std::string bytes = "before|";
     ASSERT_TRUE(appendEncodedEntry(r, encoder, bytes, nullptr));
     std::string expected = toUtf8(entryText(r));
-    expected.replace(expected.find("Rémy Müller"), std::string("Rémy Müller").size(), "R\xE9my M\xFCller");
+    expected.replace(expected.find("Rémy Müller"), std::string("Rémy Müller").size(),
+                     "R\xE9my M\xFCller");
     expected.replace(expected.find("FRAÉ"), std::string("FRAÉ").size(), "FRA\xC9");
     EXPECT_EQ(bytes, "before|" + expected);
 }

@@ -6,7 +6,7 @@
 #include "random_source.h"
 
 class ScriptedRandom final : public leadercore::RandomService {
-public:
+  public:
     std::deque<std::uint32_t> draws;
     std::deque<std::uint32_t> device;
     // When a queue runs dry it keeps giving this value (or fails when failWhenEmpty).
@@ -30,7 +30,7 @@ public:
         return take(device, value);
     }
 
-private:
+  private:
     bool take(std::deque<std::uint32_t>& queue, std::uint32_t& value) {
         if (queue.empty()) {
             value = fallback;

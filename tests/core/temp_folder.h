@@ -7,7 +7,7 @@
 #include <string>
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::random_device device;
         path_ = std::filesystem::temp_directory_path() /
@@ -25,11 +25,12 @@ public:
     const std::filesystem::path& path() const { return path_; }
     int fileCount() const {
         int count = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_)) ++count;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_))
+            ++count;
         return count;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -34,7 +34,7 @@ TEST(AboutTexts, AnEmptyEntryStillLeavesItsSeparators) {
 }
 
 class AboutDialogTest : public ::testing::Test {
-protected:
+  protected:
     dialogkit::testing::TestServices kit{iconTable()};
     CAboutDlg about{kit.services(catalog::compactCatalog())};
 };

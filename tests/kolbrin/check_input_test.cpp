@@ -17,12 +17,12 @@ using testing::ScriptedRandom;
 using testing::utf8;
 
 class CheckInputTest : public ::testing::Test {
-protected:
+  protected:
     CompactSettings settings;
     RecordingDialog dialog;
     ScriptedRandom random;
-    CompactGeneration generation{settings, {dialog, dialog, dialog}, catalog::compactCatalog(),
-                                 random, "Leaders.txt"};
+    CompactGeneration generation{
+        settings, {dialog, dialog, dialog}, catalog::compactCatalog(), random, "Leaders.txt"};
 };
 
 TEST_F(CheckInputTest, ReadsTheControlsFirstAndPassesAnyTagWithoutTheTagCheck) {

@@ -3,13 +3,13 @@
 // exact random values and records everything it shows, without a widget.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -31,7 +31,7 @@ inline std::uint32_t valueFor(std::int64_t index, std::int64_t k) {
 // Hands out the scripted values in order; an empty optional is a failed draw. Running out
 // of script is a test failure: the generation must take exactly the values it is given.
 class ScriptedRandom final : public leadercore::RandomService {
-public:
+  public:
     void push(std::uint32_t value) { script_.emplace_back(value); }
     void pushFailure() { script_.emplace_back(std::nullopt); }
     void pushRepeated(std::uint32_t value, std::size_t times) {
@@ -57,7 +57,7 @@ public:
     std::size_t taken() const { return taken_; }
     std::size_t left() const { return script_.size() - next_; }
 
-private:
+  private:
     std::vector<std::optional<std::uint32_t>> script_;
     std::size_t next_ = 0;
     std::size_t taken_ = 0;
@@ -66,7 +66,7 @@ private:
 // Records what the generation shows; the exchange only counts (the tests set the settings
 // directly, as if the controls already held them).
 class RecordingDialog final : public ValueExchange, public WarningPrompter, public ProgressView {
-public:
+  public:
     bool readAll() override {
         ++reads;
         return true;
@@ -91,9 +91,10 @@ public:
 
 // A fresh folder per test, removed afterwards.
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kolbrin-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kolbrin-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
         path_ = pattern;
     }
@@ -103,7 +104,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -117,6 +118,8 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
     out << bytes;
 }
 
-inline std::string utf8(std::u16string_view text) { return leadercore::toUtf8(text); }
+inline std::string utf8(std::u16string_view text) {
+    return leadercore::toUtf8(text);
+}
 
 }  // namespace kolbrin::testing

@@ -151,7 +151,7 @@ TEST_F(MainDialogTest, ElevenWarnsWithTheRangeThenTheSliderRepaintSetsTen) {
 TEST_F(MainDialogTest, LettersInANumberEditRaiseTheIntegerWarningAndStopTheRead) {
     // No events in between: any repaint of the slider would read (and warn) first.
     edit(kLandCount)->setText("x");
-    button(kRequireKnownTag)->setChecked(true);  // after 1047 in the exchange order
+    button(kRequireKnownTag)->setChecked(true);     // after 1047 in the exchange order
     input::clickButton(control(kSkillBeforeName));  // reads all, then writes all
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_EQ(warnings()[0], utf8(dialogkit::kIntegerRequiredText));

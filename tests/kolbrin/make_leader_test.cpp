@@ -21,7 +21,7 @@ using testing::utf8;
 using testing::valueFor;
 
 class MakeLeaderTest : public ::testing::Test {
-protected:
+  protected:
     MakeLeaderTest() { settings.countryTag = u"ger"; }
 
     LeaderRecord make(std::int32_t offset, std::int32_t type,
@@ -37,8 +37,8 @@ protected:
     CompactSettings settings;
     RecordingDialog dialog;
     ScriptedRandom random;
-    CompactGeneration generation{settings, {dialog, dialog, dialog}, catalog::compactCatalog(),
-                                 random, "Leaders.txt"};
+    CompactGeneration generation{
+        settings, {dialog, dialog, dialog}, catalog::compactCatalog(), random, "Leaders.txt"};
 };
 
 TEST(CompactRecord, HoldsExactlyOneTraitOldGuard) {
@@ -74,7 +74,8 @@ TEST_F(MakeLeaderTest, TheLargestValuesGiveTheLastOfEveryPool) {
     settings.nameStyle = 4;  // Russian
     settings.skillLevel = 3;
     settings.ftmCompatible = 0;
-    LeaderRecord r = make(7, leadercore::kLand, {kMaxValue, kMaxValue, kMaxValue, kMaxValue, kMaxValue});
+    LeaderRecord r =
+        make(7, leadercore::kLand, {kMaxValue, kMaxValue, kMaxValue, kMaxValue, kMaxValue});
     EXPECT_EQ(r.id, 590007);
     EXPECT_EQ(r.picture, 590007);
     EXPECT_EQ(r.name, u"Yaroslav Vorobyov");
@@ -86,9 +87,9 @@ TEST_F(MakeLeaderTest, TheLargestValuesGiveTheLastOfEveryPool) {
 TEST_F(MakeLeaderTest, ValuesAreTakenInTheOrderGivenNameSurnameSkillMaxSkillTrait) {
     settings.nameStyle = 2;  // German: 67 given names, 10 surnames
     settings.skillLevel = 5;
-    LeaderRecord r = make(0, leadercore::kLand,
-                          {valueFor(21, 67), valueFor(0, 10), valueFor(3, 5), valueFor(4, 5),
-                           valueFor(7, 10)});
+    LeaderRecord r =
+        make(0, leadercore::kLand,
+             {valueFor(21, 67), valueFor(0, 10), valueFor(3, 5), valueFor(4, 5), valueFor(7, 10)});
     EXPECT_EQ(r.name, u"Jürgen Müller");
     EXPECT_EQ(r.skill, 3);
     EXPECT_EQ(r.max_skill, 9);
@@ -97,8 +98,7 @@ TEST_F(MakeLeaderTest, ValuesAreTakenInTheOrderGivenNameSurnameSkillMaxSkillTrai
 
 TEST_F(MakeLeaderTest, FrenchNamesKeepTheirAccentsAndTheTrailingBlankOfRemy) {
     settings.nameStyle = 3;
-    LeaderRecord r = make(0, leadercore::kAir,
-                          {valueFor(57, 72), valueFor(22, 30), 0, 0, 0});
+    LeaderRecord r = make(0, leadercore::kAir, {valueFor(57, 72), valueFor(22, 30), 0, 0, 0});
     EXPECT_EQ(r.name, u"Rémy  André");
 }
 

@@ -23,30 +23,35 @@ using testing::valueFor;
 constexpr std::size_t kValuesPerLeader = 5;
 
 class RunTest : public ::testing::Test {
-protected:
+  protected:
     RunTest() { settings.countryTag = u"ger"; }
 
     std::filesystem::path leaders() const { return folder.path() / "Leaders.txt"; }
     std::string fileText() const { return testing::readBytes(leaders()); }
     std::size_t filesInFolder() const {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder.path()),
-                                                      std::filesystem::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()));
     }
 
     TemporaryFolder folder;
     CompactSettings settings;
     RecordingDialog dialog;
     ScriptedRandom random;
-    CompactGeneration generation{settings, {dialog, dialog, dialog}, catalog::compactCatalog(),
-                                 random, folder.path() / "Leaders.txt"};
+    CompactGeneration generation{settings,
+                                 {dialog, dialog, dialog},
+                                 catalog::compactCatalog(),
+                                 random,
+                                 folder.path() / "Leaders.txt"};
 };
 
 std::string entry(int id, const char* name, const char* country, const char* type, int skill,
                   int maxSkill, int picture, const char* trait) {
     return std::to_string(id) + " = {\r\n\tname = \"" + name + "\"\r\n\tcountry = " + country +
            "\r\n\ttype = " + type + "\r\n\tskill = " + std::to_string(skill) +
-           "\r\n\tmax_skill = " + std::to_string(maxSkill) + "\r\n\tloyalty = 1.00\r\n\tpicture = L" +
-           std::to_string(picture) + "\r\n\tadd_trait = " + trait +
+           "\r\n\tmax_skill = " + std::to_string(maxSkill) +
+           "\r\n\tloyalty = 1.00\r\n\tpicture = L" + std::to_string(picture) +
+           "\r\n\tadd_trait = " + trait +
            "\r\n\thistory = {\r\n\t\t 1936.1.1 = { rank = 1 }\r\n\t}\r\n}\r\n";
 }
 
@@ -94,7 +99,8 @@ TEST_F(RunTest, OneLandLeaderWritesExactlyOneEntry) {
     settings.skillLevel = 5;
     random.pushRepeated(0, kValuesPerLeader);
     EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
-    EXPECT_EQ(fileText(), entry(590000, "Alexander M\xFCller", "GER", "land", 0, 5, 590000, "old_guard"));
+    EXPECT_EQ(fileText(),
+              entry(590000, "Alexander M\xFCller", "GER", "land", 0, 5, 590000, "old_guard"));
     EXPECT_EQ(utf8(settings.outputText), "文件生成成功！");
     EXPECT_TRUE(dialog.warnings.empty());
     EXPECT_EQ(filesInFolder(), 1u);  // no temporary file left behind
@@ -136,12 +142,18 @@ TEST_F(RunTest, IdsRunOnWhilePicturesStartAgainForEachType) {
     EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
     EXPECT_EQ(random.left(), 0u);
     const std::string text = fileText();
-    const std::string firstLand = entry(590000, "Bogdan Smirnov", "GER", "land", 0, 3, 590000, "winter_specialist");
-    const std::string lastLand = entry(590099, "Bogdan Smirnov", "GER", "land", 0, 3, 590099, "winter_specialist");
-    const std::string firstAir = entry(590100, "Bogdan Smirnov", "GER", "air", 0, 3, 590000, "spotter");
-    const std::string lastAir = entry(590199, "Bogdan Smirnov", "GER", "air", 0, 3, 590099, "spotter");
-    const std::string firstSea = entry(590200, "Bogdan Smirnov", "GER", "sea", 0, 3, 590000, "spotter");
-    const std::string lastSea = entry(590299, "Bogdan Smirnov", "GER", "sea", 0, 3, 590099, "spotter");
+    const std::string firstLand =
+        entry(590000, "Bogdan Smirnov", "GER", "land", 0, 3, 590000, "winter_specialist");
+    const std::string lastLand =
+        entry(590099, "Bogdan Smirnov", "GER", "land", 0, 3, 590099, "winter_specialist");
+    const std::string firstAir =
+        entry(590100, "Bogdan Smirnov", "GER", "air", 0, 3, 590000, "spotter");
+    const std::string lastAir =
+        entry(590199, "Bogdan Smirnov", "GER", "air", 0, 3, 590099, "spotter");
+    const std::string firstSea =
+        entry(590200, "Bogdan Smirnov", "GER", "sea", 0, 3, 590000, "spotter");
+    const std::string lastSea =
+        entry(590299, "Bogdan Smirnov", "GER", "sea", 0, 3, 590099, "spotter");
     EXPECT_EQ(text.find(firstLand), 0u);
     EXPECT_NE(text.find(lastLand + firstAir), std::string::npos);
     EXPECT_NE(text.find(lastAir + firstSea), std::string::npos);
@@ -162,8 +174,9 @@ TEST_F(RunTest, StatusTextsOfTheTypesAndTheEnd) {
     CompactGeneration run(settings, {recorder, dialog, dialog}, catalog::compactCatalog(), random,
                           leaders());
     EXPECT_EQ(run.Generate(), RunOutcome::Completed);
-    EXPECT_EQ(recorder.shown, (std::vector<std::string>{"正在生成陆军将领...", "正在生成空军将领...",
-                                                        "正在生成海陆军将领...", "文件生成成功！"}));
+    EXPECT_EQ(recorder.shown,
+              (std::vector<std::string>{"正在生成陆军将领...", "正在生成空军将领...",
+                                        "正在生成海陆军将领...", "文件生成成功！"}));
     EXPECT_EQ(fileText(), "");
 }
 
@@ -177,7 +190,10 @@ TEST_F(RunTest, TheFileIsIso88591WithoutALocale) {
     random.push(0);
     EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
     const std::string text = fileText();
-    EXPECT_NE(text.find("\tname = \"Am\xE9" "d\xE9" "e Andr\xE9\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\tname = \"Am\xE9"
+                        "d\xE9"
+                        "e Andr\xE9\"\r\n"),
+              std::string::npos);
 }
 
 TEST_F(RunTest, TheTrimmedTagIsWrittenAndKept) {
@@ -282,7 +298,8 @@ TEST_F(RunTest, AWriteFailureIsReportedAndLeavesNoFileBehind) {
     random.pushRepeated(0, 2 * kValuesPerLeader);
     EXPECT_EQ(generation.Generate(), RunOutcome::WriteFailed);
     ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(utf8(dialog.warnings[0]).rfind("写入 Leaders.txt 失败：", 0), 0u) << utf8(dialog.warnings[0]);
+    EXPECT_EQ(utf8(dialog.warnings[0]).rfind("写入 Leaders.txt 失败：", 0), 0u)
+        << utf8(dialog.warnings[0]);
     EXPECT_NE(utf8(dialog.warnings[0]).find("原文件保持不变。"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(leaders()));
     EXPECT_EQ(testing::readBytes(leaders() / "inside"), "kept");

@@ -14,7 +14,7 @@ using testing::utf8;
 using testing::valueFor;
 
 class WindowGenerationTest : public testing::WindowTest {
-protected:
+  protected:
     std::string fileText() { return testing::readBytes(folder.path() / "Leaders.txt"); }
 };
 
@@ -95,20 +95,27 @@ TEST_F(WindowGenerationTest, GenerateWritesTheFileAndAPreviewAfterShowsTheSeaRan
     EXPECT_EQ(random.left(), 0u);
 
     const std::string text = fileText();
-    const auto has = [&](const std::string& piece) { return text.find(piece) != std::string::npos; };
-    EXPECT_EQ(text.find("590000 = {\r\n\tname = \"Am\xE9" "d\xE9" "e Andr\xE9\"\r\n\tcountry = FRA\r\n"
+    const auto has = [&](const std::string& piece) {
+        return text.find(piece) != std::string::npos;
+    };
+    EXPECT_EQ(text.find("590000 = {\r\n\tname = \"Am\xE9"
+                        "d\xE9"
+                        "e Andr\xE9\"\r\n\tcountry = FRA\r\n"
                         "\ttype = land\r\n\tskill = 0\r\n\tmax_skill = 6\r\n\tloyalty = 1.00\r\n"
                         "\tpicture = L590000\r\n\tadd_trait = trickster\r\n"),
               0u);
-    EXPECT_TRUE(has("590001 = {\r\n\tname = \"Vincent Martinez\"\r\n\tcountry = FRA\r\n\ttype = land\r\n"
-                    "\tskill = 5\r\n\tmax_skill = 9\r\n\tloyalty = 1.00\r\n\tpicture = L590001\r\n"
-                    "\tadd_trait = winter_specialist\r\n"));
-    EXPECT_TRUE(has("590002 = {\r\n\tname = \"Adrien Martin\"\r\n\tcountry = FRA\r\n\ttype = air\r\n"
-                    "\tskill = 0\r\n\tmax_skill = 6\r\n\tloyalty = 1.00\r\n\tpicture = L590000\r\n"
-                    "\tadd_trait = old_guard\r\n"));
-    EXPECT_TRUE(has("590003 = {\r\n\tname = \"Adrien Martin\"\r\n\tcountry = FRA\r\n\ttype = sea\r\n"
-                    "\tskill = 0\r\n\tmax_skill = 6\r\n\tloyalty = 1.00\r\n\tpicture = L590000\r\n"
-                    "\tadd_trait = old_guard\r\n"));
+    EXPECT_TRUE(
+        has("590001 = {\r\n\tname = \"Vincent Martinez\"\r\n\tcountry = FRA\r\n\ttype = land\r\n"
+            "\tskill = 5\r\n\tmax_skill = 9\r\n\tloyalty = 1.00\r\n\tpicture = L590001\r\n"
+            "\tadd_trait = winter_specialist\r\n"));
+    EXPECT_TRUE(
+        has("590002 = {\r\n\tname = \"Adrien Martin\"\r\n\tcountry = FRA\r\n\ttype = air\r\n"
+            "\tskill = 0\r\n\tmax_skill = 6\r\n\tloyalty = 1.00\r\n\tpicture = L590000\r\n"
+            "\tadd_trait = old_guard\r\n"));
+    EXPECT_TRUE(
+        has("590003 = {\r\n\tname = \"Adrien Martin\"\r\n\tcountry = FRA\r\n\ttype = sea\r\n"
+            "\tskill = 0\r\n\tmax_skill = 6\r\n\tloyalty = 1.00\r\n\tpicture = L590000\r\n"
+            "\tadd_trait = old_guard\r\n"));
     EXPECT_EQ(text.size() - text.rfind("\t}\r\n}\r\n"), 7u);
     EXPECT_FALSE(has("\xC3"));  // no UTF-8 anywhere: é is the single byte E9
 

@@ -26,7 +26,7 @@ namespace kolbrin::testing {
 namespace input = dialogkit::testing;
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dialog.create();
         dialog.surface().showWindow(true);

@@ -14,19 +14,18 @@
 #include "catalogs.h"
 #include "dialogkit_qt/test_access.h"
 #include "generation_run.h"
-#include "silent_dialog.h"
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
-#include "system_random.h"
 #include "qt_input.h"
+#include "silent_dialog.h"
+#include "system_random.h"
 #include "test_services.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 7;
-
 
 template <class Run>
 std::vector<double> timed(Run run) {

@@ -26,7 +26,7 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::s
 }
 
 class Generation : public MarvexWindow {
-protected:
+  protected:
     void setTag(const QString& tag, bool custom) {
         choosePage(2);
         retype(pageWidget(2, ids::kCountryTag), tag);
@@ -49,9 +49,9 @@ TEST_F(Generation, GenerateWritesTheTypedCountsWithConsecutiveIds) {
     EXPECT_EQ(main().text(ids::kOutput), u"文件生成成功！");
     EXPECT_FALSE(main().isShown(ids::kProgress));
     const std::string leaders = fileText(leadersFile());
-    EXPECT_EQ(linesStartingWith(leaders, "5"),
-              (std::vector<std::string>{"590000 = {\r", "590001 = {\r", "590002 = {\r",
-                                        "590003 = {\r"}));
+    EXPECT_EQ(
+        linesStartingWith(leaders, "5"),
+        (std::vector<std::string>{"590000 = {\r", "590001 = {\r", "590002 = {\r", "590003 = {\r"}));
     EXPECT_EQ(linesStartingWith(leaders, "\ttype"),
               (std::vector<std::string>{"\ttype = land\r", "\ttype = air\r", "\ttype = air\r",
                                         "\ttype = sea\r"}));
@@ -77,7 +77,9 @@ struct RefusalCase {
     bool countryPageToFront;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Refusals : public Generation, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -89,7 +91,7 @@ TEST_P(Refusals, ReportAndWriteNothing) {
     if (c.byIdRange) input::clickButton(widget(ids::kManualCounts));
     click(ids::kGenerate);
     EXPECT_EQ(fakes.prompter.texts(), Texts{c.message});
-    EXPECT_EQ(main().text(ids::kOutput), c.message);  // the pane keeps validation's message
+    EXPECT_EQ(main().text(ids::kOutput), c.message);    // the pane keeps validation's message
     EXPECT_EQ(dialog.outputText(), u"数据格式错误！");  // set later, without a load
     EXPECT_EQ(main().currentIndex(ids::kTabs), c.countryPageToFront ? 2 : 0);
     EXPECT_EQ(page(2).isWindowShown(), c.countryPageToFront);
@@ -98,11 +100,11 @@ TEST_P(Refusals, ReportAndWriteNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refusals,
-    ::testing::Values(
-        RefusalCase{"EmptyTag", u"", true, false, u"国家代码不能为空！", true},
-        RefusalCase{"UnknownTag", u"XYZ", false, false, u"国家代码不存在！", true},
-        RefusalCase{"BlankBeforeAKnownTag", u" GER", false, false, u"国家代码不存在！", true},
-        RefusalCase{"ByIdRange", u"GER", false, true, u"请输入将领数量！", false}),
+    ::testing::Values(RefusalCase{"EmptyTag", u"", true, false, u"国家代码不能为空！", true},
+                      RefusalCase{"UnknownTag", u"XYZ", false, false, u"国家代码不存在！", true},
+                      RefusalCase{"BlankBeforeAKnownTag", u" GER", false, false,
+                                  u"国家代码不存在！", true},
+                      RefusalCase{"ByIdRange", u"GER", false, true, u"请输入将领数量！", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Generation, PreviewAfterGenerateStartsFromTheSeaRangesFirstId) {

@@ -106,13 +106,13 @@ TEST_F(MarvexWindow, MenuBarHoldsEveryItemAndOptionsIsGrayed) {
         const char16_t* caption;
         bool enabled;
     };
-    for (const Item& item : {Item{ids::kCmdNew, u"新建(&N)", true}, Item{ids::kCmdOpen, u"打开(&O)", true},
-                             Item{ids::kCmdExit, u"退出(&X)", true},
-                             Item{ids::kCmdExportSettings, u"导出设置(&E)", true},
-                             Item{ids::kCmdImportSettings, u"导入设置(&I)", true},
-                             Item{ids::kCmdBuildMusic, u"生成音乐文件(&M)", true},
-                             Item{ids::kCmdOptions, u"选项(&O)", false},
-                             Item{ids::kCmdAbout, u"关于(&A)", true}}) {
+    for (const Item& item :
+         {Item{ids::kCmdNew, u"新建(&N)", true}, Item{ids::kCmdOpen, u"打开(&O)", true},
+          Item{ids::kCmdExit, u"退出(&X)", true},
+          Item{ids::kCmdExportSettings, u"导出设置(&E)", true},
+          Item{ids::kCmdImportSettings, u"导入设置(&I)", true},
+          Item{ids::kCmdBuildMusic, u"生成音乐文件(&M)", true},
+          Item{ids::kCmdOptions, u"选项(&O)", false}, Item{ids::kCmdAbout, u"关于(&A)", true}}) {
         EXPECT_EQ(main().menuItemText(item.command), item.caption) << item.command;
         EXPECT_EQ(main().isMenuItemEnabled(item.command), item.enabled) << item.command;
     }

@@ -70,13 +70,15 @@ TEST_F(MarvexWindow, PagesShowTheirCatalogCaptionsAndLists) {
 
 struct NameCase {
     const char* name;
-    std::vector<int> styles;       // rows clicked in list 1054, in order
-    bool uncheckGivenName;         // then a click on 1060
+    std::vector<int> styles;  // rows clicked in list 1054, in order
+    bool uncheckGivenName;    // then a click on 1060
     bool surnameChecked, surnameEnabled, givenChecked, givenEnabled, chineseChecked;
     std::int32_t nameMode, givenNameChecked;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NameRules : public MarvexWindow, public ::testing::WithParamInterface<NameCase> {};
 
@@ -132,7 +134,9 @@ struct SkillCase {
     const char16_t* before = nullptr;  // typed first, and its repaints done, when set
 };
 
-void PrintTo(const SkillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SkillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SkillEdit : public MarvexWindow, public ::testing::WithParamInterface<SkillCase> {};
 
@@ -162,19 +166,18 @@ TEST_P(SkillEdit, SliderAndEditEndInStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, SkillEdit,
-    ::testing::Values(SkillCase{"InRange", false, u"7", 7, u"7", false},
-                      SkillCase{"AboveTheTop", false, u"15", 10, u"10", false},
-                      SkillCase{"PastedBelowTheBottom", true, u"-3", 0, u"0", false},
-                      // Typed key by key, the lone minus comes first and is refused.
-                      SkillCase{"TypedBelowTheBottom", false, u"-3", 10, u"10", true},
-                      SkillCase{"Emptied", false, u"", 3, u"3", true},
-                      SkillCase{"LoneMinus", false, u"-", 3, u"3", true},
-                      SkillCase{"Letter", false, u"x", 3, u"3", true},
-                      // The thumb already sits at the end the number lies beyond.
-                      SkillCase{"PastedAboveTheTopWhileAtTheTop", true, u"15", 10, u"10", false,
-                                u"10"},
-                      SkillCase{"PastedBelowTheBottomWhileAtTheBottom", true, u"-3", 0, u"0",
-                                false, u"0"}),
+    ::testing::Values(
+        SkillCase{"InRange", false, u"7", 7, u"7", false},
+        SkillCase{"AboveTheTop", false, u"15", 10, u"10", false},
+        SkillCase{"PastedBelowTheBottom", true, u"-3", 0, u"0", false},
+        // Typed key by key, the lone minus comes first and is refused.
+        SkillCase{"TypedBelowTheBottom", false, u"-3", 10, u"10", true},
+        SkillCase{"Emptied", false, u"", 3, u"3", true},
+        SkillCase{"LoneMinus", false, u"-", 3, u"3", true},
+        SkillCase{"Letter", false, u"x", 3, u"3", true},
+        // The thumb already sits at the end the number lies beyond.
+        SkillCase{"PastedAboveTheTopWhileAtTheTop", true, u"15", 10, u"10", false, u"10"},
+        SkillCase{"PastedBelowTheBottomWhileAtTheBottom", true, u"-3", 0, u"0", false, u"0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarvexWindow, MovingTheSkillSliderShowsItsPositionInTheEdit) {

@@ -19,8 +19,8 @@
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
-#include "system_random.h"
 #include "qt_input.h"
+#include "system_random.h"
 #include "temp_folder.h"
 #include "test_services.h"
 
@@ -29,7 +29,7 @@ namespace marvex::testing {
 namespace input = dialogkit::testing;
 
 class MarvexWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dialog.create();
         dialog.surface().showWindow(true);

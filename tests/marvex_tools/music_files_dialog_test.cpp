@@ -14,11 +14,11 @@
 
 #include "catalogs.h"
 #include "icon_resources.h"
+#include "marvex_ids.h"
 #include "music/music_files_dialog.h"
 #include "temp_folder.h"
 #include "test_services.h"
 #include "tool_window_support.h"
-#include "marvex_ids.h"
 
 namespace marvex::testing {
 namespace {

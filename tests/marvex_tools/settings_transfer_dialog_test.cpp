@@ -6,10 +6,10 @@
 
 #include "catalogs.h"
 #include "icon_resources.h"
+#include "marvex_ids.h"
 #include "settings_transfer/settings_transfer_dialog.h"
 #include "test_services.h"
 #include "tool_window_support.h"
-#include "marvex_ids.h"
 
 namespace marvex::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "marvex_ids.h"
 #include "music/initial_folder.h"
 #include "music/music_command.h"
 #include "tool_commands.h"
 #include "tool_window_support.h"
-#include "marvex_ids.h"
 #include "window_fixture.h"
 
 namespace marvex::testing {

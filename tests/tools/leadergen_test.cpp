@@ -20,9 +20,11 @@ struct Result {
 
 #ifdef _WIN32
 std::wstring wide(const std::string& utf8) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
+                        length);
     return text;
 }
 
@@ -31,14 +33,15 @@ std::wstring wide(const std::string& utf8) {
 Result runLeadergen(const std::filesystem::path& folder, std::string args) {
     std::replace(args.begin(), args.end(), '\'', '"');
     const std::filesystem::path program = std::filesystem::absolute(LEADERGEN_PATH);
-    const std::wstring command =
-        L"cd /d \"" + folder.wstring() + L"\" && \"" + program.wstring() + L"\" " + wide(args) + L" 2>NUL";
+    const std::wstring command = L"cd /d \"" + folder.wstring() + L"\" && \"" + program.wstring() +
+                                 L"\" " + wide(args) + L" 2>NUL";
     Result result{-1, {}};
     FILE* pipe = _wpopen(command.c_str(), L"rb");  // binary: the bytes exactly as written
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
     std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.out.append(buffer.data(), n);
     result.exitCode = _pclose(pipe);
     return result;
 }
@@ -52,7 +55,8 @@ Result runLeadergen(const std::filesystem::path& folder, const std::string& args
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
     std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.out.append(buffer.data(), n);
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
@@ -68,9 +72,10 @@ int count(const std::string& text, const std::regex& pattern) {
 
 TEST(Leadergen, WritesTheRunIntoTheNamedFile) {
     TempFolder folder;
-    const Result r = runLeadergen(folder.path(),
-                                  "-o mod.txt --country sov --land 3 --air 2 --sea 1 --style russian "
-                                  "--portraits set=SOV --no-old-guard --max-traits 6");
+    const Result r =
+        runLeadergen(folder.path(),
+                     "-o mod.txt --country sov --land 3 --air 2 --sea 1 --style russian "
+                     "--portraits set=SOV --no-old-guard --max-traits 6");
     ASSERT_EQ(r.exitCode, 0);
     const std::string text = readBytes(folder.path() / "mod.txt");
     EXPECT_EQ(count(text, std::regex("\n?59000[0-5] = \\{\r\n")), 6);
@@ -89,7 +94,8 @@ TEST(Leadergen, WritesTheRunIntoTheNamedFile) {
 
 TEST(Leadergen, PreviewGoesToStandardOutputAsUtf8) {
     TempFolder folder;
-    const Result r = runLeadergen(folder.path(), "--preview --country CHI --style chinese --no-skill-prefix");
+    const Result r =
+        runLeadergen(folder.path(), "--preview --country CHI --style chinese --no-skill-prefix");
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.rfind("0 = {\r\n\tname = \"", 0), 0u);
     EXPECT_EQ(r.out.substr(r.out.size() - 6), "\r\n\t}\r\n");
@@ -125,7 +131,9 @@ TEST(Leadergen, SurnameOnlyStylesAndCodePages) {
     const std::string swedish = readBytes(folder.path() / "Leaders.txt");
     EXPECT_EQ(count(swedish, std::regex("name = \"[0-9]+[A-Z][^ \"]+\"")), 40);  // surname alone
 
-    ASSERT_EQ(runLeadergen(folder.path(), "--country FRA --land 300 --style french --name surname").exitCode, 0);
+    ASSERT_EQ(runLeadergen(folder.path(), "--country FRA --land 300 --style french --name surname")
+                  .exitCode,
+              0);
     const std::string french = readBytes(folder.path() / "Leaders.txt");
     // Windows-1252 for surnames alone: André and Lefèvre come out as single bytes.
     EXPECT_EQ(french.find("\xC3"), std::string::npos);
@@ -135,8 +143,8 @@ TEST(Leadergen, SurnameOnlyStylesAndCodePages) {
 TEST(Leadergen, ChineseTagAndFileNameArriveIntact) {
     // Windows hands programs their arguments in its ANSI code page unless asked for UTF-16.
     TempFolder folder;
-    const Result r = runLeadergen(folder.path(),
-                                  "-o 将领.txt --country 中国 --custom-country --land 2 --style chinese");
+    const Result r = runLeadergen(
+        folder.path(), "-o 将领.txt --country 中国 --custom-country --land 2 --style chinese");
     ASSERT_EQ(r.exitCode, 0);
     const std::string text = readBytes(folder.path() / std::filesystem::path(u8"将领.txt"));
     EXPECT_EQ(count(text, std::regex("\tcountry = \xD6\xD0\xB9\xFA\r\n")), 2);  // 中国 in CP936
@@ -145,5 +153,6 @@ TEST(Leadergen, ChineseTagAndFileNameArriveIntact) {
 
 TEST(Leadergen, UnwritableOutputExitsWithOne) {
     TempFolder folder;
-    EXPECT_EQ(runLeadergen(folder.path(), "-o missing/Leaders.txt --country GER --land 1").exitCode, 1);
+    EXPECT_EQ(runLeadergen(folder.path(), "-o missing/Leaders.txt --country GER --land 1").exitCode,
+              1);
 }

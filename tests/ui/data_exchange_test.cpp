@@ -16,7 +16,7 @@ using dialogkit::DataExchange;
 // Three integer edits in binding order, optionally range-checked after all the reads, the
 // way the compact program checks.
 class CountsDialog : public dialogkit::DialogBase {
-public:
+  public:
     CountsDialog(const dialogkit::Services& services, bool checkRanges)
         : DialogBase(services, sample::kDialog), checkRanges_(checkRanges) {}
 
@@ -26,7 +26,7 @@ public:
     std::int32_t listRow = 1;
     std::int32_t slider = 40;
 
-protected:
+  protected:
     void doDataExchange(DataExchange& dx) override {
         dx.text(sample::kPane, pane);
         dx.integer(sample::kEdit, counts[0]);
@@ -43,11 +43,12 @@ protected:
     }
 
     bool onInitDialog() override {
-        for (const char16_t* row : {u"一", u"二", u"三"}) surface().insertItem(sample::kList, -1, row);
+        for (const char16_t* row : {u"一", u"二", u"三"})
+            surface().insertItem(sample::kList, -1, row);
         return DialogBase::onInitDialog();
     }
 
-private:
+  private:
     bool checkRanges_;
 };
 
@@ -61,7 +62,9 @@ struct SaveCase {
     int focus;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Save : public ::testing::TestWithParam<SaveCase> {};
 
@@ -91,17 +94,36 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Save,
     ::testing::Values(
         SaveCase{"AllNumbers", false, {u"1", u" -2 ", u"+3"}, true, {1, -2, 3}, {}, 0},
-        SaveCase{"LettersInTheMiddle", false, {u"5", u"abc", u"7"}, false, {5, 200, 300},
-                 std::u16string(dialogkit::kIntegerRequiredText), sample::kSecondEdit},
-        SaveCase{"EmptyFirst", false, {u"", u"2", u"3"}, false, {100, 200, 300},
-                 std::u16string(dialogkit::kIntegerRequiredText), sample::kEdit},
-        SaveCase{"TooBigForThirtyTwoBits", false, {u"1", u"2", u"4294967296"}, false,
-                 {1, 2, 300}, std::u16string(dialogkit::kIntegerRequiredText),
+        SaveCase{"LettersInTheMiddle",
+                 false,
+                 {u"5", u"abc", u"7"},
+                 false,
+                 {5, 200, 300},
+                 std::u16string(dialogkit::kIntegerRequiredText),
+                 sample::kSecondEdit},
+        SaveCase{"EmptyFirst",
+                 false,
+                 {u"", u"2", u"3"},
+                 false,
+                 {100, 200, 300},
+                 std::u16string(dialogkit::kIntegerRequiredText),
+                 sample::kEdit},
+        SaveCase{"TooBigForThirtyTwoBits",
+                 false,
+                 {u"1", u"2", u"4294967296"},
+                 false,
+                 {1, 2, 300},
+                 std::u16string(dialogkit::kIntegerRequiredText),
                  sample::kThirdEdit},
         SaveCase{"InRange", true, {u"0", u"10", u"5"}, true, {0, 10, 5}, {}, 0},
         // Range checks follow every read: all values arrive, the first bad one is reported.
-        SaveCase{"OutOfRangeAfterAllReads", true, {u"1", u"20", u"-30"}, false, {1, 20, -30},
-                 u"请输入一个介于 0 和 10 之间的整数。", sample::kSecondEdit}),
+        SaveCase{"OutOfRangeAfterAllReads",
+                 true,
+                 {u"1", u"20", u"-30"},
+                 false,
+                 {1, 20, -30},
+                 u"请输入一个介于 0 和 10 之间的整数。",
+                 sample::kSecondEdit}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Load, WritesEveryMemberIntoItsControl) {

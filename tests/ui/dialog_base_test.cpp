@@ -11,14 +11,14 @@ using dialogkit::kIdCancel;
 using dialogkit::kIdOk;
 
 class OneCountDialog : public dialogkit::DialogBase {
-public:
+  public:
     explicit OneCountDialog(const dialogkit::Services& services)
         : DialogBase(services, sample::kDialog) {}
     std::int32_t count = 7;
     int menuCommands = 0;
     void showContextMenu() { trackPopupMenu(sample::kMenus[0], {10, 20}); }
 
-protected:
+  protected:
     bool onInitDialog() override {
         surface().on(sample::kMenuNew, dialogkit::Event::Clicked, [this] { ++menuCommands; });
         return DialogBase::onInitDialog();

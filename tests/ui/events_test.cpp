@@ -28,7 +28,7 @@ namespace input = dialogkit::testing;
 using Fired = std::vector<std::pair<int, Event>>;
 
 class Events : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const auto& row : sample::kControls) listen(row.id);
         listen(sample::kMenuNew);
@@ -41,9 +41,9 @@ protected:
     }
 
     void listen(int id) {
-        for (Event e : {Event::Clicked, Event::SelectionChanged, Event::TextChanged,
-                        Event::SliderMoved, Event::SliderPainted, Event::ContextMenu,
-                        Event::FocusGained}) {
+        for (Event e :
+             {Event::Clicked, Event::SelectionChanged, Event::TextChanged, Event::SliderMoved,
+              Event::SliderPainted, Event::ContextMenu, Event::FocusGained}) {
             surface->on(id, e, [this](const dialogkit::EventArgs& a) {
                 fired.emplace_back(a.control, a.event);
                 lastArgs = a;
@@ -73,8 +73,8 @@ TEST_F(Events, ClicksReachButtonsBoxesAndOptions) {
     input::clickButton(w(sample::kCheck));
     input::clickButton(w(sample::kOptionB));
     EXPECT_EQ(only(Event::Clicked), (Fired{{sample::kButton, Event::Clicked},
-                            {sample::kCheck, Event::Clicked},
-                            {sample::kOptionB, Event::Clicked}}));
+                                           {sample::kCheck, Event::Clicked},
+                                           {sample::kOptionB, Event::Clicked}}));
     EXPECT_EQ(surface->checkState(sample::kCheck), 0);
     EXPECT_EQ(surface->checkState(sample::kOptionB), 1);
     EXPECT_EQ(surface->checkState(sample::kOptionA), 0);
@@ -90,7 +90,8 @@ TEST_F(Events, OptionsOfAGroupCanAllBeClearedFromCode) {
 TEST_F(Events, EditsReportTypedAndSetTextButNotTheSameTextAgain) {
     input::typeText(w(sample::kEdit), QStringLiteral("美国"));
     EXPECT_EQ(surface->text(sample::kEdit), u"美国");
-    EXPECT_EQ(fired, (Fired{{sample::kEdit, Event::TextChanged}, {sample::kEdit, Event::TextChanged}}));
+    EXPECT_EQ(fired,
+              (Fired{{sample::kEdit, Event::TextChanged}, {sample::kEdit, Event::TextChanged}}));
     fired.clear();
     surface->setText(sample::kEdit, u"美国");
     EXPECT_TRUE(fired.empty());
@@ -106,7 +107,9 @@ struct KeyCase {
     Fired expected;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Keys : public Events, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -122,16 +125,30 @@ TEST_P(Keys, EnterAndEscapeBecomeCommands) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Keys,
     ::testing::Values(
-        KeyCase{"EnterInAnEditIsOk", sample::kEdit, Qt::Key_Return, false, {{kIdOk, Event::Clicked}}},
+        KeyCase{
+            "EnterInAnEditIsOk", sample::kEdit, Qt::Key_Return, false, {{kIdOk, Event::Clicked}}},
         KeyCase{"EnterWithOkDisabledDoesNothing", sample::kEdit, Qt::Key_Return, true, {}},
-        KeyCase{"EnterOnAPushButtonClicksIt", sample::kButton, Qt::Key_Enter, false,
+        KeyCase{"EnterOnAPushButtonClicksIt",
+                sample::kButton,
+                Qt::Key_Enter,
+                false,
                 {{sample::kButton, Event::Clicked}}},
-        KeyCase{"EnterInAListIsOk", sample::kList, Qt::Key_Return, false, {{kIdOk, Event::Clicked}}},
-        KeyCase{"EnterInAMultiLineEditIsOk", sample::kMultiLine, Qt::Key_Return, false,
+        KeyCase{
+            "EnterInAListIsOk", sample::kList, Qt::Key_Return, false, {{kIdOk, Event::Clicked}}},
+        KeyCase{"EnterInAMultiLineEditIsOk",
+                sample::kMultiLine,
+                Qt::Key_Return,
+                false,
                 {{kIdOk, Event::Clicked}}},
-        KeyCase{"EscapeInAnEditIsCancel", sample::kSecondEdit, Qt::Key_Escape, false,
+        KeyCase{"EscapeInAnEditIsCancel",
+                sample::kSecondEdit,
+                Qt::Key_Escape,
+                false,
                 {{kIdCancel, Event::Clicked}}},
-        KeyCase{"EscapeOnACheckBoxIsCancel", sample::kCheck, Qt::Key_Escape, false,
+        KeyCase{"EscapeOnACheckBoxIsCancel",
+                sample::kCheck,
+                Qt::Key_Escape,
+                false,
                 {{kIdCancel, Event::Clicked}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,7 +165,8 @@ TEST_F(Events, KeysInsideAPageStayWithThePage) {
     auto page = fakes.toolkit.build(sample::kPage, sample::catalog(), surface.get(), sample::kTabs);
     Fired pageFired;
     for (int id : {kIdOk, kIdCancel}) {
-        page->on(id, Event::Clicked, [&pageFired, id] { pageFired.emplace_back(id, Event::Clicked); });
+        page->on(id, Event::Clicked,
+                 [&pageFired, id] { pageFired.emplace_back(id, Event::Clicked); });
     }
     page->showWindow(true);
     QWidget* edit = qt::widget(*page, sample::kEdit);
@@ -159,8 +177,10 @@ TEST_F(Events, KeysInsideAPageStayWithThePage) {
 }
 
 TEST_F(Events, ListsReportTheUsersChoiceOnly) {
-    for (const char16_t* row : {u"英格兰", u"德意志", u"法国"}) surface->insertItem(sample::kList, -1, row);
-    for (const char16_t* row : {u"名字风格", u"英格兰风格"}) surface->insertItem(sample::kDropDown, -1, row);
+    for (const char16_t* row : {u"英格兰", u"德意志", u"法国"})
+        surface->insertItem(sample::kList, -1, row);
+    for (const char16_t* row : {u"名字风格", u"英格兰风格"})
+        surface->insertItem(sample::kDropDown, -1, row);
     surface->setCurrentIndex(sample::kList, 0);
     surface->setCurrentIndex(sample::kDropDown, 0);
     EXPECT_TRUE(fired.empty());
@@ -185,7 +205,8 @@ TEST_F(Events, SlidersReportMovesAndThenTheirPainting) {
     fired.clear();
     input::pressKey(w(sample::kSlider), Qt::Key_Right);
     input::pressKey(w(sample::kSlider), Qt::Key_Right);
-    EXPECT_EQ(fired, (Fired{{sample::kSlider, Event::SliderMoved}, {sample::kSlider, Event::SliderMoved}}));
+    EXPECT_EQ(fired, (Fired{{sample::kSlider, Event::SliderMoved},
+                            {sample::kSlider, Event::SliderMoved}}));
     input::settle();
     ASSERT_GE(fired.size(), 3u);
     EXPECT_EQ(fired[2], std::make_pair(sample::kSlider, Event::SliderPainted));
@@ -212,7 +233,8 @@ TEST_F(Events, ASliderAskedPastTheEndItSitsAtRepaints) {
 }
 
 TEST_F(Events, TabsReportTheUsersChoiceOnly) {
-    for (const char16_t* tab : {u"全局", u"名字", u"国家"}) surface->insertItem(sample::kTabs, -1, tab);
+    for (const char16_t* tab : {u"全局", u"名字", u"国家"})
+        surface->insertItem(sample::kTabs, -1, tab);
     surface->setCurrentIndex(sample::kTabs, 1);
     EXPECT_TRUE(fired.empty());
     auto* bar = static_cast<qt::TabControlWidget*>(w(sample::kTabs))->bar();

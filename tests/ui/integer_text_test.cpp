@@ -39,18 +39,16 @@ TEST_P(ParseDialogInteger, ReadsWholeNumbersOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseDialogInteger,
-    ::testing::Values(IntegerCase{u"0", 0}, IntegerCase{u"15", 15}, IntegerCase{u"-3", -3},
-                      IntegerCase{u"+7", 7}, IntegerCase{u"  42\t", 42},
-                      IntegerCase{u"\t-8 ", -8}, IntegerCase{u"2147483647", 2147483647},
-                      IntegerCase{u"-2147483648", -2147483647 - 1},
-                      IntegerCase{u"2147483648", std::nullopt},
-                      IntegerCase{u"-2147483649", std::nullopt},
-                      IntegerCase{u"99999999999999999999", std::nullopt},
-                      IntegerCase{u"", std::nullopt}, IntegerCase{u"  ", std::nullopt},
-                      IntegerCase{u"-", std::nullopt}, IntegerCase{u"+-1", std::nullopt},
-                      IntegerCase{u"1a", std::nullopt}, IntegerCase{u"abc", std::nullopt},
-                      IntegerCase{u"1 2", std::nullopt}, IntegerCase{u"3.0", std::nullopt},
-                      IntegerCase{u"１２", std::nullopt}));
+    ::testing::Values(
+        IntegerCase{u"0", 0}, IntegerCase{u"15", 15}, IntegerCase{u"-3", -3}, IntegerCase{u"+7", 7},
+        IntegerCase{u"  42\t", 42}, IntegerCase{u"\t-8 ", -8},
+        IntegerCase{u"2147483647", 2147483647}, IntegerCase{u"-2147483648", -2147483647 - 1},
+        IntegerCase{u"2147483648", std::nullopt}, IntegerCase{u"-2147483649", std::nullopt},
+        IntegerCase{u"99999999999999999999", std::nullopt}, IntegerCase{u"", std::nullopt},
+        IntegerCase{u"  ", std::nullopt}, IntegerCase{u"-", std::nullopt},
+        IntegerCase{u"+-1", std::nullopt}, IntegerCase{u"1a", std::nullopt},
+        IntegerCase{u"abc", std::nullopt}, IntegerCase{u"1 2", std::nullopt},
+        IntegerCase{u"3.0", std::nullopt}, IntegerCase{u"１２", std::nullopt}));
 
 TEST(DialogWarnings, RangeTextNamesBothBounds) {
     EXPECT_EQ(dialogkit::rangeWarningText(0, 409999), u"请输入一个介于 0 和 409999 之间的整数。");

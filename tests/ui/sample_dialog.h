@@ -40,7 +40,10 @@ inline constexpr ControlSpec kControls[] = {
     {kEdit, ControlKind::Edit, {10, 10, 40, 12}},
     {kSecondEdit, ControlKind::Edit, {10, 26, 40, 12}},
     {kThirdEdit, ControlKind::Edit, {10, 42, 40, 12}},
-    {kCheck, ControlKind::CheckBox, {60, 10, 60, 10}, Caption::catalog(kCheckCaptionEntry),
+    {kCheck,
+     ControlKind::CheckBox,
+     {60, 10, 60, 10},
+     Caption::catalog(kCheckCaptionEntry),
      kChecked},
     {kOptionA, ControlKind::RadioButton, {60, 24, 50, 10}, u"甲", kGroupStart | kChecked},
     {kOptionB, ControlKind::RadioButton, {60, 36, 50, 10}, u"乙"},
@@ -67,13 +70,13 @@ inline constexpr MenuItemSpec kFileItems[] = {
 inline constexpr MenuSpec kMenus[] = {{u"文件(&F)", kFileItems}};
 inline constexpr MenuBarSpec kMenuBar{170, kMenus};
 
-inline constexpr DialogTemplate kDialog{
-    100, DialogKind::Popup, u"样例", 300, 180, {u"MS Shell Dlg", 9}, kControls, &kMenuBar};
+inline constexpr DialogTemplate kDialog{100, DialogKind::Popup,    u"样例",   300,
+                                        180, {u"MS Shell Dlg", 9}, kControls, &kMenuBar};
 
 inline constexpr ControlSpec kPageControls[] = {
     {kEdit, ControlKind::Edit, {4, 4, 40, 12}},
 };
-inline constexpr DialogTemplate kPage{
-    146, DialogKind::Child, {}, 80, 40, {u"MS Shell Dlg", 8}, kPageControls};
+inline constexpr DialogTemplate kPage{146, DialogKind::Child,    {},           80,
+                                      40,  {u"MS Shell Dlg", 8}, kPageControls};
 
 }  // namespace sample

@@ -17,7 +17,7 @@ using dialogkit::kIdOk;
 namespace qt = dialogkit::qt;
 
 class TemplateBuilder : public ::testing::Test {
-protected:
+  protected:
     dialogkit::testing::TestServices fakes;
     std::unique_ptr<dialogkit::Surface> surface =
         fakes.toolkit.build(sample::kDialog, sample::catalog());
@@ -39,8 +39,11 @@ TEST_F(TemplateBuilder, PlacesControlsInDialogUnitsOfTheDialogFont) {
     EXPECT_EQ(font.family(), QStringLiteral("WenQuanYi Micro Hei"));
     EXPECT_EQ(font.pointSize(), 9);
     const QFontMetrics metrics(font);
-    const int unitX =
-        (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    const int unitX = (metrics.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                           26 +
+                       1) /
+                      2;
     const int unitY = metrics.height();
     const auto round = [](int value, int unit, int per) { return (value * unit + per / 2) / per; };
 

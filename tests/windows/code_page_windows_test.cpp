@@ -41,7 +41,9 @@ const WindowsEncodingCase kCases[] = {
 };
 
 // Test names carry the case; gtest would otherwise print the bytes of the struct.
-void PrintTo(const WindowsEncodingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WindowsEncodingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 }  // namespace
 
@@ -70,7 +72,8 @@ TEST(WindowsTextFile, RefusedCharacterWritesNothingAndNoQuestionMark) {
     TempFolder folder;
     const auto target = folder.path() / "Leaders.txt";
     writeBytes(target, "previous");
-    const TextFileResult result = writeTextFile(target, u"\tname = \"Łukasz\"\r\n", CodePage::Windows1252);
+    const TextFileResult result =
+        writeTextFile(target, u"\tname = \"Łukasz\"\r\n", CodePage::Windows1252);
     EXPECT_EQ(result.status, TextFileResult::Status::Unrepresentable);
     EXPECT_EQ(result.character, u'Ł');
     EXPECT_EQ(readBytes(target), "previous");

@@ -30,18 +30,22 @@ void deleteKey() {
     reg(L"delete " + kRegKey + L" /f /reg:32");
 }
 
-std::u16string u16(const std::wstring& text) { return {text.begin(), text.end()}; }
+std::u16string u16(const std::wstring& text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace
 
 class GameInstallRegistry : public ::testing::Test {
-protected:
+  protected:
     // Each case starts and ends without the game's key.
     void SetUp() override { deleteKey(); }
     void TearDown() override { deleteKey(); }
 };
 
-TEST_F(GameInstallRegistry, MissingKeyGivesEmpty) { EXPECT_EQ(gameInstallFolder(), u""); }
+TEST_F(GameInstallRegistry, MissingKeyGivesEmpty) {
+    EXPECT_EQ(gameInstallFolder(), u"");
+}
 
 TEST_F(GameInstallRegistry, ReadsTheValueAddedWithReg) {
     addValue(L"CD", L"REG_SZ", L"C:\\Games\\Hearts of Iron III");
@@ -64,7 +68,9 @@ struct BudgetCase {
     bool read;
 };
 
-void PrintTo(const BudgetCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BudgetCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GameInstallBudget : public GameInstallRegistry,
                           public ::testing::WithParamInterface<BudgetCase> {};

@@ -19,7 +19,9 @@ struct Door {
     bool (OsRandomService::*draw)(std::uint32_t&);
 };
 
-void PrintTo(const Door& door, std::ostream* out) { *out << door.name; }
+void PrintTo(const Door& door, std::ostream* out) {
+    *out << door.name;
+}
 }  // namespace
 
 class RandSDoors : public ::testing::TestWithParam<Door> {};

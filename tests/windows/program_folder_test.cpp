@@ -15,5 +15,6 @@ TEST(ProgramFolder, IsTheFolderOfThisProgramWithItsBackslash) {
 }
 
 TEST(ProgramFolder, ATooSmallFirstBufferGrowsInsteadOfCuttingThePath) {
-    for (std::size_t capacity : {1u, 4u, 16u}) EXPECT_EQ(programFolder(capacity), programFolder()) << capacity;
+    for (std::size_t capacity : {1u, 4u, 16u})
+        EXPECT_EQ(programFolder(capacity), programFolder()) << capacity;
 }

@@ -14,8 +14,8 @@ namespace {
 using namespace leadercore;
 
 const std::map<std::string, std::int32_t> kStyles{
-    {"english", kStyleEnglish}, {"german", kStyleGerman},       {"french", kStyleFrench},
-    {"russian", kStyleRussian}, {"swedish", kStyleSwedish},     {"ukrainian", kStyleUkrainian},
+    {"english", kStyleEnglish}, {"german", kStyleGerman},   {"french", kStyleFrench},
+    {"russian", kStyleRussian}, {"swedish", kStyleSwedish}, {"ukrainian", kStyleUkrainian},
     {"chinese", kStyleChinese}};
 const std::map<std::string, std::int32_t> kNameModes{
     {"full", kGivenAndSurname}, {"given", kGivenNameOnly}, {"surname", kSurnameOnly}};
@@ -32,7 +32,8 @@ bool applyPortraits(const std::string& text, GenerationSettings& s, std::string&
         try {
             std::size_t used = 0;
             const long long number = std::stoll(text.substr(5), &used);
-            if (used != text.size() - 5 || number < INT32_MIN || number > INT32_MAX) throw std::out_of_range("");
+            if (used != text.size() - 5 || number < INT32_MIN || number > INT32_MAX)
+                throw std::out_of_range("");
             s.samePortrait = 1;
             s.portraitNumber = static_cast<std::int32_t>(number);
             return true;
@@ -69,22 +70,33 @@ ParseResult parseCommandLine(int argc, char** argv) {
 
     std::string output = inv.output.string();
     app.add_option("-o", output, "Output file (default Leaders.txt in the current folder)");
-    app.add_flag("--preview", inv.preview, "Print one land leader (ID 0) to standard output instead");
+    app.add_flag("--preview", inv.preview,
+                 "Print one land leader (ID 0) to standard output instead");
     app.add_option("--country", tag, "Country tag, e.g. GER")->required();
     app.add_flag("--custom-country", custom, "Accept a tag that is not one of the game's");
     app.add_option("--land", s.landCount, "Number of land leaders")->default_val(0);
     app.add_option("--air", s.airCount, "Number of air leaders")->default_val(0);
     app.add_option("--sea", s.seaCount, "Number of sea leaders")->default_val(0);
-    app.add_option("--style", style, "Name style")->transform(CLI::IsMember(kStyles))->default_val("english");
-    app.add_option("--name", nameMode, "Name parts: full, given or surname")->transform(CLI::IsMember(kNameModes));
-    app.add_option("--skill", s.skillCeiling, "Skill ceiling")->check(CLI::Range(0, 10))->default_val(3);
-    app.add_flag("--no-skill-prefix", noSkillPrefix, "Do not put the maximum skill before the name");
+    app.add_option("--style", style, "Name style")
+        ->transform(CLI::IsMember(kStyles))
+        ->default_val("english");
+    app.add_option("--name", nameMode, "Name parts: full, given or surname")
+        ->transform(CLI::IsMember(kNameModes));
+    app.add_option("--skill", s.skillCeiling, "Skill ceiling")
+        ->check(CLI::Range(0, 10))
+        ->default_val(3);
+    app.add_flag("--no-skill-prefix", noSkillPrefix,
+                 "Do not put the maximum skill before the name");
     app.add_flag("--no-old-guard", noOldGuard, "Never give the old_guard trait");
     app.add_flag("--ftm", ftm, "Only the land traits of For the Motherland");
-    app.add_option("--max-traits", s.maxTraitCount, "Maximum number of traits")->check(CLI::Range(1, 6))->default_val(3);
+    app.add_option("--max-traits", s.maxTraitCount, "Maximum number of traits")
+        ->check(CLI::Range(1, 6))
+        ->default_val(3);
     app.add_option("--traits", traits, "How the number of traits is drawn")
-        ->transform(CLI::IsMember(kDistributions))->default_val("uniform");
-    app.add_option("--portraits", portraits, "sequential, same=N or set=GER|ENG|SOV|USA|JAP")->default_val("sequential");
+        ->transform(CLI::IsMember(kDistributions))
+        ->default_val("uniform");
+    app.add_option("--portraits", portraits, "sequential, same=N or set=GER|ENG|SOV|USA|JAP")
+        ->default_val("sequential");
     app.add_flag("--progress", inv.progress, "Show a progress bar on standard error");
 
     try {
@@ -106,7 +118,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     s.nameStyle = kStyles.at(style);
     const bool surnameOnlyStyle = s.nameStyle == kStyleSwedish || s.nameStyle == kStyleUkrainian;
     // Swedish and Ukrainian have no given names: they default to, and allow only, surnames.
-    s.nameMode = nameMode ? kNameModes.at(*nameMode) : (surnameOnlyStyle ? kSurnameOnly : kGivenAndSurname);
+    s.nameMode =
+        nameMode ? kNameModes.at(*nameMode) : (surnameOnlyStyle ? kSurnameOnly : kGivenAndSurname);
     if (surnameOnlyStyle && s.nameMode != kSurnameOnly)
         return refuse("the " + style + " style has surnames only: use --name surname");
     s.givenNameChecked = s.nameMode == kSurnameOnly ? 0 : 1;

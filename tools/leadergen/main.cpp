@@ -24,7 +24,8 @@ const std::map<std::uint16_t, const char*> kExplanations{
     {full::kMsgCountsOutOfRange,
      "counts must not be negative, and at most 409999 leaders fit between 590000 and 999999"},
     {full::kMsgTagEmpty, "--country must not be empty"},
-    {full::kMsgTagUnknown, "the country tag is not one of the game's; pass --custom-country to accept it"},
+    {full::kMsgTagUnknown,
+     "the country tag is not one of the game's; pass --custom-country to accept it"},
     {full::kMsgEnterCounts, "give the numbers of leaders with --land, --air and --sea"},
 };
 
@@ -40,11 +41,14 @@ void explainRefusal(const leadergen::TerminalDialog& dialog) {
 
 int exitCodeOf(RunOutcome outcome) {
     switch (outcome) {
-        case RunOutcome::Completed: return leadergen::kExitSuccess;
+        case RunOutcome::Completed:
+            return leadergen::kExitSuccess;
         case RunOutcome::Refused:
-        case RunOutcome::Unrepresentable: return leadergen::kExitRefused;
+        case RunOutcome::Unrepresentable:
+            return leadergen::kExitRefused;
         case RunOutcome::CannotCreate:
-        case RunOutcome::WriteFailed: return leadergen::kExitIoFailure;
+        case RunOutcome::WriteFailed:
+            return leadergen::kExitIoFailure;
     }
     return leadergen::kExitIoFailure;
 }
@@ -66,13 +70,17 @@ int main(int argc, char** argv) {
     if (inv.preview) {
         dialog.setEchoLoads(false);
         outcome = run.preview();
-        if (outcome == RunOutcome::Completed) std::cout << toUtf8(dialog.outputText()) << std::flush;
+        if (outcome == RunOutcome::Completed)
+            std::cout << toUtf8(dialog.outputText()) << std::flush;
     } else {
         outcome = run.generate();
     }
     if (outcome == RunOutcome::Refused) {
         // Preview does not echo its loads; the refusal must still be seen.
-        if (inv.preview) std::cerr << toUtf8(dialog.lastShown().empty() ? dialog.outputText() : dialog.lastShown()) << "\n";
+        if (inv.preview)
+            std::cerr << toUtf8(dialog.lastShown().empty() ? dialog.outputText()
+                                                           : dialog.lastShown())
+                      << "\n";
         explainRefusal(dialog);
     }
     return exitCodeOf(outcome);

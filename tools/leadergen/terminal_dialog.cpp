@@ -22,7 +22,9 @@ void TerminalDialog::load() {
     if (echoLoads_) show(output_);
 }
 
-void TerminalDialog::warningBox(std::u16string_view text) { show(text); }
+void TerminalDialog::warningBox(std::u16string_view text) {
+    show(text);
+}
 
 void TerminalDialog::hideProgress() {
     if (!barDrawn_) return;
@@ -40,12 +42,14 @@ void TerminalDialog::setProgressRange(std::int32_t lowest, std::int32_t highest)
 void TerminalDialog::setProgressPosition(std::int32_t position) {
     if (!progressBar_) return;
     const std::int64_t span = std::int64_t{highest_} - lowest_;
-    const int percent = span <= 0 ? 100 : static_cast<int>((std::int64_t{position} - lowest_) * 100 / span);
+    const int percent =
+        span <= 0 ? 100 : static_cast<int>((std::int64_t{position} - lowest_) * 100 / span);
     if (percent == drawnPercent_) return;  // redraw only when the bar changes
     drawnPercent_ = percent;
     const int filled = percent * kBarWidth / 100;
     err_ << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
-         << std::string(static_cast<std::size_t>(kBarWidth - filled), ' ') << "] " << percent << "%" << std::flush;
+         << std::string(static_cast<std::size_t>(kBarWidth - filled), ' ') << "] " << percent << "%"
+         << std::flush;
     barDrawn_ = true;
 }
 

@@ -10,7 +10,7 @@
 namespace leadergen {
 
 class TerminalDialog final : public leadercore::MainDialogOps {
-public:
+  public:
     TerminalDialog(leadercore::GenerationSettings settings, std::ostream& err, bool progressBar)
         : settings_(std::move(settings)), err_(err), progressBar_(progressBar) {}
 
@@ -31,7 +31,7 @@ public:
     // The text last shown to the user, for the English explanation of a refusal.
     const std::u16string& lastShown() const { return lastShown_; }
 
-private:
+  private:
     void show(std::u16string_view text);
 
     leadercore::GenerationSettings settings_;

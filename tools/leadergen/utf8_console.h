@@ -8,7 +8,7 @@
 namespace leadergen {
 
 class Utf8Console {
-public:
+  public:
     Utf8Console(int argc, char** argv);
     ~Utf8Console();  // gives the console back its own code page
     Utf8Console(const Utf8Console&) = delete;
@@ -17,7 +17,7 @@ public:
     int argc() const { return static_cast<int>(arguments_.size()); }
     char** argv() { return pointers_.data(); }
 
-private:
+  private:
     void pointAtArguments() {
         pointers_.clear();
         for (std::string& argument : arguments_) pointers_.push_back(argument.data());
@@ -25,7 +25,7 @@ private:
     }
 
     std::vector<std::string> arguments_;
-    std::vector<char*> pointers_;  // argv form: one per argument, then a null pointer
+    std::vector<char*> pointers_;       // argv form: one per argument, then a null pointer
     unsigned int consoleCodePage_ = 0;  // 0: no console code page was changed
 };
 

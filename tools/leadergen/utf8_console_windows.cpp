@@ -32,7 +32,8 @@ Utf8Console::Utf8Console(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     // A console shows the UTF-8 bytes as text only in its UTF-8 code page.
     const UINT current = GetConsoleOutputCP();
-    if (current != 0 && current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) consoleCodePage_ = current;
+    if (current != 0 && current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+        consoleCodePage_ = current;
 }
 
 Utf8Console::~Utf8Console() {

@@ -6,9 +6,13 @@
 namespace dialogkit {
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
 
-std::u16string widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+std::u16string widen(std::string_view ascii) {
+    return {ascii.begin(), ascii.end()};
+}
 
 std::u16string formatNumber(std::int64_t value) {
     char buffer[24];
@@ -47,7 +51,9 @@ std::optional<std::int32_t> parseDialogInteger(std::u16string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::u16string formatDialogInteger(std::int32_t value) { return formatNumber(value); }
+std::u16string formatDialogInteger(std::int32_t value) {
+    return formatNumber(value);
+}
 
 void DataExchange::text(int id, std::u16string& member) {
     if (skip()) return;
@@ -99,8 +105,7 @@ void DataExchange::sliderPosition(int id, std::int32_t& member) {
     }
 }
 
-void DataExchange::range(int id, std::int32_t member, std::int32_t minimum,
-                         std::int32_t maximum) {
+void DataExchange::range(int id, std::int32_t member, std::int32_t minimum, std::int32_t maximum) {
     if (skip() || !saving()) return;
     if (member < minimum || member > maximum) fail(id, rangeWarningText(minimum, maximum));
 }

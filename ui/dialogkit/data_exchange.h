@@ -29,7 +29,7 @@ std::u16string formatDialogInteger(std::int32_t value);
 enum class Direction { Save, Load };
 
 class DataExchange {
-public:
+  public:
     DataExchange(Surface& surface, Prompter& prompter, Direction direction)
         : surface_(surface), prompter_(prompter), direction_(direction) {}
 
@@ -37,14 +37,14 @@ public:
     bool failed() const { return failed_; }
 
     void text(int id, std::u16string& member);
-    void integer(int id, std::int32_t& member);  // edit box holding a whole number
-    void check(int id, std::int32_t& member);    // check box or option: 0 or 1
+    void integer(int id, std::int32_t& member);    // edit box holding a whole number
+    void check(int id, std::int32_t& member);      // check box or option: 0 or 1
     void listIndex(int id, std::int32_t& member);  // selected index of a list, -1 for none
     void sliderPosition(int id, std::int32_t& member);
     // Save only: member must lie in [minimum, maximum]; on failure the warning names both.
     void range(int id, std::int32_t member, std::int32_t minimum, std::int32_t maximum);
 
-private:
+  private:
     void fail(int id, std::u16string_view warning);
     bool skip() const { return failed_; }
 

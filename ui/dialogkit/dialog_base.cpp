@@ -22,7 +22,9 @@ int DialogBase::doModal(DialogBase* owner) {
     return result;
 }
 
-void DialogBase::destroy() { surface_.reset(); }
+void DialogBase::destroy() {
+    surface_.reset();
+}
 
 bool DialogBase::updateData(bool save) {
     DataExchange exchange(*surface_, services_.prompter, save ? Direction::Save : Direction::Load);
@@ -30,7 +32,9 @@ bool DialogBase::updateData(bool save) {
     return !exchange.failed();
 }
 
-void DialogBase::endDialog(int result) { surface_->endDialog(result); }
+void DialogBase::endDialog(int result) {
+    surface_->endDialog(result);
+}
 
 bool DialogBase::onInitDialog() {
     updateData(false);
@@ -43,7 +47,9 @@ void DialogBase::onOK() {
     if (updateData(true)) endDialog(kIdOk);
 }
 
-void DialogBase::onCancel() { endDialog(kIdCancel); }
+void DialogBase::onCancel() {
+    endDialog(kIdCancel);
+}
 
 void DialogBase::trackPopupMenu(const MenuSpec& menu, Point screenPos) {
     const int command = services_.modal.trackPopupMenu(*surface_, menu, screenPos);

@@ -12,7 +12,7 @@
 namespace dialogkit {
 
 class DialogBase {
-public:
+  public:
     DialogBase(const Services& services, const DialogTemplate& dialogTemplate);
     virtual ~DialogBase();
     DialogBase(const DialogBase&) = delete;
@@ -37,7 +37,7 @@ public:
     const leadercore::StringCatalog& catalog() const { return services_.catalog; }
     const DialogTemplate& dialogTemplate() const { return template_; }
 
-protected:
+  protected:
     // Base start-up: loads the members into the controls. Return value as on the platform
     // (true: let the platform place the focus).
     virtual bool onInitDialog();
@@ -49,7 +49,7 @@ protected:
     // Shows a pop-up menu through the ModalLoop and delivers the chosen command as a click.
     void trackPopupMenu(const MenuSpec& menu, Point screenPos);
 
-private:
+  private:
     Services services_;
     const DialogTemplate& template_;
     std::unique_ptr<Surface> surface_;

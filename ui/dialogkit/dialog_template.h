@@ -28,20 +28,20 @@ enum class ControlKind {
     DropDownList,       // drop-down list without an edit field
     Slider,             // horizontal
     ProgressBar,
-    TabControl,         // tabs only; pages are child dialogs placed on top of it
+    TabControl,  // tabs only; pages are child dialogs placed on top of it
     TreeView,
-    Link,               // text with <a>...</a> marking one link; a click is Event::Clicked
+    Link,  // text with <a>...</a> marking one link; a click is Event::Clicked
 };
 
 using Flags = std::uint32_t;
 inline constexpr Flags kDisabled = 1u << 0;
 inline constexpr Flags kHidden = 1u << 1;
-inline constexpr Flags kChecked = 1u << 2;      // check box or option starts checked
-inline constexpr Flags kGroupStart = 1u << 3;   // first option of an exclusive group
-inline constexpr Flags kTicksBoth = 1u << 4;    // slider ticks on both sides
-inline constexpr Flags kBorder = 1u << 5;       // framed static text or progress bar
-inline constexpr Flags kWantReturn = 1u << 6;   // multi-line edit keeps Enter for itself
-inline constexpr Flags kHScroll = 1u << 7;      // tree or multi-line edit may scroll sideways
+inline constexpr Flags kChecked = 1u << 2;          // check box or option starts checked
+inline constexpr Flags kGroupStart = 1u << 3;       // first option of an exclusive group
+inline constexpr Flags kTicksBoth = 1u << 4;        // slider ticks on both sides
+inline constexpr Flags kBorder = 1u << 5;           // framed static text or progress bar
+inline constexpr Flags kWantReturn = 1u << 6;       // multi-line edit keeps Enter for itself
+inline constexpr Flags kHScroll = 1u << 7;          // tree or multi-line edit may scroll sideways
 inline constexpr Flags kTreeCheckBoxes = 1u << 8;   // a check box per tree item
 inline constexpr Flags kTreeLinesAtRoot = 1u << 9;  // expand buttons on top-level items
 

@@ -24,7 +24,7 @@ struct OpenFilesResult {
 };
 
 class FileChooser {
-public:
+  public:
     virtual ~FileChooser() = default;
     virtual OpenFilesResult openFiles(const OpenFilesRequest& request) = 0;
 };

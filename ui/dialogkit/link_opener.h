@@ -6,7 +6,7 @@
 namespace dialogkit {
 
 class LinkOpener {
-public:
+  public:
     virtual ~LinkOpener() = default;
     virtual void open(std::u16string_view target) = 0;
 };

@@ -6,7 +6,7 @@
 namespace dialogkit {
 
 class ModalLoop {
-public:
+  public:
     virtual ~ModalLoop() = default;
     // Shows `dialog` modally; returns the result it ended with.
     virtual int runDialog(Surface& dialog) = 0;
@@ -16,7 +16,7 @@ public:
 
 // The production loop: the surface's own blocking calls.
 class BlockingModalLoop final : public ModalLoop {
-public:
+  public:
     int runDialog(Surface& dialog) override { return dialog.execModal(); }
     int trackPopupMenu(Surface& owner, const MenuSpec& menu, Point screenPos) override {
         return owner.execPopupMenu(menu, screenPos);

@@ -8,7 +8,7 @@ namespace dialogkit {
 enum class BoxIcon { Warning, Stop };
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     virtual void message(BoxIcon icon, std::u16string_view text) = 0;
     void warning(std::u16string_view text) { message(BoxIcon::Warning, text); }

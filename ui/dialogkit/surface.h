@@ -30,7 +30,7 @@ enum class Event {
     SliderPainted,     // after the slider has drawn itself (queued after every move and repaint)
     ContextMenu,       // right click or menu key; EventArgs::screenPos is the cursor
     FocusGained,
-    Paint,             // the dialog itself (control kNoId) paints; see isMinimized, drawIcon
+    Paint,  // the dialog itself (control kNoId) paints; see isMinimized, drawIcon
 };
 
 struct Point {
@@ -57,7 +57,7 @@ using TreeItem = std::uintptr_t;
 inline constexpr TreeItem kTreeRoot = 0;
 
 class Surface {
-public:
+  public:
     using Handler = std::function<void()>;
     using HandlerWithArgs = std::function<void(const EventArgs&)>;
 
@@ -91,7 +91,7 @@ public:
     virtual void setCheckState(int id, int state) = 0;
 
     // --- list box, drop-down list, tab control: items by index --------------------------
-    virtual void clearItems(int id) = 0;                        // also empties a tree
+    virtual void clearItems(int id) = 0;  // also empties a tree
     virtual void insertItem(int id, int index, std::u16string_view text) = 0;  // -1 appends
     virtual int itemCount(int id) const = 0;
     virtual std::u16string itemText(int id, int index) const = 0;
@@ -160,11 +160,11 @@ public:
     virtual int execModal() = 0;
     virtual int execPopupMenu(const MenuSpec& menu, Point screenPos) = 0;  // command or 0
 
-protected:
+  protected:
     void recordEnd(int result) { endResult_ = result; }
     void clearEnd() { endResult_.reset(); }
 
-private:
+  private:
     std::map<std::pair<int, Event>, HandlerWithArgs> handlers_;
     std::optional<int> endResult_;
 };

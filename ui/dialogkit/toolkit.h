@@ -10,15 +10,14 @@
 namespace dialogkit {
 
 class Toolkit {
-public:
+  public:
     virtual ~Toolkit() = default;
     // Builds every control of `dialog`; captions with a catalog number come from `catalog`.
     // A Child dialog is placed inside control `hostControl` of `parent`; a Popup dialog is
     // owned by `parent` when there is one.
     virtual std::unique_ptr<Surface> build(const DialogTemplate& dialog,
                                            const leadercore::StringCatalog& catalog,
-                                           Surface* parent = nullptr,
-                                           int hostControl = kNoId) = 0;
+                                           Surface* parent = nullptr, int hostControl = kNoId) = 0;
 };
 
 }  // namespace dialogkit

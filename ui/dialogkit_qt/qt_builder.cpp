@@ -44,7 +44,7 @@ std::u16string captionText(const Caption& caption, const leadercore::StringCatal
 }
 
 class Builder {
-public:
+  public:
     Builder(QtSurface& surface, QWidget* client, const leadercore::StringCatalog& catalog)
         : surface_(surface), client_(client), catalog_(catalog) {
         // The watcher outlives this builder: it holds the surface, never the builder.
@@ -80,7 +80,7 @@ public:
         if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
     }
 
-private:
+  private:
     static QRect toQRect(PixelRect r) { return QRect(r.x, r.y, r.width, r.height); }
 
     static bool takesFocus(const ControlSpec& row, const QWidget* widget) {
@@ -168,10 +168,11 @@ private:
                     slider->setTickInterval(1);
                 }
                 slider->setPageStep(1);
-                QObject::connect(slider, &QSlider::valueChanged, slider, [s = &surface_, id, slider] {
-                    s->notify(id, Event::SliderMoved);
-                    slider->schedulePainted();
-                });
+                QObject::connect(slider, &QSlider::valueChanged, slider,
+                                 [s = &surface_, id, slider] {
+                                     s->notify(id, Event::SliderMoved);
+                                     slider->schedulePainted();
+                                 });
                 slider->onPainted = [s = &surface_, id] { s->notify(id, Event::SliderPainted); };
                 return slider;
             }
@@ -218,8 +219,7 @@ private:
         QObject::connect(tree, &QWidget::customContextMenuRequested, tree,
                          [s = &surface_, id, tree](const QPoint& at) {
                              const QPoint global = tree->viewport()->mapToGlobal(at);
-                             s->notify(
-                                 EventArgs{id, Event::ContextMenu, {global.x(), global.y()}});
+                             s->notify(EventArgs{id, Event::ContextMenu, {global.x(), global.y()}});
                          });
         surface_.addControl(id, QtControl{tree, ControlKind::TreeView, {}});
         surface_.addTreeStyle(id, row.flags & (kTreeCheckBoxes | kTreeLinesAtRoot | kHScroll));
@@ -257,8 +257,8 @@ void buildMenuBar(QtSurface& surface, const MenuBarSpec& row, QMenuBar* bar) {
 }  // namespace
 
 std::unique_ptr<Surface> QtToolkit::build(const DialogTemplate& dialog,
-                                          const leadercore::StringCatalog& catalog,
-                                          Surface* parent, int hostControl) {
+                                          const leadercore::StringCatalog& catalog, Surface* parent,
+                                          int hostControl) {
     // Every surface this toolkit sees was made by it.
     auto* parentSurface = static_cast<QtSurface*>(parent);
     const bool child = dialog.kind == DialogKind::Child;

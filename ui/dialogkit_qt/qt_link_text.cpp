@@ -19,7 +19,8 @@ QString linkMarkupToHtml(std::u16string_view markup) {
         }
         html += toQString(markup.substr(at, open - at)).toHtmlEscaped();
         const QString link =
-            toQString(markup.substr(open + kOpen.size(), close - open - kOpen.size())).toHtmlEscaped();
+            toQString(markup.substr(open + kOpen.size(), close - open - kOpen.size()))
+                .toHtmlEscaped();
         html += QStringLiteral("<a href=\"") + link + QStringLiteral("\">") + link +
                 QStringLiteral("</a>");
         at = close + kClose.size();

@@ -34,8 +34,8 @@ QtPlatform::QtPlatform(int& argc, char** argv, PlatformOptions options)
 QtPlatform::~QtPlatform() = default;
 
 Services QtPlatform::services(const leadercore::StringCatalog& catalog) {
-    return Services{impl_->toolkit, impl_->modal, impl_->prompter, impl_->links, impl_->files,
-                    catalog};
+    return Services{impl_->toolkit, impl_->modal, impl_->prompter,
+                    impl_->links,   impl_->files, catalog};
 }
 
 }  // namespace dialogkit::qt

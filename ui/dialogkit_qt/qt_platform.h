@@ -17,7 +17,7 @@ struct PlatformOptions {
 };
 
 class QtPlatform {
-public:
+  public:
     QtPlatform(int& argc, char** argv, PlatformOptions options);
     ~QtPlatform();
     QtPlatform(const QtPlatform&) = delete;
@@ -25,7 +25,7 @@ public:
 
     Services services(const leadercore::StringCatalog& catalog);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

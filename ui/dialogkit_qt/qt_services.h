@@ -10,21 +10,21 @@
 namespace dialogkit::qt {
 
 class QtPrompter final : public Prompter {
-public:
+  public:
     explicit QtPrompter(std::u16string caption) : caption_(std::move(caption)) {}
     void message(BoxIcon icon, std::u16string_view text) override;
 
-private:
+  private:
     std::u16string caption_;
 };
 
 class QtLinkOpener final : public LinkOpener {
-public:
+  public:
     void open(std::u16string_view target) override;
 };
 
 class QtFileChooser final : public FileChooser {
-public:
+  public:
     OpenFilesResult openFiles(const OpenFilesRequest& request) override;
 };
 

@@ -25,8 +25,12 @@ namespace {
 
 constexpr char kCheckBoxesProperty[] = "dialogkitTreeCheckBoxes";
 
-QTreeWidgetItem* itemOf(TreeItem handle) { return reinterpret_cast<QTreeWidgetItem*>(handle); }
-TreeItem handleOf(QTreeWidgetItem* item) { return reinterpret_cast<TreeItem>(item); }
+QTreeWidgetItem* itemOf(TreeItem handle) {
+    return reinterpret_cast<QTreeWidgetItem*>(handle);
+}
+TreeItem handleOf(QTreeWidgetItem* item) {
+    return reinterpret_cast<TreeItem>(item);
+}
 
 // Qt marks every widget hidden until its window first shows; the platform's shown flag is
 // the control's own, so only an explicit hide counts.
@@ -35,7 +39,9 @@ bool explicitlyHidden(const QWidget* widget) {
            widget->testAttribute(Qt::WA_WState_Hidden);
 }
 
-PixelRect toPixelRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+PixelRect toPixelRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
 // Same rounding as the platform's MulDiv.
 int scale(int value, int numerator, int denominator) {
@@ -67,8 +73,12 @@ QtSurface::~QtSurface() {
     }
 }
 
-void QtSurface::addControl(int id, QtControl control) { controls_[id] = std::move(control); }
-void QtSurface::addMenuAction(int command, QAction* action) { menuActions_[command] = action; }
+void QtSurface::addControl(int id, QtControl control) {
+    controls_[id] = std::move(control);
+}
+void QtSurface::addMenuAction(int command, QAction* action) {
+    menuActions_[command] = action;
+}
 
 QWidget* QtSurface::controlWidget(int id) const {
     const auto found = controls_.find(id);
@@ -102,7 +112,9 @@ QtControl& QtSurface::control(int id) {
     return const_cast<QtControl&>(std::as_const(*this).control(id));
 }
 
-bool QtSurface::hasControl(int id) const { return controls_.count(id) != 0; }
+bool QtSurface::hasControl(int id) const {
+    return controls_.count(id) != 0;
+}
 
 std::u16string QtSurface::text(int id) const {
     const QtControl& c = control(id);
@@ -184,11 +196,21 @@ void QtSurface::setText(int id, std::u16string_view text) {
     }
 }
 
-bool QtSurface::isEnabled(int id) const { return control(id).widget->isEnabled(); }
-void QtSurface::setEnabled(int id, bool enabled) { control(id).widget->setEnabled(enabled); }
-bool QtSurface::isShown(int id) const { return !explicitlyHidden(control(id).widget); }
-void QtSurface::setShown(int id, bool shown) { control(id).widget->setVisible(shown); }
-void QtSurface::setFocus(int id) { control(id).widget->setFocus(Qt::OtherFocusReason); }
+bool QtSurface::isEnabled(int id) const {
+    return control(id).widget->isEnabled();
+}
+void QtSurface::setEnabled(int id, bool enabled) {
+    control(id).widget->setEnabled(enabled);
+}
+bool QtSurface::isShown(int id) const {
+    return !explicitlyHidden(control(id).widget);
+}
+void QtSurface::setShown(int id, bool shown) {
+    control(id).widget->setVisible(shown);
+}
+void QtSurface::setFocus(int id) {
+    control(id).widget->setFocus(Qt::OtherFocusReason);
+}
 
 int QtSurface::focusedControl() const {
     const QWidget* focus = host_->focusWidget();
@@ -406,7 +428,8 @@ TreeItem QtSurface::insertTreeItem(int id, TreeItem parent, std::u16string_view 
                                    std::intptr_t data) {
     QTreeWidget* view = tree(id);
     const QSignalBlocker quiet(view);
-    auto* item = parent == kTreeRoot ? new QTreeWidgetItem(view) : new QTreeWidgetItem(itemOf(parent));
+    auto* item =
+        parent == kTreeRoot ? new QTreeWidgetItem(view) : new QTreeWidgetItem(itemOf(parent));
     item->setText(0, toQString(text));
     item->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(data));
     if (view->property(kCheckBoxesProperty).toBool()) {
@@ -442,7 +465,9 @@ std::intptr_t QtSurface::treeItemData(int id, TreeItem item) const {
     return static_cast<std::intptr_t>(itemOf(item)->data(0, Qt::UserRole).toLongLong());
 }
 
-TreeItem QtSurface::selectedTreeItem(int id) const { return handleOf(tree(id)->currentItem()); }
+TreeItem QtSurface::selectedTreeItem(int id) const {
+    return handleOf(tree(id)->currentItem());
+}
 
 void QtSurface::selectTreeItem(int id, TreeItem item) {
     QTreeWidget* view = tree(id);
@@ -504,7 +529,9 @@ void QtSurface::setControlIcon(int id, int iconNumber) {
     label->setPixmap(QIcon(toQString(found->second)).pixmap(side, side));
 }
 
-bool QtSurface::hasMenuItem(int command) const { return menuAction(command) != nullptr; }
+bool QtSurface::hasMenuItem(int command) const {
+    return menuAction(command) != nullptr;
+}
 
 std::u16string QtSurface::menuItemText(int command) const {
     const QAction* action = menuAction(command);
@@ -520,8 +547,12 @@ void QtSurface::setMenuItemEnabled(int command, bool enabled) {
     if (QAction* action = menuAction(command)) action->setEnabled(enabled);
 }
 
-std::u16string QtSurface::title() const { return toU16(host_->windowTitle()); }
-void QtSurface::setTitle(std::u16string_view title) { host_->setWindowTitle(toQString(title)); }
+std::u16string QtSurface::title() const {
+    return toU16(host_->windowTitle());
+}
+void QtSurface::setTitle(std::u16string_view title) {
+    host_->setWindowTitle(toQString(title));
+}
 
 void QtSurface::showWindow(bool shown) {
     if (shown) clearEnd();
@@ -541,7 +572,9 @@ void QtSurface::setWindowRect(PixelRect rect) {
     host_->setGeometry(rect.x, rect.y, rect.width, rect.height);
 }
 
-PixelRect QtSurface::windowRect() const { return toPixelRect(host_->geometry()); }
+PixelRect QtSurface::windowRect() const {
+    return toPixelRect(host_->geometry());
+}
 
 PixelRect QtSurface::toPixels(DluRect rect) const {
     return {scale(rect.x, baseUnitX_, 4), scale(rect.y, baseUnitY_, 8),

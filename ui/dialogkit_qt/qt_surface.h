@@ -22,7 +22,7 @@ struct QtControl {
 };
 
 class QtSurface final : public Surface {
-public:
+  public:
     QtSurface(const IconTable& icons, HostDialog* host, QWidget* client, int baseUnitX,
               int baseUnitY);
     ~QtSurface() override;
@@ -98,7 +98,7 @@ public:
     int execModal() override;
     int execPopupMenu(const MenuSpec& menu, Point screenPos) override;
 
-private:
+  private:
     const QtControl& control(int id) const;
     QtControl& control(int id);
     QTreeWidget* tree(int id) const;

@@ -13,15 +13,14 @@ namespace dialogkit::qt {
 using IconTable = std::map<int, std::u16string>;
 
 class QtToolkit final : public Toolkit {
-public:
+  public:
     explicit QtToolkit(IconTable icons) : icons_(std::move(icons)) {}
     std::unique_ptr<Surface> build(const DialogTemplate& dialog,
                                    const leadercore::StringCatalog& catalog,
-                                   Surface* parent = nullptr,
-                                   int hostControl = kNoId) override;
+                                   Surface* parent = nullptr, int hostControl = kNoId) override;
     const IconTable& icons() const { return icons_; }
 
-private:
+  private:
     IconTable icons_;
 };
 

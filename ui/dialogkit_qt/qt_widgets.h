@@ -14,73 +14,73 @@
 namespace dialogkit::qt {
 
 class HostDialog final : public QDialog {
-public:
+  public:
     explicit HostDialog(QWidget* parent) : QDialog(parent) {}
     std::function<void()> onEnter;   // Enter with the focus not on a push button
     std::function<void()> onEscape;  // Esc and the close box
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };
 
 class TabControlWidget final : public QWidget {
-public:
+  public:
     explicit TabControlWidget(QWidget* parent);
     QTabBar* bar() const { return bar_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QTabBar* bar_;
 };
 
 class KitSlider final : public QSlider {
-public:
+  public:
     explicit KitSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
     std::function<void()> onPainted;
     // Queues one painted notification; several requests before it runs give one.
     void schedulePainted();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     bool paintedPending_ = false;
 };
 
 class KitTree final : public QTreeWidget {
-public:
+  public:
     explicit KitTree(QWidget* parent) : QTreeWidget(parent) {}
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
 class KitMultiLineEdit final : public QPlainTextEdit {
-public:
+  public:
     KitMultiLineEdit(QWidget* parent, bool wantReturn)
         : QPlainTextEdit(parent), wantReturn_(wantReturn) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool wantReturn_;
 };
 
 // Reports focus-in of the controls it watches.
 class FocusWatcher final : public QObject {
-public:
+  public:
     explicit FocusWatcher(QObject* parent, std::function<void(QObject*)> onFocus)
         : QObject(parent), onFocus_(std::move(onFocus)) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     std::function<void(QObject*)> onFocus_;
 };
 

@@ -8,7 +8,9 @@ QWidget* widget(Surface& surface, int id) {
     return static_cast<QtSurface&>(surface).controlWidget(id);
 }
 
-QWidget* window(Surface& surface) { return static_cast<QtSurface&>(surface).host(); }
+QWidget* window(Surface& surface) {
+    return static_cast<QtSurface&>(surface).host();
+}
 
 QAction* menuAction(Surface& surface, int command) {
     return static_cast<QtSurface&>(surface).menuAction(command);

@@ -14,7 +14,7 @@
 namespace dialogkit::testing {
 
 class RecordingPrompter final : public Prompter {
-public:
+  public:
     struct Box {
         BoxIcon icon;
         std::u16string text;
@@ -30,7 +30,7 @@ public:
 // Runs a queued script for each modal dialog instead of waiting for the user. A dialog that
 // the script leaves open ends with kIdCancel, as closing it would.
 class ScriptedModalLoop final : public ModalLoop {
-public:
+  public:
     using DialogScript = std::function<void(Surface&)>;
     struct Popup {
         std::u16string firstItem;
@@ -47,19 +47,19 @@ public:
     std::vector<std::u16string> dialogTitles;  // in the order the dialogs ran
     std::vector<Popup> popups;
 
-private:
+  private:
     std::deque<DialogScript> scripts_;
     int popupAnswer_ = 0;
 };
 
 class RecordingLinkOpener final : public LinkOpener {
-public:
+  public:
     void open(std::u16string_view target) override { opened.emplace_back(target); }
     std::vector<std::u16string> opened;
 };
 
 class CannedFileChooser final : public FileChooser {
-public:
+  public:
     OpenFilesResult openFiles(const OpenFilesRequest& request) override {
         requests.push_back(request);
         return answer;
