@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, and only those that are missing, so that a
-# second run costs a few dpkg queries. Usage: scripts/install-deps.sh [linux|windows]...
+# second run costs a few dpkg queries. Usage: scripts/install-deps.sh [linux|windows|format]...
 set -euo pipefail
 
 linux_packages=(
@@ -16,11 +16,15 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
 )
 
+# The format check of CI: the same clang-format major version gives the same layout.
+format_packages=(clang-format git)
+
 wanted=()
 for target in "${@:-linux}"; do
   case "$target" in
     linux) wanted+=("${linux_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
+    format) wanted+=("${format_packages[@]}") ;;
     *) echo "install-deps: unknown target '$target'" >&2; exit 2 ;;
   esac
 done
