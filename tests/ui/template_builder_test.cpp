@@ -31,7 +31,6 @@ TEST_F(TemplateBuilder, FindsEveryNumberedControlAndNothingElse) {
     }
     EXPECT_FALSE(surface->hasControl(4242));
     EXPECT_EQ(qt::widget(*surface, 4242), nullptr);
-    EXPECT_THROW(surface->text(4242), std::logic_error);
 }
 
 TEST_F(TemplateBuilder, PlacesControlsInDialogUnitsOfTheDialogFont) {

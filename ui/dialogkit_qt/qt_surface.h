@@ -1,11 +1,14 @@
 #pragma once
 // The Qt implementation of Surface: a HostDialog, its client widget and a widget per
-// control number. QtToolkit fills it (qt_builder.cpp); this class answers the surface calls.
+// control number. QtToolkit fills it (qt_builder.cpp); this class answers the surface calls,
+// one source file per control family (qt_surface_*.cpp). A call on a control of another
+// family stops the program with a message naming the control (control_family.h).
 #include <QButtonGroup>
 #include <QMenuBar>
 #include <QPointer>
 #include <map>
 
+#include "dialogkit/control_family.h"
 #include "dialogkit/surface.h"
 #include "dialogkit_qt/qt_toolkit.h"
 #include "dialogkit_qt/qt_widgets.h"
@@ -101,6 +104,9 @@ class QtSurface final : public Surface {
   private:
     const QtControl& control(int id) const;
     QtControl& control(int id);
+    // The control `id`, which must belong to `family`.
+    const QtControl& controlIn(int id, const ControlFamily& family) const;
+    QtControl& controlIn(int id, const ControlFamily& family);
     QTreeWidget* tree(int id) const;
     void applyTreeCheckBoxes(QTreeWidget* tree) const;
 
