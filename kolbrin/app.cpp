@@ -1,7 +1,7 @@
 #include "app.h"
 
 #include "catalogs.h"
-#include "dialogkit_qt/qt_platform.h"
+#include "dialogkit/platform.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
 #include "system_random.h"
@@ -11,7 +11,7 @@ namespace kolbrin {
 bool CMarvexApp::InitInstance(int& argc, char** argv) {
     // The platform's common controls and control containment have no counterpart here, and
     // the settings key of the original start-up was never read or written: both are left out.
-    dialogkit::qt::QtPlatform platform(argc, argv, {u"Kolbrin", iconTable(), ids::kIconProgram});
+    dialogkit::Platform platform(argc, argv, {u"Kolbrin", iconTable(), ids::kIconProgram});
     const dialogkit::Services services = platform.services(catalog::compactCatalog());
     leadercore::SystemRandom random;
     // Leaders.txt in the working folder, whatever folder that is when a run starts.

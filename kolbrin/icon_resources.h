@@ -1,11 +1,12 @@
 #pragma once
-// Kolbrin's only icon, resource 129, as the Qt backend finds it.
-#include "dialogkit_qt/qt_toolkit.h"
+// Kolbrin's only icon, resource 129, as the Qt backend finds it (the Windows program carries
+// it as its own icon resource 129).
+#include "dialogkit/platform.h"
 #include "kolbrin_ids.h"
 
 namespace kolbrin {
 
-inline dialogkit::qt::IconTable iconTable() {
+inline dialogkit::IconTable iconTable() {
     return {{ids::kIconProgram, u":/kolbrin/kolbrin.svg"}};
 }
 

@@ -2,7 +2,7 @@
 
 #include "catalogs.h"
 #include "code_page.h"
-#include "dialogkit_qt/qt_platform.h"
+#include "dialogkit/platform.h"
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
@@ -16,7 +16,7 @@ constexpr std::u16string_view kLeadersFile = u"Leaders.txt";
 }  // namespace
 
 int CMarvexApp::initInstance(int& argc, char** argv) {
-    dialogkit::qt::QtPlatform platform(argc, argv, {u"Marvex", iconTable(), ids::kIconProgram});
+    dialogkit::Platform platform(argc, argv, {u"Marvex", iconTable(), ids::kIconProgram});
     leadercore::SystemRandom random;
     leadercore::CodePage codePageInForce = leadercore::CodePage::Latin1;
     const MarvexContext context{platform.services(catalog::fullCatalog()), random, codePageInForce,

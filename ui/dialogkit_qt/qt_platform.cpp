@@ -1,41 +1,42 @@
-#include "dialogkit_qt/qt_platform.h"
-
+// The Qt backend's production platform.
 #include <QApplication>
 #include <QIcon>
 
+#include "dialogkit/platform.h"
 #include "dialogkit_qt/qt_services.h"
 #include "dialogkit_qt/qt_text.h"
+#include "dialogkit_qt/qt_toolkit.h"
 
-namespace dialogkit::qt {
+namespace dialogkit {
 
-struct QtPlatform::Impl {
+struct Platform::Impl {
     Impl(int& argc, char** argv, PlatformOptions options)
         : application(argc, argv),
           toolkit(std::move(options.icons)),
           prompter(options.applicationName) {
-        QApplication::setApplicationName(toQString(options.applicationName));
+        QApplication::setApplicationName(qt::toQString(options.applicationName));
         const auto icon = toolkit.icons().find(options.applicationIcon);
         if (icon != toolkit.icons().end()) {
-            QApplication::setWindowIcon(QIcon(toQString(icon->second)));
+            QApplication::setWindowIcon(QIcon(qt::toQString(icon->second)));
         }
     }
 
     QApplication application;
-    QtToolkit toolkit;
-    QtPrompter prompter;
+    qt::QtToolkit toolkit;
+    qt::QtPrompter prompter;
     BlockingModalLoop modal;
-    QtLinkOpener links;
-    QtFileChooser files;
+    qt::QtLinkOpener links;
+    qt::QtFileChooser files;
 };
 
-QtPlatform::QtPlatform(int& argc, char** argv, PlatformOptions options)
+Platform::Platform(int& argc, char** argv, PlatformOptions options)
     : impl_(std::make_unique<Impl>(argc, argv, std::move(options))) {}
 
-QtPlatform::~QtPlatform() = default;
+Platform::~Platform() = default;
 
-Services QtPlatform::services(const leadercore::StringCatalog& catalog) {
+Services Platform::services(const leadercore::StringCatalog& catalog) {
     return Services{impl_->toolkit, impl_->modal, impl_->prompter,
                     impl_->links,   impl_->files, catalog};
 }
 
-}  // namespace dialogkit::qt
+}  // namespace dialogkit

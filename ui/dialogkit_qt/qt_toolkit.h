@@ -1,16 +1,14 @@
 #pragma once
 // The Qt backend's toolkit: builds templates into Qt widgets. Its header names no Qt type,
 // so program code can hold one without including Qt.
-#include <map>
 #include <memory>
-#include <string>
 
+#include "dialogkit/platform.h"
 #include "dialogkit/toolkit.h"
 
 namespace dialogkit::qt {
 
-// Icon resource number -> Qt resource path (":/..."), registered by each program.
-using IconTable = std::map<int, std::u16string>;
+using dialogkit::IconTable;
 
 class QtToolkit final : public Toolkit {
   public:
