@@ -9,14 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "chacha20.h"
 #include "random_source.h"
 
 namespace leadercore {
-
-// Four ChaCha20 blocks (20 rounds) at counters counter..counter+3, interleaved: word i of
-// block b is out[4 * i + b].
-void chacha20FourBlocks(const std::uint32_t key[8], std::uint32_t counter,
-                        const std::uint32_t nonce[3], std::uint32_t out[64]);
 
 class ChaChaRandomService final : public RandomService {
   public:
@@ -28,7 +24,7 @@ class ChaChaRandomService final : public RandomService {
 
   private:
     static constexpr int kBatches = 4;  // four calls of four blocks per refill
-    static constexpr std::size_t kWordsPerRefill = kBatches * 64;
+    static constexpr std::size_t kWordsPerRefill = kBatches * kChaChaWordsPerCall;
     static constexpr std::size_t kKeyWords = 8;
     static constexpr std::size_t kRefillsPerReseed = 1024;  // about one MiB of output
 

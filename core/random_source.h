@@ -1,11 +1,15 @@
 #pragma once
-// Every random choice comes from the operating system's cryptographic service: nothing is
-// ever seeded, so no run can be replayed. The draws are plain functions of the 32-bit
-// values, which lets tests feed exact values.
+// Every random choice comes from a ChaCha20 stream keyed from the operating system's
+// cryptographic service, or from a seed the user gives to replay a run. The draws are
+// plain functions of the 32-bit values, which lets tests feed exact values.
+#include <array>
 #include <cstdint>
 #include <functional>
 
 namespace leadercore {
+
+// A 256-bit ChaCha20 key, from which numbered streams are made (chacha_stream.h).
+using StreamKey = std::array<std::uint32_t, 8>;
 
 // Where the 32-bit values come from. Both doors may fail; the caller decides what a
 // failure means for the user.
@@ -16,6 +20,10 @@ class RandomService {
     virtual bool draw32(std::uint32_t& value) = 0;
     // The value for the normal draws (the standard library's random device on Windows).
     virtual bool device32(std::uint32_t& value) = 0;
+    // A key whose numbered streams a run may draw from in place of this service's values,
+    // so that blocks of leaders need not wait for one another. A service that is no such
+    // stream (values given by a test) has none.
+    virtual bool runKey(StreamKey& /*key*/) { return false; }
 };
 
 class RandomSource {
