@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ struct SeedCase {
     std::uint32_t firstWord;
     std::uint64_t digest;  // of the first kDigestWords values of the seed's in-order stream
 };
+
+void PrintTo(const SeedCase& c, std::ostream* os) {
+    *os << c.name << " (seed " << c.seed << ")";
+}
 
 class SeededStream : public ::testing::TestWithParam<SeedCase> {};
 
