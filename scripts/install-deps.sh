@@ -6,7 +6,7 @@ set -euo pipefail
 linux_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-wqy-microhei
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-wqy-microhei
   libpugixml-dev libcli11-dev
   clang libclang-rt-14-dev
 )

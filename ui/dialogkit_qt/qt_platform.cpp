@@ -6,6 +6,7 @@
 #include "dialogkit_qt/qt_services.h"
 #include "dialogkit_qt/qt_text.h"
 #include "dialogkit_qt/qt_toolkit.h"
+#include "dialogkit_qt/qt_translations.h"
 
 namespace dialogkit {
 
@@ -22,6 +23,7 @@ struct Platform::Impl {
     }
 
     QApplication application;
+    qt::PlatformTranslations translations;
     qt::QtToolkit toolkit;
     qt::QtPrompter prompter;
     BlockingModalLoop modal;

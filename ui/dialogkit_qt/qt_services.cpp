@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QUrl>
 
 #include "dialogkit_qt/qt_text.h"
@@ -36,6 +37,19 @@ std::u16string qtFilterFromResourceFilter(std::u16string_view filter) {
                         : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return toU16(entries.join(QStringLiteral(";;")));
+}
+
+namespace {
+
+// Qt's user settings of this process go below a file, where no folder can be made: reading
+// finds nothing and writing fails without a word. The file dialog is their only user.
+constexpr char kNoSettingsFolder[] = "/dev/null";
+
+}  // namespace
+
+QtFileChooser::QtFileChooser() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QLatin1String(kNoSettingsFolder));
 }
 
 OpenFilesResult QtFileChooser::openFiles(const OpenFilesRequest& request) {

@@ -25,6 +25,9 @@ class QtLinkOpener final : public LinkOpener {
 
 class QtFileChooser final : public FileChooser {
   public:
+    // Keeps Qt's file dialog from reading and writing its history (QtProject.conf in the
+    // user's settings): these programs save nothing between runs.
+    QtFileChooser();
     OpenFilesResult openFiles(const OpenFilesRequest& request) override;
 };
 
