@@ -12,7 +12,12 @@ namespace marvex::music {
 
 inline constexpr std::u16string_view kNoFileChosen = u"未选取文件!";
 inline constexpr std::u16string_view kMusicCancelled = u"取消背景音乐文件生成!";
-inline constexpr std::u16string_view kTooManyFiles = u"选取的文件太多，请分几次选取!";
+// A pick too big for the chooser's answer. Picking in several goes would not help: every
+// output replaces song.txt, so the message names the limit one pick has to stay within,
+// kChooserBufferChars below.
+inline constexpr std::u16string_view kTooManyFiles =
+    u"选取的文件太多！一次选取的文件夹和全部文件名合计不能超过78301个字符。"
+    u"每次输出都会覆盖song.txt，请在一次选取中少选一些文件。";
 
 inline constexpr std::u16string_view kChooserTitle = u"请选择音乐文件";
 inline constexpr std::u16string_view kFilterDescription = u"HOI3音乐文件";

@@ -10,7 +10,8 @@ using namespace dialogkit;
 using K = ControlKind;
 
 constexpr ControlSpec kControls[] = {
-    {ids::kMusicTree, K::TreeView, {7, 4, 167, 166}, {}, kHScroll},
+    // Long names scroll sideways, and a tip shows a name the edge cuts.
+    {ids::kMusicTree, K::TreeView, {7, 4, 167, 166}, {}, kTreeItemTips | kHScroll},
     {ids::kFactorHint, K::Label, {198, 10, 113, 8}, u"静态"},
     // Lines scroll sideways instead of wrapping; Enter stays the dialog's.
     {ids::kFactorCode, K::MultiLineEdit, {198, 23, 113, 87}, {}, kHScroll},

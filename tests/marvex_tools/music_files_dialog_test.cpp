@@ -3,9 +3,12 @@
 #include <unistd.h>
 #endif
 
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QToolTip>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -142,6 +145,49 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"file item", 1, false,
                                u"此节点有1因素\r\n请双击mp3文件编辑\r\n播放因子", false},
                       HintCase{"play factor", 0, true, u"请在此输入factor\r\n内的代码", true}));
+
+// A name too long for the tree: the tree scrolls sideways to it and tips it in full.
+constexpr char16_t kLongName[] =
+    u"1939年9月1日_波兰战役_第一阶段_装甲集团军突破维斯瓦河防线_管弦乐完整版_重制.mp3";
+
+struct NameTipCase {
+    const char* what;
+    std::u16string name;
+    bool scrollsAndTips;
+};
+
+void PrintTo(const NameTipCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class NameTips : public MusicFilesDialog, public ::testing::WithParamInterface<NameTipCase> {
+  protected:
+    // The tip the tree shows when the mouse rests on `item`, or empty for none.
+    QString tipOver(QTreeWidgetItem* item) {
+        // A tip fades out a moment after it is hidden; start from none shown.
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint at = tree()->visualItemRect(item).center();
+        QHelpEvent rest(QEvent::ToolTip, at, tree()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree()->viewport(), &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+};
+
+TEST_P(NameTips, ALongNameScrollsSidewaysAndShowsInATip) {
+    const NameTipCase& c = GetParam();
+    open({u"/games/music/" + c.name});
+    EXPECT_EQ(tree()->horizontalScrollBar()->maximum() > 0, c.scrollsAndTips);
+    const QString tip = tipOver(file(0));
+    EXPECT_EQ(tip, c.scrollsAndTips ? QString::fromStdU16String(c.name) : QString());
+    // The top item is always whole: no tip.
+    EXPECT_EQ(tipOver(top()), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(MusicFiles, NameTips,
+                         ::testing::Values(NameTipCase{"long", kLongName, true},
+                                           NameTipCase{"short", u"peace.mp3", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MusicFilesDialog, EmptyListShowsTheTopItemAloneWithTheFactorHint) {
     open({});

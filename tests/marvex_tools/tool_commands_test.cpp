@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CancelCase{"chooser cancelled", Outcome::Cancelled, ListLeave::NotShown, u"未选取文件!"},
         CancelCase{"selection too big", Outcome::Failed, ListLeave::NotShown,
-                   u"选取的文件太多，请分几次选取!"},
+                   u"选取的文件太多！一次选取的文件夹和全部文件名合计不能超过78301个字符。"
+                   u"每次输出都会覆盖song.txt，请在一次选取中少选一些文件。"},
         CancelCase{"list dialog back", Outcome::Chosen, ListLeave::Back, u"取消背景音乐文件生成!"},
         CancelCase{"list dialog closed", Outcome::Chosen, ListLeave::CloseBox,
                    u"取消背景音乐文件生成!"},

@@ -118,7 +118,8 @@ class Surface {
     virtual bool isTreeItemExpanded(int id, TreeItem item) const = 0;
     virtual int treeItemCheck(int id, TreeItem item) const = 0;
     virtual void setTreeItemCheck(int id, TreeItem item, int state) = 0;
-    // Adds style flags to a built tree (kTreeCheckBoxes, kTreeLinesAtRoot, kHScroll).
+    // Adds style flags to a built tree (kTreeCheckBoxes, kTreeLinesAtRoot, kTreeItemTips,
+    // kHScroll).
     virtual void addTreeStyle(int id, Flags flags) = 0;
 
     // --- icons (resource numbers registered with the toolkit) ------------------------

@@ -222,7 +222,8 @@ class Builder {
                              s->notify(EventArgs{id, Event::ContextMenu, {global.x(), global.y()}});
                          });
         surface_.addControl(id, QtControl{tree, ControlKind::TreeView, {}});
-        surface_.addTreeStyle(id, row.flags & (kTreeCheckBoxes | kTreeLinesAtRoot | kHScroll));
+        surface_.addTreeStyle(
+            id, row.flags & (kTreeCheckBoxes | kTreeLinesAtRoot | kTreeItemTips | kHScroll));
         return tree;
     }
 

@@ -113,7 +113,10 @@ void QtSurface::addTreeStyle(int id, Flags flags) {
         applyTreeCheckBoxes(view);
     }
     if (flags & kTreeLinesAtRoot) view->setRootIsDecorated(true);
-    if (flags & kHScroll) view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every tree this backend builds is a KitTree (qt_builder.cpp).
+    auto* kitTree = static_cast<KitTree*>(view);
+    if (flags & kTreeItemTips) kitTree->setItemTips(true);
+    if (flags & kHScroll) kitTree->setScrollsSideways();
 }
 
 }  // namespace dialogkit::qt

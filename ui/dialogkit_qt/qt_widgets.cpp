@@ -1,11 +1,14 @@
 #include "dialogkit_qt/qt_widgets.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QToolTip>
 
 namespace dialogkit::qt {
 namespace {
@@ -87,6 +90,27 @@ void KitTree::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QTreeWidget::mousePressEvent(event);
+}
+
+void KitTree::setScrollsSideways() {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
+bool KitTree::viewportEvent(QEvent* event) {
+    if (!itemTips_ || event->type() != QEvent::ToolTip) return QTreeWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QRect itemRect = visualRect(index);
+    const QRect textRect(itemRect.topLeft(),
+                         QSize(sizeHintForIndex(index).width(), itemRect.height()));
+    if (index.isValid() && !viewport()->rect().contains(textRect)) {
+        QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), itemRect);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }
 
 void KitMultiLineEdit::keyPressEvent(QKeyEvent* event) {

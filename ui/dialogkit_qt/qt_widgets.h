@@ -1,8 +1,8 @@
 #pragma once
 // The few Qt widgets that need behaviour of the platform we model: key routing of dialogs,
 // a tab control without built-in pages, sliders that report their painting, trees whose
-// right click leaves the selection alone, and multi-line edits that may leave Enter to the
-// dialog.
+// right click leaves the selection alone and that may tip cut items, and multi-line edits
+// that may leave Enter to the dialog.
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -54,9 +54,17 @@ class KitSlider final : public QSlider {
 class KitTree final : public QTreeWidget {
   public:
     explicit KitTree(QWidget* parent) : QTreeWidget(parent) {}
+    // A tip with the whole text of an item the tree's edge cuts; none for an item in full view.
+    void setItemTips(bool shown) { itemTips_ = shown; }
+    // Items keep their whole width and the tree scrolls sideways, instead of ending in "...".
+    void setScrollsSideways();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+  private:
+    bool itemTips_ = false;
 };
 
 class KitMultiLineEdit final : public QPlainTextEdit {
