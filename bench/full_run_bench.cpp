@@ -1,5 +1,10 @@
-// Writes full runs of 409,999 leaders and compares their time with writing the same
-// number of bytes in plain large blocks. Usage: full_run_bench [FOLDER] (default: current)
+// Sets a full run of 409,999 leaders, in English and in Chinese, side by side with the
+// floor it cannot beat: writing the same number of bytes durably, the plain way (a
+// temporary file in the same folder, 1 MiB blocks, fdatasync, rename). Each figure is the
+// best of several rounds, taken in turn, since other work on the machine only ever adds
+// time. Usage: full_run_bench [FOLDER [MEMORY_FOLDER]]; FOLDER defaults to the current
+// one, and a MEMORY_FOLDER (a tmpfs) adds the runs without a device, to show what the
+// generation alone costs.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,7 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "catalogs.h"
@@ -20,82 +25,151 @@ namespace {
 
 using namespace leadercore;
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr int kLeaders = 409999;
+constexpr int kLandLeaders = 100000;
+constexpr int kAirLeaders = 150000;
+constexpr int kSmallRunLeaders = 4100;  // a hundredth, for the memory figure
+constexpr int kRounds = 5;
+constexpr std::size_t kPlainBlock = 1 << 20;
+constexpr double kBytesPerMB = 1e6;
+constexpr double kKiBPerMiB = 1024.0;
+constexpr double kBestUnset = 1e9;
 
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-long peakKiB() {
+double peakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return static_cast<double>(usage.ru_maxrss) / kKiBPerMiB;
 }
 
-// The same number of bytes written in 1 MiB blocks, with the same flush to the device.
-double plainWriteSeconds(const std::filesystem::path& path, std::uintmax_t bytes, bool sync) {
-    std::vector<char> block(1 << 20, 'x');
+// The floor: the same number of bytes, durably, with no work between the writes.
+std::optional<double> durableWriteSeconds(const fs::path& folder, std::uintmax_t bytes) {
+    const fs::path temporary = folder / ".bench-durable.tmp";
+    const fs::path target = folder / "bench-durable.bin";
+    const std::vector<char> block(kPlainBlock, 'x');
     const auto start = Clock::now();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    for (std::uintmax_t left = bytes; left > 0;) {
-        const std::size_t n = left < block.size() ? static_cast<std::size_t>(left) : block.size();
-        if (::write(fd, block.data(), n) < 0) break;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return std::nullopt;
+    bool written = true;
+    for (std::uintmax_t left = bytes; left > 0 && written;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(left, kPlainBlock));
+        written = ::write(fd, block.data(), n) == static_cast<ssize_t>(n);
         left -= n;
     }
-    if (sync) ::fdatasync(fd);
-    ::close(fd);
+    written = written && ::fdatasync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    written = written && std::rename(temporary.c_str(), target.c_str()) == 0;
     const double elapsed = seconds(Clock::now() - start);
-    std::filesystem::remove(path);
+    fs::remove(temporary);
+    fs::remove(target);
+    if (!written) return std::nullopt;
     return elapsed;
 }
+
+struct Scenario {
+    const char* name;
+    std::int32_t style;
+    std::int32_t givenNameChecked;  // 1 selects CP936
+};
+
+constexpr Scenario kScenarios[] = {{"english", kStyleEnglish, 0}, {"chinese", kStyleChinese, 1}};
+
+GenerationSettings settingsFor(const Scenario& scenario, std::int32_t leaders) {
+    GenerationSettings s;
+    s.countryTag = u"GER";
+    s.nameStyle = scenario.style;
+    s.givenNameChecked = scenario.givenNameChecked;
+    s.landCount = std::min(leaders, kLandLeaders);
+    s.airCount = std::min(leaders - s.landCount, kAirLeaders);
+    s.seaCount = leaders - s.landCount - s.airCount;
+    return s;
+}
+
+struct RunResult {
+    double seconds;
+    std::uintmax_t bytes;
+};
+
+// One Generate as the window's button makes it; the file is removed afterwards, untimed.
+std::optional<RunResult> fullRun(const Scenario& scenario, std::int32_t leaders,
+                                 const fs::path& folder) {
+    SilentDialog dialog(settingsFor(scenario, leaders));
+    SystemRandom random;
+    CodePage page = CodePage::Latin1;
+    const fs::path leadersFile = folder / "bench-Leaders.txt";
+    GenerationRun run(dialog, catalog::fullCatalog(), random, page, leadersFile);
+    const auto start = Clock::now();
+    const RunOutcome outcome = run.generate();
+    const double elapsed = seconds(Clock::now() - start);
+    if (outcome != RunOutcome::Completed) return std::nullopt;
+    const std::uintmax_t bytes = fs::file_size(leadersFile);
+    fs::remove(leadersFile);
+    return RunResult{elapsed, bytes};
+}
+
+struct Best {
+    double run = kBestUnset;
+    double durable = kBestUnset;
+    double inMemory = kBestUnset;
+    std::uintmax_t bytes = 0;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
-    const std::filesystem::path leaders = folder / "bench-Leaders.txt";
-    constexpr int kLeaders = 409999;
-    constexpr int kRounds = 3;
-    struct Scenario {
-        const char* name;
-        std::int32_t style;
-    };
-    for (const Scenario scenario :
-         {Scenario{"english", kStyleEnglish}, Scenario{"chinese", kStyleChinese}}) {
-        GenerationSettings s;
-        s.countryTag = u"GER";
-        s.nameStyle = scenario.style;
-        s.landCount = 100000;
-        s.airCount = 150000;
-        s.seaCount = kLeaders - 250000;
-        SilentDialog dialog(s);
-        SystemRandom random;
-        CodePage page = CodePage::Latin1;
-        GenerationRun run(dialog, catalog::fullCatalog(), random, page, leaders);
+    const fs::path folder = argc > 1 ? argv[1] : ".";
+    const std::optional<fs::path> memoryFolder =
+        argc > 2 ? std::optional<fs::path>(argv[2]) : std::nullopt;
 
-        // The best of a few rounds: other work on the machine only ever adds time.
-        double runSeconds = 1e9, plain = 1e9, plainSynced = 1e9;
-        std::uintmax_t bytes = 0;
-        for (int round = 0; round < kRounds; ++round) {
-            const auto start = Clock::now();
-            const RunOutcome outcome = run.generate();
-            runSeconds = std::min(runSeconds, seconds(Clock::now() - start));
-            if (outcome != RunOutcome::Completed) {
-                std::fprintf(stderr, "run failed\n");
+    // A small run first: the peak after it against the peak after the full runs shows
+    // whether memory grows with the count.
+    for (const Scenario& scenario : kScenarios)
+        if (!fullRun(scenario, kSmallRunLeaders, folder)) {
+            std::fprintf(stderr, "the run in %s failed\n", folder.c_str());
+            return 1;
+        }
+    const double smallRunPeak = peakMiB();
+
+    Best best[std::size(kScenarios)];
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
+            const std::optional<RunResult> run = fullRun(kScenarios[i], kLeaders, folder);
+            if (!run) {
+                std::fprintf(stderr, "the run in %s failed\n", folder.c_str());
                 return 1;
             }
-            bytes = std::filesystem::file_size(leaders);
-            std::filesystem::remove(leaders);
-            plainSynced =
-                std::min(plainSynced, plainWriteSeconds(folder / "bench-plain.bin", bytes, true));
-            plain = std::min(plain, plainWriteSeconds(folder / "bench-plain.bin", bytes, false));
+            best[i].run = std::min(best[i].run, run->seconds);
+            best[i].bytes = run->bytes;
+            const std::optional<double> durable = durableWriteSeconds(folder, run->bytes);
+            if (!durable) {
+                std::fprintf(stderr, "the durable write in %s failed\n", folder.c_str());
+                return 1;
+            }
+            best[i].durable = std::min(best[i].durable, *durable);
+            if (memoryFolder)
+                if (const std::optional<RunResult> fast =
+                        fullRun(kScenarios[i], kLeaders, *memoryFolder))
+                    best[i].inMemory = std::min(best[i].inMemory, fast->seconds);
         }
-        std::printf(
-            "%-8s %d leaders, %.1f MB in %.3f s: %.0f leaders/s; plain writes %.3f s (synced %.3f "
-            "s); "
-            "ratio %.2f (to synced plain writes %.2f); peak memory %.1f MiB\n",
-            scenario.name, kLeaders, static_cast<double>(bytes) / 1e6, runSeconds,
-            kLeaders / runSeconds, plain, plainSynced, runSeconds / plain, runSeconds / plainSynced,
-            peakKiB() / 1024.0);
     }
+
+    std::printf("%d leaders in %s, best of %d rounds\n", kLeaders, folder.c_str(), kRounds);
+    std::printf("%-8s %9s %14s %10s %7s %16s\n", "", "bytes", "durable write", "full run", "ratio",
+                "without device");
+    for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
+        const Best& b = best[i];
+        std::printf("%-8s %6.1f MB %12.3f s %8.3f s %7.2f", kScenarios[i].name,
+                    static_cast<double>(b.bytes) / kBytesPerMB, b.durable, b.run,
+                    b.run / b.durable);
+        if (b.inMemory < kBestUnset) std::printf(" %14.3f s", b.inMemory);
+        std::printf("\n");
+    }
+    std::printf("peak memory: %.1f MiB after runs of %d leaders, %.1f MiB after %d\n", smallRunPeak,
+                kSmallRunLeaders, peakMiB(), kLeaders);
     return 0;
 }
