@@ -27,6 +27,8 @@ bool AtomicFileWriter::open() {
     error_.clear();
     buffer_.clear();
     buffer_.reserve(kBlockSize + 4096);
+    written_ = 0;
+    writeBackFrom_ = 0;
     // Joined as paths, not strings: on Windows a file name's narrow form is UTF-8, and a
     // path made back from a plain string would not read it as such.
     std::filesystem::path stem = target_.parent_path() / ".";
@@ -45,9 +47,20 @@ bool AtomicFileWriter::open() {
     return fail("cannot create a file in the target folder");
 }
 
+bool AtomicFileWriter::writeOut(const char* data, std::size_t size) {
+    if (!platform::writeAll(handle_, data, size)) return fail("write failed");
+    written_ += size;
+    // The device writes while the caller makes the next block, instead of all at the end.
+    if (written_ - writeBackFrom_ >= kBlockSize) {
+        platform::startWriteBack(handle_, writeBackFrom_, written_ - writeBackFrom_);
+        writeBackFrom_ = written_;
+    }
+    return true;
+}
+
 bool AtomicFileWriter::flush() {
     if (handle_ == platform::kNoFile) return false;
-    if (!platform::writeAll(handle_, buffer_.data(), buffer_.size())) return fail("write failed");
+    if (!writeOut(buffer_.data(), buffer_.size())) return false;
     buffer_.clear();
     return true;
 }

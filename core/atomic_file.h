@@ -40,12 +40,15 @@ class AtomicFileWriter {
   private:
     static constexpr std::size_t kBlockSize = 1 << 20;
     bool flush();
+    bool writeOut(const char* data, std::size_t size);
     bool fail(const char* what);
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     std::intptr_t handle_ = -1;
     std::string buffer_;
+    std::uint64_t written_ = 0;
+    std::uint64_t writeBackFrom_ = 0;  // where the range not yet handed to write-back starts
     std::string error_;
 };
 

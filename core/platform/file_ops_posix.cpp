@@ -27,6 +27,13 @@ bool writeAll(std::intptr_t file, const char* data, std::size_t size) {
     return true;
 }
 
+void startWriteBack(std::intptr_t file, std::uint64_t offset, std::uint64_t length) {
+    // Without this the kernel holds the dirty pages until its own threshold or the flush,
+    // and the device sits idle while the file is being generated.
+    ::sync_file_range(static_cast<int>(file), static_cast<off_t>(offset),
+                      static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+}
+
 bool syncAndClose(std::intptr_t file) {
     const bool synced = ::fdatasync(static_cast<int>(file)) == 0;
     const int savedErrno = errno;

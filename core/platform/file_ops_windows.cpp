@@ -42,6 +42,11 @@ bool writeAll(std::intptr_t file, const char* data, std::size_t size) {
     return true;
 }
 
+void startWriteBack(std::intptr_t, std::uint64_t, std::uint64_t) {
+    // Windows has no call that only starts the write-out; its cache manager writes dirty
+    // pages behind on its own within about a second.
+}
+
 bool syncAndClose(std::intptr_t file) {
     const bool flushed = FlushFileBuffers(toHandle(file)) != 0;
     const DWORD flushError = GetLastError();
