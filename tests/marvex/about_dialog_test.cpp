@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -36,6 +37,48 @@ TEST_F(MarvexWindow, TheAboutBoxShowsVersionCopyrightAndTheMailLink) {
     EXPECT_TRUE(seen.hasIcon);
     EXPECT_EQ(fakes.links.opened, std::vector<std::u16string>{u"mailto:" + address});
 }
+
+struct LinkKeyCase {
+    const char* name;
+    Qt::Key key;
+};
+
+void PrintTo(const LinkKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AboutLinkFromTheKeyboard : public MarvexWindow,
+                                 public ::testing::WithParamInterface<LinkKeyCase> {};
+
+// Tab from the OK button to the link, then the key: the mail target opens as a click opens
+// it, and the box stays open.
+TEST_P(AboutLinkFromTheKeyboard, OpensTheMailTargetAndKeepsTheBoxOpen) {
+    bool endedByTheKey = true;
+    fakes.modal.queueDialog([&endedByTheKey](dialogkit::Surface& about) {
+        QWidget* window = dialogkit::qt::window(about);
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        about.setFocus(dialogkit::kIdOk);
+        input::settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(about.focusedControl(), ids::kAboutLink);
+        QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+        input::settle();
+        endedByTheKey = about.endResult().has_value();
+    });
+    dialogkit::qt::menuAction(main(), ids::kCmdAbout)->trigger();
+
+    std::u16string address;
+    catalog::fullCatalog().lookup(catalog::kAboutContactEmail, address);
+    EXPECT_EQ(fakes.links.opened, std::vector<std::u16string>{u"mailto:" + address});
+    EXPECT_FALSE(endedByTheKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AboutLinkFromTheKeyboard,
+                         ::testing::Values(LinkKeyCase{"Enter", Qt::Key_Return},
+                                           LinkKeyCase{"KeypadEnter", Qt::Key_Enter},
+                                           LinkKeyCase{"Space", Qt::Key_Space}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarvexWindow, EachOpeningIsAFreshAboutBox) {
     std::vector<std::u16string> versions;

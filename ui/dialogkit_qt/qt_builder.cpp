@@ -192,7 +192,7 @@ class Builder {
             case ControlKind::TreeView:
                 return makeTree(row);
             case ControlKind::Link: {
-                auto* link = new QLabel(client_);
+                auto* link = new KitLink(client_);
                 link->setTextFormat(Qt::RichText);
                 link->setOpenExternalLinks(false);
                 link->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
@@ -200,6 +200,7 @@ class Builder {
                 link->setFocusPolicy(Qt::TabFocus);
                 QObject::connect(link, &QLabel::linkActivated, link,
                                  [s = &surface_, id] { s->notify(id, Event::Clicked); });
+                link->onActivated = [s = &surface_, id] { s->notify(id, Event::Clicked); };
                 return link;
             }
         }

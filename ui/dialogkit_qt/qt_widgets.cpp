@@ -121,6 +121,16 @@ void KitMultiLineEdit::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
+void KitLink::keyPressEvent(QKeyEvent* event) {
+    // Enter would otherwise reach the dialog and end it; Space would do nothing.
+    if (isEnterKey(event) || event->key() == Qt::Key_Space) {
+        event->accept();
+        if (onActivated) onActivated();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && onFocus_) onFocus_(watched);
     return false;

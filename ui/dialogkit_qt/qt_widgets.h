@@ -1,9 +1,10 @@
 #pragma once
 // The few Qt widgets that need behaviour of the platform we model: key routing of dialogs,
 // a tab control without built-in pages, sliders that report their painting, trees whose
-// right click leaves the selection alone and that may tip cut items, and multi-line edits
-// that may leave Enter to the dialog.
+// right click leaves the selection alone and that may tip cut items, links that the
+// keyboard activates, and multi-line edits that may leave Enter to the dialog.
 #include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabBar>
@@ -77,6 +78,16 @@ class KitMultiLineEdit final : public QPlainTextEdit {
 
   private:
     bool wantReturn_;
+};
+
+// A link control: a click on the link or, with the focus on it, Enter or Space activates it.
+class KitLink final : public QLabel {
+  public:
+    explicit KitLink(QWidget* parent) : QLabel(parent) {}
+    std::function<void()> onActivated;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Reports focus-in of the controls it watches.
