@@ -1,6 +1,5 @@
-// Linux: the game runs under Wine in the default prefix, ~/.wine.
+// Linux: the game runs under Wine, in the prefix WINEPREFIX names or in ~/.wine.
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/game_install.h"
 #include "platform/wine_install.h"
@@ -8,14 +7,13 @@
 namespace marvex::platform {
 
 namespace {
+constexpr const char* kPrefixVariable = "WINEPREFIX";
 constexpr const char* kHomeVariable = "HOME";
-constexpr const char* kDefaultPrefix = ".wine";
 }  // namespace
 
 std::u16string gameInstallFolder() {
-    const char* home = std::getenv(kHomeVariable);
-    if (home == nullptr || *home == '\0') return {};
-    return wine::installFolderInPrefix(std::filesystem::path(home) / kDefaultPrefix);
+    return wine::installFolderInPrefixes(
+        wine::candidatePrefixes(std::getenv(kPrefixVariable), std::getenv(kHomeVariable)));
 }
 
 }  // namespace marvex::platform

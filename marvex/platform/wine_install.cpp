@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/game_install.h"
 #include "platform/wine_registry.h"
@@ -16,12 +17,43 @@ constexpr std::u16string_view kSystemRegistry = u"system.reg";
 constexpr std::u16string_view kRedirectedKey =
     u"SOFTWARE\\Wow6432Node\\Paradox Interactive\\Hearts of Iron III";
 constexpr std::u16string_view kDriveLinks = u"dosdevices";
+// Wine's prefix when WINEPREFIX is not set, below the user's home.
+constexpr char kDefaultPrefix[] = ".wine";
 
 bool isDriveLetter(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 bool isSeparator(char16_t c) {
     return c == u'\\' || c == u'/';
+}
+
+// Windows compares names without regard to case; letters outside ASCII are compared as
+// they are, which covers the folders the game and its installers create.
+char16_t foldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+bool sameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
+    return true;
+}
+
+// `folder`/`name` as the disk spells it: the exact name when it exists, otherwise the first
+// entry (in name order, so the answer never depends on the directory's order) that differs
+// only in case. A name nothing matches stays as given; the path then names no folder.
+std::filesystem::path childIgnoringCase(const std::filesystem::path& folder,
+                                        std::u16string_view name) {
+    std::filesystem::path exact = folder / std::u16string(name);
+    std::error_code error;
+    if (std::filesystem::exists(exact, error)) return exact;
+    std::optional<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path candidate = entry.path().filename();
+        if (!sameIgnoringCase(candidate.u16string(), name)) continue;
+        if (!found || candidate < *found) found = candidate;
+    }
+    return found ? folder / *found : exact;
 }
 
 // Only printable text names a folder; a NUL would even cut the value short on Windows.
@@ -50,10 +82,30 @@ std::optional<std::filesystem::path> mapWindowsPath(const std::filesystem::path&
     while (begin < rest.size()) {
         std::size_t end = begin;
         while (end < rest.size() && !isSeparator(rest[end])) ++end;
-        if (end > begin) mapped /= std::u16string(rest.substr(begin, end - begin));
+        if (end > begin) mapped = childIgnoringCase(mapped, rest.substr(begin, end - begin));
         begin = end + 1;
     }
     return mapped;
+}
+
+std::vector<std::filesystem::path> candidatePrefixes(const char* winePrefix, const char* home) {
+    std::vector<std::filesystem::path> prefixes;
+    // Wine itself refuses a relative WINEPREFIX.
+    if (winePrefix != nullptr && std::filesystem::path(winePrefix).is_absolute()) {
+        prefixes.emplace_back(winePrefix);
+    }
+    if (home != nullptr && *home != '\0') {
+        prefixes.push_back(std::filesystem::path(home) / kDefaultPrefix);
+    }
+    return prefixes;
+}
+
+std::u16string installFolderInPrefixes(const std::vector<std::filesystem::path>& prefixes) {
+    for (const std::filesystem::path& prefix : prefixes) {
+        std::u16string folder = installFolderInPrefix(prefix);
+        if (!folder.empty()) return folder;
+    }
+    return {};
 }
 
 std::u16string installFolderInPrefix(const std::filesystem::path& prefix) {

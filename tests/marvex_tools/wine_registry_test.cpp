@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/game_install.h"
 #include "platform/wine_install.h"
@@ -194,6 +197,129 @@ TEST(WineInstall, RefusesControlCharactersInTheFolder) {
     const WinePrefix wine;
     writeBytes(wine.prefix() / "system.reg", kHeader + "\"CD\"=\"C:\\\\Games\\nmore\"\n");
     EXPECT_EQ(installFolderInPrefix(wine.prefix()), u"");
+}
+
+// The registry keeps the path as the installer typed it; the disk may spell it otherwise.
+struct CaseCase {
+    const char* what;
+    std::vector<const char*> foldersBelowDriveC;
+    std::u16string windowsPath;
+    const char* expectedBelowDriveC;
+};
+
+void PrintTo(const CaseCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class FolderCase : public testing::TestWithParam<CaseCase> {};
+
+TEST_P(FolderCase, IsFoundAsWindowsFindsIt) {
+    const CaseCase& c = GetParam();
+    const WinePrefix wine;
+    for (const char* folder : c.foldersBelowDriveC) {
+        std::filesystem::create_directories(wine.driveC() / folder);
+    }
+    EXPECT_EQ(mapWindowsPath(wine.prefix(), c.windowsPath), wine.driveC() / c.expectedBelowDriveC);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WineInstall, FolderCase,
+    testing::Values(
+        CaseCase{"other case throughout", {"Games/HOI3"}, u"C:\\games\\hoi3", "Games/HOI3"},
+        CaseCase{
+            "exact name first", {"Games/HOI3", "games/hoi3"}, u"C:\\games\\hoi3", "games/hoi3"},
+        CaseCase{"first in name order", {"GAMES/x", "Games/y"}, u"C:\\games", "GAMES"},
+        CaseCase{
+            "missing part kept as given", {"Games"}, u"C:\\GAMES\\HoI3\\music", "Games/HoI3/music"},
+        CaseCase{"letters beyond ASCII as they are",
+                 {"Jeux/\u00c9dition"},
+                 u"C:\\jeux\\\u00e9dition",
+                 "Jeux/\u00e9dition"}),
+    [](const testing::TestParamInfo<CaseCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(WineInstall, TheRegistryPathFindsTheFolderInAnyCase) {
+    const WinePrefix wine;
+    std::filesystem::create_directories(wine.driveC() / "Games" / "HOI3");
+    writeBytes(wine.prefix() / "system.reg", kHeader + "\"CD\"=\"C:\\\\games\\\\hoi3\"\n");
+    EXPECT_EQ(installFolderInPrefix(wine.prefix()), (wine.driveC() / "Games" / "HOI3").u16string());
+}
+
+struct PrefixCase {
+    const char* what;
+    const char* winePrefix;  // nullptr: not set
+    const char* home;
+    std::vector<std::filesystem::path> expected;
+};
+
+void PrintTo(const PrefixCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Prefixes : public testing::TestWithParam<PrefixCase> {};
+
+TEST_P(Prefixes, WinePrefixFirstThenTheHomesWine) {
+    const PrefixCase& c = GetParam();
+    EXPECT_EQ(marvex::wine::candidatePrefixes(c.winePrefix, c.home), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WineInstall, Prefixes,
+    testing::Values(PrefixCase{"home only", nullptr, "/home/u", {"/home/u/.wine"}},
+                    PrefixCase{"both", "/srv/hoi3", "/home/u", {"/srv/hoi3", "/home/u/.wine"}},
+                    PrefixCase{"relative prefix ignored", "hoi3", "/home/u", {"/home/u/.wine"}},
+                    PrefixCase{"empty prefix ignored", "", "/home/u", {"/home/u/.wine"}},
+                    PrefixCase{"prefix without home", "/srv/hoi3", nullptr, {"/srv/hoi3"}},
+                    PrefixCase{"empty home", nullptr, "", {}},
+                    PrefixCase{"neither", nullptr, nullptr, {}}),
+    [](const testing::TestParamInfo<PrefixCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(WineInstall, TheGameIsLookedForInWinePrefixThenInTheHomesWine) {
+    const WinePrefix named("present.reg");
+    const WinePrefix home("odd_escapes.reg");
+    std::filesystem::create_directories(named.driveC() / "Games" / "Hearts of Iron III");
+    const ScopedVariable homeVariable("HOME", home.prefix().parent_path().string());
+    {
+        const ScopedVariable prefixVariable("WINEPREFIX", named.prefix().string());
+        EXPECT_EQ(marvex::platform::gameInstallFolder(),
+                  (named.driveC() / "Games" / "Hearts of Iron III").u16string());
+    }
+    // A named prefix without the game leaves the home's prefix to look in.
+    const WinePrefix empty;
+    const ScopedVariable prefixVariable("WINEPREFIX", empty.prefix().string());
+    EXPECT_EQ(marvex::platform::gameInstallFolder(),
+              (home.driveC() / "Jeux/\u00c9dition qA/Hearts of Iron III").u16string());
 }
 
 }  // namespace
