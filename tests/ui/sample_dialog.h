@@ -23,6 +23,7 @@ inline constexpr int kTree = 1070;
 inline constexpr int kLink = 1080;
 inline constexpr int kPane = 1090;
 inline constexpr int kGroup = 1091;
+inline constexpr int kGroupCheck = 1092;  // on the group's title line
 inline constexpr int kButton = 1100;
 inline constexpr int kMultiLine = 1110;
 inline constexpr int kMenuNew = 1501;
@@ -60,6 +61,8 @@ inline constexpr ControlSpec kControls[] = {
     {kButton, ControlKind::PushButton, {200, 140, 50, 14}, u"按钮"},
     {kIdOk, ControlKind::DefaultPushButton, {250, 160, 40, 14}, u"确定"},
     {kIdCancel, ControlKind::PushButton, {200, 160, 40, 14}, u"取消"},
+    // Last, so the first control to take the focus stays the first edit.
+    {kGroupCheck, ControlKind::CheckBox, {24, 3, 12, 10}},
 };
 
 inline constexpr MenuItemSpec kFileItems[] = {

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "dialogkit_qt/qt_group_box.h"
 #include "dialogkit_qt/qt_surface.h"
 #include "dialogkit_qt/qt_text.h"
 #include "dialogkit_qt/qt_toolkit.h"
@@ -70,18 +71,38 @@ class Builder {
             surface_.setText(id, captionText(row.caption, catalog_));
         }
         if (row.kind == ControlKind::Icon) surface_.setControlIcon(id, row.caption.icon);
-        if (row.kind == ControlKind::GroupBox) groupBoxes_.push_back(widget);
+        if (row.kind == ControlKind::GroupBox) {
+            groupBoxes_.push_back(static_cast<KitGroupBox*>(widget));
+        } else {
+            others_.push_back(widget);
+        }
         if (!firstFocus_ && takesFocus(row, widget)) firstFocus_ = widget;
     }
 
     void finish() {
-        // Group boxes frame other controls; they must never cover them.
-        for (QWidget* box : groupBoxes_) box->lower();
+        // Group boxes frame other controls; they must never cover them. A control on a
+        // frame's line (a check box on a group's title line) paints its background over
+        // the line, as the platform's controls do, so the line never runs through it.
+        for (KitGroupBox* box : groupBoxes_) {
+            box->lower();
+            for (QWidget* control : others_) {
+                if (crossesAny(control->geometry(), box->frameLinesInParent())) {
+                    control->setAutoFillBackground(true);
+                }
+            }
+        }
         if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
     }
 
   private:
     static QRect toQRect(PixelRect r) { return QRect(r.x, r.y, r.width, r.height); }
+
+    static bool crossesAny(const QRect& control, const std::array<QRect, 4>& lines) {
+        for (const QRect& line : lines) {
+            if (control.intersects(line)) return true;
+        }
+        return false;
+    }
 
     static bool takesFocus(const ControlSpec& row, const QWidget* widget) {
         return (row.flags & (kDisabled | kHidden)) == 0 && (widget->focusPolicy() & Qt::TabFocus);
@@ -122,7 +143,7 @@ class Builder {
                 return option;
             }
             case ControlKind::GroupBox:
-                return new QGroupBox(caption, client_);
+                return new KitGroupBox(caption, client_);
             case ControlKind::Label:
             case ControlKind::LabelNoWrap: {
                 auto* label = new QLabel(client_);
@@ -233,7 +254,8 @@ class Builder {
     const leadercore::StringCatalog& catalog_;
     FocusWatcher* focusWatcher_ = nullptr;
     QButtonGroup* radioGroup_ = nullptr;
-    std::vector<QWidget*> groupBoxes_;
+    std::vector<KitGroupBox*> groupBoxes_;
+    std::vector<QWidget*> others_;
     QWidget* firstFocus_ = nullptr;
     int nextUnnamedId_ = -1000;  // unnamed labels get numbers no code uses
 };
