@@ -1,0 +1,93 @@
+// Reads a mod with 100,000 existing leaders, as leadergen --mod does, and prints how long
+// it takes. Usage: mod_scan_bench [FOLDER] (default: a fresh folder in the temp folder)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "id_index.h"
+#include "mod_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLeaders = 100000;
+constexpr int kFiles = 100;  // one country's file each, as a big mod has them
+constexpr int kFirstId = 590000;
+constexpr int kRounds = 7;
+constexpr int kRunSize = 17000;  // the preset's 4000 + 6000 + 7000
+
+// One entry as leadergen writes it: a GBK name, four traits, the history block.
+std::string entry(int id) {
+    const std::string number = std::to_string(id);
+    return number + " = {\r\n\tname = \"3\xB9\xC5\xB5\xC2\xC0\xEF\xB0\xB2 \xCD\xF5\"\r\n" +
+           "\tcountry = GER\r\n\ttype = land\r\n\tskill = 2\r\n\tmax_skill = 3\r\n" +
+           "\tloyalty = 1.00\r\n\tpicture = L" + number +
+           "\r\n\tadd_trait = brilliant\r\n\tadd_trait = offensive_doctrine\r\n" +
+           "\tadd_trait = winter_specialist\r\n\thistory = {\r\n" +
+           "\t\t1936.1.1 = { rank = 2 }\r\n\t\t1950.1.1 = { rank = 0 }\r\n\t}\r\n}\r\n";
+}
+
+std::uintmax_t writeMod(const fs::path& mod) {
+    const fs::path leaders = mod / "history" / "leaders";
+    fs::create_directories(leaders);
+    std::uintmax_t bytes = 0;
+    constexpr int kPerFile = kLeaders / kFiles;
+    for (int file = 0; file < kFiles; ++file) {
+        std::string text = "# country " + std::to_string(file) + "\r\n";
+        for (int i = 0; i < kPerFile; ++i) text += entry(kFirstId + file * kPerFile + i);
+        std::ofstream(leaders / ("C" + std::to_string(file) + ".txt"), std::ios::binary) << text;
+        bytes += text.size();
+    }
+    return bytes;
+}
+
+double milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path mod =
+        argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "leaders-mod-scan-bench";
+    const std::uintmax_t bytes = writeMod(mod);
+
+    // The best and the middle of a few rounds: other work on the machine only adds time.
+    std::vector<double> readTimes, placeTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = Clock::now();
+        modids::ModIds read = modids::readModIds({mod}, {});
+        const auto readDone = Clock::now();
+        if (!read.error.empty() || static_cast<int>(read.places.size()) != kLeaders) {
+            std::fprintf(stderr, "mod_scan_bench: %s\n", read.error.c_str());
+            return 1;
+        }
+        const modids::IdIndex index(std::move(read.places));
+        const auto first = index.lowestFreeFirst(kFirstId, kRunSize, INT32_MAX);
+        const auto duplicates = index.duplicates();
+        const auto placed = Clock::now();
+        if (first != kFirstId + kLeaders || !duplicates.empty()) {
+            std::fprintf(stderr, "mod_scan_bench: wrong free range\n");
+            return 1;
+        }
+        readTimes.push_back(milliseconds(readDone - start));
+        placeTimes.push_back(milliseconds(placed - readDone));
+    }
+    std::sort(readTimes.begin(), readTimes.end());
+    std::sort(placeTimes.begin(), placeTimes.end());
+    std::printf(
+        "%d leaders in %d files, %.1f MB (files in the page cache): read and scanned in %.1f ms "
+        "best, %.1f ms middle (%.0f MB/s); index, free range and duplicates %.1f ms best, %.1f "
+        "ms middle\n",
+        kLeaders, kFiles, static_cast<double>(bytes) / 1e6, readTimes.front(),
+        readTimes[kRounds / 2], static_cast<double>(bytes) / 1e3 / readTimes.front(),
+        placeTimes.front(), placeTimes[kRounds / 2]);
+    if (argc <= 1) fs::remove_all(mod);
+    return 0;
+}

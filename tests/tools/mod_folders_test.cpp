@@ -1,0 +1,129 @@
+#include "mod_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../core/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using modids::IdPlace;
+using modids::readModIds;
+
+std::vector<std::string> described(const std::vector<IdPlace>& places) {
+    std::vector<std::string> texts;
+    for (const IdPlace& place : places)
+        texts.push_back(std::to_string(place.id) + " " + modids::describePlace(place));
+    return texts;
+}
+
+std::string utf8(const fs::path& path) {
+    const std::u8string text = path.generic_u8string();
+    return {text.begin(), text.end()};
+}
+
+const fs::path kMod = MOD_FIXTURE;
+
+TEST(ModFolders, ReadsEveryLeaderFileOfTheFixture) {
+    const modids::ModIds read = readModIds({kMod}, {});
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.filesRead, 2);  // notes.md is no leader file
+    const std::string eng = utf8(kMod / "history/leaders/ENG.txt");
+    const std::string ger = utf8(kMod / "history/leaders/GER.txt");
+    // Commented out (590003) and nested (590004) keys are not IDs.
+    EXPECT_EQ(described(read.places),
+              (std::vector<std::string>{"590005 " + eng + ":2", "590006 " + eng + ":16",
+                                        "590001 " + eng + ":30", "590020 " + eng + ":44",
+                                        "590000 " + ger + ":2", "590001 " + ger + ":16",
+                                        "590002 " + ger + ":31"}));
+}
+
+TEST(ModFolders, TheFileBeingReplacedDoesNotCount) {
+    const modids::ModIds read = readModIds({kMod}, kMod / "history" / "leaders" / "GER.txt");
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.filesRead, 1);
+    EXPECT_EQ(read.places.size(), 4u);
+}
+
+struct FolderCase {
+    const char* name;
+    std::function<void(const fs::path&)> arrange;  // inside the folder read
+    int places;
+    const char* error;  // "" or what the error names after the folder
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void writeLeaders(const fs::path& folder, const char* name, const std::string& bytes) {
+    fs::create_directories(folder / "history" / "leaders");
+    writeBytes(folder / "history" / "leaders" / name, bytes);
+}
+
+class ReadModIds : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(ReadModIds, ReadsOrNamesTheFileThatStoppedIt) {
+    const FolderCase& c = GetParam();
+    TempFolder folder;
+    c.arrange(folder.path());
+    const modids::ModIds read = readModIds({folder.path()}, {});
+    EXPECT_EQ(static_cast<int>(read.places.size()), c.places);
+    if (std::string(c.error).empty()) {
+        EXPECT_EQ(read.error, "");
+    } else {
+        EXPECT_EQ(read.error.rfind(utf8(folder.path()) + c.error, 0), 0u) << read.error;
+    }
+}
+
+std::vector<FolderCase> folderCases() {
+    std::vector<FolderCase> cases{
+        {"NoLeadersFolderYet", [](const fs::path&) {}, 0, ""},
+        {"EmptyLeadersFolder",
+         [](const fs::path& f) { fs::create_directories(f / "history/leaders"); }, 0, ""},
+        {"UpperCaseExtension", [](const fs::path& f) { writeLeaders(f, "SOV.TXT", "1 = { }\n"); },
+         1, ""},
+        {"FolderNamedLikeAFileIsSkipped",
+         [](const fs::path& f) {
+             fs::create_directories(f / "history/leaders/old.txt");
+             writeLeaders(f, "ITA.txt", "1 = { }\n2 = { }\n");
+         },
+         2, ""},
+        {"UnparsableFileNamedWithItsLine",
+         [](const fs::path& f) {
+             writeLeaders(f, "A.txt", "1 = { }\n");
+             writeLeaders(f, "B.txt", "2 = { }\n3 = {\n");
+         },
+         1, "/history/leaders/B.txt:2: "},
+        {"MissingFolder", [](const fs::path& f) { fs::remove(f); }, 0, ": no such folder"},
+    };
+#ifdef __linux__
+    // Reading this file fails with EIO at once: a read error caused, not pretended.
+    cases.push_back({"ReadErrorNamesTheFile",
+                     [](const fs::path& f) {
+                         fs::create_directories(f / "history/leaders");
+                         fs::create_symlink("/proc/self/mem", f / "history/leaders/GER.txt");
+                     },
+                     0, "/history/leaders/GER.txt: "});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ReadModIds, ::testing::ValuesIn(folderCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ModFolders, ReadsFolderAfterFolderAndStopsAtTheFirstError) {
+    TempFolder game, mod;
+    writeLeaders(game.path(), "GER.txt", "1 = { }\n");
+    writeLeaders(mod.path(), "GER.txt", "1 = { }\n}\n");
+    const modids::ModIds read = readModIds({game.path(), mod.path()}, {});
+    EXPECT_EQ(read.places.size(), 1u);
+    EXPECT_EQ(read.error, utf8(mod.path()) + "/history/leaders/GER.txt:2: " +
+                              "a closing brace with no block open");
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "defined_ids.h"
+
+#include <algorithm>
+#include <array>
+
+namespace modids {
+
+namespace {
+
+enum class ByteClass : std::uint8_t { Word, Blank, LineEnd, Comment, Quote, Open, Close, Equals };
+
+constexpr std::array<ByteClass, 256> makeClasses() {
+    std::array<ByteClass, 256> classes{};
+    classes.fill(ByteClass::Word);
+    for (const unsigned char blank : {' ', '\t', '\r', '\f', '\v'})
+        classes[blank] = ByteClass::Blank;
+    classes['\n'] = ByteClass::LineEnd;
+    classes['#'] = ByteClass::Comment;
+    classes['"'] = ByteClass::Quote;
+    classes['{'] = ByteClass::Open;
+    classes['}'] = ByteClass::Close;
+    classes['='] = ByteClass::Equals;
+    return classes;
+}
+constexpr std::array<ByteClass, 256> kClasses = makeClasses();
+
+// Inside a block only braces, quotes, comments, line ends and GBK lead bytes matter; the
+// bytes between them are passed over in one tight loop, for the bulk of every file.
+constexpr std::array<bool, 256> makeStops() {
+    std::array<bool, 256> stops{};
+    for (const unsigned char stop : {'\n', '#', '"', '{', '}'}) stops[stop] = true;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) stops[static_cast<std::size_t>(lead)] = true;
+    return stops;
+}
+constexpr std::array<bool, 256> kStopsInsideBlock = makeStops();
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// Longer keys are no ID a run can reach, and would not fit the value.
+constexpr std::size_t kMostIdDigits = 18;
+
+// A GBK character is a lead byte and a trail byte, and the trail byte may be `{` or `}`:
+// inside a word the pair stays together. Quotes, `=`, `#` and line ends are never trail
+// bytes, so quoted names and comments need no such care.
+bool isGbkPair(unsigned char lead, unsigned char trail) {
+    return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+}
+
+class Scanner {
+  public:
+    explicit Scanner(std::string_view bytes) : bytes_(bytes) {
+        if (bytes_.substr(0, kUtf8Mark.size()) == kUtf8Mark) at_ = kUtf8Mark.size();
+    }
+
+    DefinedIds run() {
+        while (at_ < bytes_.size() && !result_.error) step();
+        if (!result_.error && depth_ > 0)
+            fail(blockLine_, "the block opened on this line is never closed");
+        return std::move(result_);
+    }
+
+  private:
+    // The top level is a row of `key = value`; an ID is a decimal key whose value is a block.
+    enum class Expect { Key, EqualsAfterId, BlockAfterId };
+
+    void step() {
+        if (depth_ > 0) skipInsideBlock();
+        if (at_ == bytes_.size()) return;
+        const auto byte = static_cast<unsigned char>(bytes_[at_]);
+        switch (kClasses[byte]) {
+            case ByteClass::Blank:
+                ++at_;
+                return;
+            case ByteClass::LineEnd:
+                ++line_;
+                ++at_;
+                return;
+            case ByteClass::Comment:
+                skipComment();
+                return;
+            case ByteClass::Quote:
+                skipQuoted();
+                return;
+            case ByteClass::Open:
+                open();
+                return;
+            case ByteClass::Close:
+                close();
+                return;
+            case ByteClass::Equals:
+                ++at_;
+                expect_ = expect_ == Expect::EqualsAfterId ? Expect::BlockAfterId : Expect::Key;
+                return;
+            case ByteClass::Word:
+                word();
+                return;
+        }
+    }
+
+    void skipInsideBlock() {
+        const char* const data = bytes_.data();
+        const std::size_t size = bytes_.size();
+        std::size_t at = at_;
+        for (;;) {
+            while (at < size && !kStopsInsideBlock[static_cast<unsigned char>(data[at])]) ++at;
+            if (at == size) break;
+            const auto byte = static_cast<unsigned char>(data[at]);
+            if (byte < 0x81) break;
+            const bool pair =
+                at + 1 < size && isGbkPair(byte, static_cast<unsigned char>(data[at + 1]));
+            at += pair ? 2 : 1;
+        }
+        at_ = at;
+    }
+
+    void skipComment() {
+        const std::size_t end = bytes_.find('\n', at_);
+        at_ = end == std::string_view::npos ? bytes_.size() : end;
+    }
+
+    void skipQuoted() {
+        const int opened = line_;
+        const std::size_t close = bytes_.find('"', at_ + 1);
+        if (close == std::string_view::npos) {
+            fail(opened, "the quoted text opened on this line is never closed");
+            return;
+        }
+        line_ +=
+            static_cast<int>(std::count(bytes_.begin() + static_cast<std::ptrdiff_t>(at_),
+                                        bytes_.begin() + static_cast<std::ptrdiff_t>(close), '\n'));
+        at_ = close + 1;
+        expect_ = Expect::Key;
+    }
+
+    void open() {
+        if (depth_ == 0) {
+            if (expect_ == Expect::BlockAfterId) result_.ids.push_back({pendingId_, pendingLine_});
+            blockLine_ = line_;
+        }
+        ++depth_;
+        ++at_;
+        expect_ = Expect::Key;
+    }
+
+    void close() {
+        if (depth_ == 0) {
+            fail(line_, "a closing brace with no block open");
+            return;
+        }
+        --depth_;
+        ++at_;
+        expect_ = Expect::Key;
+    }
+
+    void word() {
+        const std::size_t begin = at_;
+        bool digitsOnly = true;
+        while (at_ < bytes_.size()) {
+            const auto byte = static_cast<unsigned char>(bytes_[at_]);
+            if (kClasses[byte] != ByteClass::Word) break;
+            if (byte < '0' || byte > '9') digitsOnly = false;
+            const bool pair = at_ + 1 < bytes_.size() &&
+                              isGbkPair(byte, static_cast<unsigned char>(bytes_[at_ + 1]));
+            at_ += pair ? 2 : 1;
+        }
+        const std::size_t length = at_ - begin;
+        if (depth_ > 0 || !digitsOnly || length > kMostIdDigits) {
+            expect_ = Expect::Key;
+            return;
+        }
+        std::int64_t id = 0;
+        for (std::size_t i = begin; i < at_; ++i) id = id * 10 + (bytes_[i] - '0');
+        pendingId_ = id;
+        pendingLine_ = line_;
+        expect_ = Expect::EqualsAfterId;
+    }
+
+    void fail(int line, const char* reason) { result_.error = ScanError{line, reason}; }
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    int depth_ = 0;
+    int blockLine_ = 0;  // where the open top-level block began
+    Expect expect_ = Expect::Key;
+    std::int64_t pendingId_ = 0;
+    int pendingLine_ = 0;
+    DefinedIds result_;
+};
+
+}  // namespace
+
+DefinedIds scanDefinedIds(std::string_view bytes) {
+    return Scanner(bytes).run();
+}
+
+}  // namespace modids
