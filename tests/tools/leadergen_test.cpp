@@ -1,67 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
 #include <regex>
 #include <string>
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
-#include "../core/temp_folder.h"
+#include "leadergen_runner.h"
 
 namespace {
-
-struct Result {
-    int exitCode;
-    std::string out;  // standard output
-};
-
-#ifdef _WIN32
-std::wstring wide(const std::string& utf8) {
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
-                        length);
-    return text;
-}
-
-// Runs leadergen.exe in `folder` through cmd.exe, with standard error folded into NUL. The
-// arguments are written for a POSIX shell: cmd quotes with double quotes instead.
-Result runLeadergen(const std::filesystem::path& folder, std::string args) {
-    std::replace(args.begin(), args.end(), '\'', '"');
-    const std::filesystem::path program = std::filesystem::absolute(LEADERGEN_PATH);
-    const std::wstring command = L"cd /d \"" + folder.wstring() + L"\" && \"" + program.wstring() +
-                                 L"\" " + wide(args) + L" 2>NUL";
-    Result result{-1, {}};
-    FILE* pipe = _wpopen(command.c_str(), L"rb");  // binary: the bytes exactly as written
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.out.append(buffer.data(), n);
-    result.exitCode = _pclose(pipe);
-    return result;
-}
-#else
-// Runs leadergen in `folder` with standard error folded into /dev/null.
-Result runLeadergen(const std::filesystem::path& folder, const std::string& args) {
-    const std::string command =
-        "cd '" + folder.string() + "' && '" LEADERGEN_PATH "' " + args + " 2>/dev/null";
-    Result result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-#endif
 
 int count(const std::string& text, const std::regex& pattern) {
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern),
@@ -72,7 +16,7 @@ int count(const std::string& text, const std::regex& pattern) {
 
 TEST(Leadergen, WritesTheRunIntoTheNamedFile) {
     TempFolder folder;
-    const Result r =
+    const LeadergenResult r =
         runLeadergen(folder.path(),
                      "-o mod.txt --country sov --land 3 --air 2 --sea 1 --style russian "
                      "--portraits set=SOV --no-old-guard --max-traits 6");
@@ -94,7 +38,7 @@ TEST(Leadergen, WritesTheRunIntoTheNamedFile) {
 
 TEST(Leadergen, PreviewGoesToStandardOutputAsUtf8) {
     TempFolder folder;
-    const Result r =
+    const LeadergenResult r =
         runLeadergen(folder.path(), "--preview --country CHI --style chinese --no-skill-prefix");
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.rfind("0 = {\r\n\tname = \"", 0), 0u);
@@ -143,7 +87,7 @@ TEST(Leadergen, SurnameOnlyStylesAndCodePages) {
 TEST(Leadergen, ChineseTagAndFileNameArriveIntact) {
     // Windows hands programs their arguments in its ANSI code page unless asked for UTF-16.
     TempFolder folder;
-    const Result r = runLeadergen(
+    const LeadergenResult r = runLeadergen(
         folder.path(), "-o 将领.txt --country 中国 --custom-country --land 2 --style chinese");
     ASSERT_EQ(r.exitCode, 0);
     const std::string text = readBytes(folder.path() / std::filesystem::path(u8"将领.txt"));

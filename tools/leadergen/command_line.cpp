@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "decimal_argument.h"
 #include "exit_codes.h"
 #include "utf.h"
 
@@ -25,22 +26,30 @@ const std::map<std::string, std::int32_t> kDistributions{
 const std::map<std::string, std::int32_t> kPortraitSets{
     {"GER", 1}, {"ENG", 2}, {"SOV", 3}, {"USA", 4}, {"JAP", 5}};
 
+constexpr std::int32_t kLowestSkill = 0;
+constexpr std::int32_t kHighestSkill = 10;
+constexpr std::int32_t kFewestMostTraits = 1;
+constexpr std::int32_t kMostTraits = 6;
+
+// Arguments are UTF-8 on every platform; on Windows a path made from a plain string would
+// not read them as UTF-8.
+std::filesystem::path utf8Path(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 // Portraits: "sequential", "same=N" or "set=TAG".
 bool applyPortraits(const std::string& text, GenerationSettings& s, std::string& error) {
     if (text == "sequential") return true;
     if (text.rfind("same=", 0) == 0) {
-        try {
-            std::size_t used = 0;
-            const long long number = std::stoll(text.substr(5), &used);
-            if (used != text.size() - 5 || number < INT32_MIN || number > INT32_MAX)
-                throw std::out_of_range("");
-            s.samePortrait = 1;
-            s.portraitNumber = static_cast<std::int32_t>(number);
-            return true;
-        } catch (const std::exception&) {
-            error = "--portraits same=N needs a whole number, got '" + text.substr(5) + "'";
+        const std::string number = text.substr(5);
+        const std::optional<std::int64_t> value = parseSignedDecimal(number);
+        if (!value || *value < INT32_MIN || *value > INT32_MAX) {
+            error = "--portraits same=N " + decimalRefusal(number, INT32_MIN, INT32_MAX);
             return false;
         }
+        s.samePortrait = 1;
+        s.portraitNumber = static_cast<std::int32_t>(*value);
+        return true;
     }
     if (text.rfind("set=", 0) == 0) {
         const auto set = kPortraitSets.find(text.substr(4));
@@ -72,35 +81,47 @@ ParseResult parseCommandLine(int argc, char** argv) {
     app.add_option("-o", output, "Output file (default Leaders.txt in the current folder)");
     app.add_flag("--preview", inv.preview,
                  "Print one land leader (ID 0) to standard output instead");
-    app.add_option("--country", tag, "Country tag, e.g. GER")->required();
+    CLI::Option* country = app.add_option("--country", tag, "Country tag, e.g. GER");
     app.add_flag("--custom-country", custom, "Accept a tag that is not one of the game's");
-    app.add_option("--land", s.landCount, "Number of land leaders")->default_val(0);
-    app.add_option("--air", s.airCount, "Number of air leaders")->default_val(0);
-    app.add_option("--sea", s.seaCount, "Number of sea leaders")->default_val(0);
+    addDecimalOption(app, "--land", s.landCount, INT32_MIN, INT32_MAX,
+                     "Number of land leaders (default 0)");
+    addDecimalOption(app, "--air", s.airCount, INT32_MIN, INT32_MAX,
+                     "Number of air leaders (default 0)");
+    addDecimalOption(app, "--sea", s.seaCount, INT32_MIN, INT32_MAX,
+                     "Number of sea leaders (default 0)");
     app.add_option("--style", style, "Name style")
         ->transform(CLI::IsMember(kStyles))
         ->default_val("english");
     app.add_option("--name", nameMode, "Name parts: full, given or surname")
         ->transform(CLI::IsMember(kNameModes));
-    app.add_option("--skill", s.skillCeiling, "Skill ceiling")
-        ->check(CLI::Range(0, 10))
-        ->default_val(3);
+    addDecimalOption(app, "--skill", s.skillCeiling, kLowestSkill, kHighestSkill,
+                     "Skill ceiling, 0 to 10 (default 3)");
     app.add_flag("--no-skill-prefix", noSkillPrefix,
                  "Do not put the maximum skill before the name");
     app.add_flag("--no-old-guard", noOldGuard, "Never give the old_guard trait");
     app.add_flag("--ftm", ftm, "Only the land traits of For the Motherland");
-    app.add_option("--max-traits", s.maxTraitCount, "Maximum number of traits")
-        ->check(CLI::Range(1, 6))
-        ->default_val(3);
+    addDecimalOption(app, "--max-traits", s.maxTraitCount, kFewestMostTraits, kMostTraits,
+                     "Maximum number of traits, 1 to 6 (default 3)");
     app.add_option("--traits", traits, "How the number of traits is drawn")
         ->transform(CLI::IsMember(kDistributions))
         ->default_val("uniform");
     app.add_option("--portraits", portraits, "sequential, same=N or set=GER|ENG|SOV|USA|JAP")
         ->default_val("sequential");
     app.add_flag("--progress", inv.progress, "Show a progress bar on standard error");
+    std::vector<std::string> mods;
+    CLI::Option* mod =
+        app.add_option("--mod", mods,
+                       "A game or mod folder (repeatable): the run must not use an ID that its "
+                       "history/leaders/*.txt files define");
+    mod->type_name("DIR")->excludes("--preview");
+    app.add_flag("--check", inv.checkOnly,
+                 "With --mod: list every ID defined more than once, with its places, and "
+                 "generate nothing (exit 0 none, 3 some)")
+        ->needs(mod);
 
     try {
         app.parse(argc, argv);
+        if (!inv.checkOnly && country->count() == 0) throw CLI::RequiredError("--country");
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return {std::nullopt, code == 0 ? kExitSuccess : kExitRefused};
@@ -110,9 +131,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
         return ParseResult{std::nullopt, kExitRefused};
     };
 
-    // The argument is UTF-8 on every platform; on Windows a path made from a plain string
-    // would not read it as UTF-8.
-    inv.output = std::filesystem::path(std::u8string(output.begin(), output.end()));
+    inv.output = utf8Path(output);
+    for (const std::string& folder : mods) inv.modFolders.push_back(utf8Path(folder));
     s.countryTag = fromUtf8(tag);
     s.allowCustomCountry = custom ? 1 : 0;
     s.nameStyle = kStyles.at(style);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "generation_settings.h"
 
@@ -13,6 +14,9 @@ struct Invocation {
     std::filesystem::path output = "Leaders.txt";
     bool preview = false;
     bool progress = false;
+    // Folders whose history/leaders files hold IDs in use (the game's, the mod's).
+    std::vector<std::filesystem::path> modFolders;
+    bool checkOnly = false;  // list the IDs defined twice, generate nothing
 };
 
 struct ParseResult {

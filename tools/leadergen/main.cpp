@@ -1,13 +1,20 @@
 // leadergen: the full generator's rules on the command line, for scripted mod builds.
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "catalog_numbers.h"
 #include "catalogs.h"
 #include "command_line.h"
 #include "exit_codes.h"
 #include "generation_run.h"
+#include "mod_check.h"
+#include "mod_folders.h"
+#include "run_placement.h"
+#include "standard_streams.h"
 #include "system_random.h"
 #include "terminal_dialog.h"
 #include "utf.h"
@@ -39,6 +46,34 @@ void explainRefusal(const leadergen::TerminalDialog& dialog) {
     }
 }
 
+std::string displayName(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+// The English line under the run's own report of an outcome that is no success.
+void explainOutcome(RunOutcome outcome, const std::filesystem::path& file) {
+    const std::string name = displayName(file);
+    switch (outcome) {
+        case RunOutcome::Completed:
+        case RunOutcome::Refused:
+            return;
+        case RunOutcome::CannotCreate:
+            std::cerr << "leadergen: cannot create " << name
+                      << " (its folder refuses new files); the previous file is kept\n";
+            return;
+        case RunOutcome::WriteFailed:
+            std::cerr << "leadergen: writing " << name
+                      << " failed (the reason is above); the previous file is kept\n";
+            return;
+        case RunOutcome::Unrepresentable:
+            std::cerr << "leadergen: a leader holds a character that the file's code page "
+                         "cannot hold (named above); "
+                      << name << " was not written, the previous file is kept\n";
+            return;
+    }
+}
+
 int exitCodeOf(RunOutcome outcome) {
     switch (outcome) {
         case RunOutcome::Completed:
@@ -53,13 +88,46 @@ int exitCodeOf(RunOutcome outcome) {
     return leadergen::kExitIoFailure;
 }
 
+// Counts that the run itself will refuse are left to its own report.
+std::optional<std::int64_t> placeableCount(const GenerationSettings& s) {
+    if (s.landCount < 0 || s.airCount < 0 || s.seaCount < 0) return std::nullopt;
+    return std::int64_t{s.landCount} + s.airCount + s.seaCount;
+}
+
+int printPreview(const std::u16string& preview) {
+    errno = 0;
+    std::cout << toUtf8(preview) << std::flush;
+    if (std::cout) return leadergen::kExitSuccess;
+    std::cerr << "leadergen: cannot write the preview to standard output: "
+              << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
+    return leadergen::kExitIoFailure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    leadergen::prepareStandardStreams();
     leadergen::Utf8Console console(argc, argv);
     leadergen::ParseResult parsed = leadergen::parseCommandLine(console.argc(), console.argv());
     if (!parsed.invocation) return parsed.exitCode;
     const leadergen::Invocation& inv = *parsed.invocation;
+
+    if (!inv.modFolders.empty()) {
+        // A check replaces nothing, so every file counts.
+        modids::ModIds read = modids::readModIds(
+            inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output);
+        if (!read.error.empty()) {
+            std::cerr << "leadergen: " << read.error << "\n";
+            return leadergen::kExitRefused;
+        }
+        const modids::IdIndex inUse(std::move(read.places));
+        if (inv.checkOnly)
+            return leadergen::reportDuplicateIds(inUse, read.filesRead, std::cout, std::cerr);
+        if (const std::optional<std::int64_t> count = placeableCount(inv.settings);
+            count && !leadergen::placeRun(inUse, {kFirstLeaderId, *count}, false, kLastIdLimit - 1,
+                                          std::cerr))
+            return leadergen::kExitRefused;
+    }
 
     leadergen::TerminalDialog dialog(inv.settings, std::cerr, inv.progress);
     SystemRandom random;
@@ -70,8 +138,7 @@ int main(int argc, char** argv) {
     if (inv.preview) {
         dialog.setEchoLoads(false);
         outcome = run.preview();
-        if (outcome == RunOutcome::Completed)
-            std::cout << toUtf8(dialog.outputText()) << std::flush;
+        if (outcome == RunOutcome::Completed) return printPreview(dialog.outputText());
     } else {
         outcome = run.generate();
     }
@@ -83,5 +150,6 @@ int main(int argc, char** argv) {
                       << "\n";
         explainRefusal(dialog);
     }
+    explainOutcome(outcome, inv.output);
     return exitCodeOf(outcome);
 }

@@ -25,6 +25,7 @@ class IdIndex {
     std::optional<std::int64_t> lowestFreeFirst(std::int64_t from, std::int64_t count,
                                                 std::int64_t highestLast) const;
     std::vector<DuplicateId> duplicates() const;
+    std::size_t size() const { return places_.size(); }  // definitions, twice-defined IDs twice
 
   private:
     std::vector<IdPlace> places_;  // by ID, then in reading order

@@ -1,0 +1,118 @@
+// leadergen against the leaders a mod already has: refused collisions, the check for IDs
+// defined twice, and the files that cannot be read.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "leadergen_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kMod = MOD_FIXTURE;  // IDs 590000-590002, 590005, 590006, 590020; 590001 twice
+
+std::string withMod(std::string args) {
+    const std::string placeholder = "{mod}";
+    for (std::size_t at = args.find(placeholder); at != std::string::npos;
+         at = args.find(placeholder))
+        args.replace(at, placeholder.size(), quotedArgument(kMod));
+    return args;
+}
+
+struct ModRunCase {
+    const char* name;
+    const char* args;
+    int exitCode;
+    const char* errPart;  // what standard error must say
+    const char* outPart;  // what standard output must hold
+};
+
+void PrintTo(const ModRunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LeadergenWithMod : public ::testing::TestWithParam<ModRunCase> {};
+
+TEST_P(LeadergenWithMod, RefusesOrReportsAndWritesNothing) {
+    const ModRunCase& c = GetParam();
+    TempFolder folder;
+    writeBytes(folder.path() / "Leaders.txt", "previous");
+    const LeadergenResult r = runLeadergen(folder.path(), withMod(c.args));
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find(c.outPart), std::string::npos) << r.out;
+    EXPECT_EQ(readBytes(folder.path() / "Leaders.txt"), "previous");
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LeadergenWithMod,
+    ::testing::Values(
+        ModRunCase{"RunOverAnIdInUse", "--mod {mod} --country GER --land 3", 2,
+                   "hold 590000, already defined at ", ""},
+        ModRunCase{"CollisionNamesFileAndLine", "--mod {mod} --country GER --land 1 --sea 1", 2,
+                   "history/leaders/GER.txt:2;", ""},
+        ModRunCase{"ModGivenTwiceStillOneCollision",
+                   "--mod {mod} --mod {mod} --country GER --land 1", 2, "590000", ""},
+        ModRunCase{"CheckListsEveryPlaceOfATwiceDefinedId", "--mod {mod} --check", 3,
+                   "1 ID defined more than once", "590001 is defined 2 times:\n  "},
+        ModRunCase{"CheckNamesPlacesInReadingOrder", "--mod {mod} --check", 3, "",
+                   "history/leaders/ENG.txt:30\n  "},
+        ModRunCase{"CheckOverTheSameModTwiceDoublesEveryId", "--mod {mod} --mod {mod} --check", 3,
+                   "6 IDs defined more than once", "590020 is defined 2 times:"},
+        ModRunCase{"CheckNeedsAMod", "--check", 2, "--mod", ""},
+        ModRunCase{"PreviewTakesNoMod", "--mod {mod} --preview --country GER", 2, "--preview", ""},
+        ModRunCase{"MissingModFolder", "--mod no-such-mod --country GER --land 1", 2,
+                   "no-such-mod: no such folder", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+void writeLeaders(const fs::path& mod, const char* name, const std::string& bytes) {
+    fs::create_directories(mod / "history" / "leaders");
+    writeBytes(mod / "history" / "leaders" / name, bytes);
+}
+
+TEST(LeadergenWithMod, CheckOfAModWithoutTwiceDefinedIdsExitsWithZero) {
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "1 = { }\n2 = { 1 = { } }\n# 2 = {\n");
+    const LeadergenResult r =
+        runLeadergen(mod.path(), "--mod " + quotedArgument(mod.path()) + " --check");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("2 leader IDs in 1 files, 0 IDs defined more than once"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(mod.fileCount(), 1);
+}
+
+TEST(LeadergenWithMod, FileThatDoesNotParseIsNamedWithItsLine) {
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "1 = { }\r\n2 = {\r\n\tname = \"Hans\r\n");
+    const LeadergenResult r = runLeadergen(mod.path(), "--mod . --country GER --land 1");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("history/leaders/GER.txt:3: the quoted text opened on this line is "
+                         "never closed"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(mod.path() / "Leaders.txt"));
+}
+
+TEST(LeadergenWithMod, TheFileBeingReplacedDoesNotCount) {
+    // Regenerating GER.txt in place: its own old IDs are about to go.
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n590001 = { }\n");
+    writeLeaders(mod.path(), "ENG.txt", "590002 = { }\n");
+    const LeadergenResult r =
+        runLeadergen(mod.path(), "--mod . --country GER --land 2 -o history/leaders/GER.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string text = readBytes(mod.path() / "history" / "leaders" / "GER.txt");
+    EXPECT_EQ(text.rfind("590000 = {\r\n", 0), 0u);
+    EXPECT_NE(text.find("\r\n590001 = {\r\n"), std::string::npos);
+
+    // ENG.txt's 590002 still counts.
+    EXPECT_EQ(runLeadergen(mod.path(), "--mod . --country GER --land 3 -o history/leaders/GER.txt")
+                  .exitCode,
+              2);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "mod_check.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+
+#include "exit_codes.h"
+
+namespace leadergen {
+
+int reportDuplicateIds(const modids::IdIndex& index, int filesRead, std::ostream& out,
+                       std::ostream& err) {
+    const std::vector<modids::DuplicateId> duplicates = index.duplicates();
+    errno = 0;
+    for (const modids::DuplicateId& duplicate : duplicates) {
+        out << duplicate.id << " is defined " << duplicate.places.size() << " times:\n";
+        for (const modids::IdPlace& place : duplicate.places)
+            out << "  " << modids::describePlace(place) << "\n";
+    }
+    out.flush();
+    if (!out) {
+        err << "leadergen: cannot write the list to standard output: "
+            << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
+        return kExitIoFailure;
+    }
+    err << "leadergen: " << index.size() << " leader IDs in " << filesRead << " files, "
+        << duplicates.size() << (duplicates.size() == 1 ? " ID" : " IDs")
+        << " defined more than once\n";
+    return duplicates.empty() ? kExitSuccess : kExitDuplicates;
+}
+
+}  // namespace leadergen
