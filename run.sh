@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts a program.
+# Installs what is missing, builds, and starts a program in the folder it was called from,
+# so Leaders.txt and the probe's files land there.
 #   ./run.sh                  the full generator
+#   ./run.sh kolbrin          the compact generator
 #   ./run.sh leadergen ARGS   the command-line generator with ARGS
+# Everything run.sh says goes to standard error; standard output is the program's own.
 set -euo pipefail
-cd "$(dirname "$0")"
-scripts/install-deps.sh linux
-scripts/build.sh default >/dev/null
+here="$(cd "$(dirname "$0")" && pwd)"
+bin="$here/build/default"
 
-bin=build/default
+say() { echo "run.sh: $*" >&2; }
+
+programs=(marvex kolbrin leadergen)
+"$here/scripts/install-deps.sh" linux >&2
+if [ ! -f "$bin/CMakeCache.txt" ]; then
+  say "first start: configuring and building Marvex, Kolbrin and leadergen into build/default"
+  say "(a few minutes; later starts only rebuild what changed)"
+  cmake --preset default -S "$here" >/dev/null
+fi
+# Only the programs, not the test suite. Ninja shows its progress on the terminal; a build
+# with nothing to do stays silent.
+if ! ninja -C "$bin" -n "${programs[@]}" 2>/dev/null | grep -q '^ninja: no work to do'; then
+  say "building ${programs[*]}"
+  cmake --build "$bin" --target "${programs[@]}" >&2
+fi
+
 case "${1:-}" in
   leadergen) shift; exec "$bin/tools/leadergen" "$@" ;;
   kolbrin) shift; exec "$bin/kolbrin/kolbrin" "$@" ;;
   *)
     # Marvex is a window; without a display there is nothing to show it on.
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-      echo "run.sh: no display for Marvex; for the command-line generator try ./run.sh leadergen --help" >&2
+      say "no display for Marvex; for the command-line generator try ./run.sh leadergen --help"
       exit 1
     fi
     exec "$bin/marvex/marvex" "$@" ;;

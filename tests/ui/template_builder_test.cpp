@@ -91,6 +91,20 @@ TEST_F(TemplateBuilder, BuildsTheMenuBarWithGrayedItems) {
     EXPECT_FALSE(surface->hasMenuItem(kIdOk));
 }
 
+// A dialog window has a modal frame with a system menu and a close box only, and a size the
+// user cannot change.
+TEST_F(TemplateBuilder, GivesADialogAFixedFrameWithoutMinimiseOrMaximise) {
+    const QWidget* window = qt::window(*surface);
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->minimumSize(), window->size());
+}
+
 TEST_F(TemplateBuilder, PlacesAChildPageInsideItsHostControl) {
     auto page = fakes.toolkit.build(sample::kPage, sample::catalog(), surface.get(), sample::kTabs);
     QWidget* pageWidget = qt::window(*page);
