@@ -108,6 +108,11 @@ ParseResult parseCommandLine(int argc, char** argv) {
     app.add_option("--portraits", portraits, "sequential, same=N or set=GER|ENG|SOV|USA|JAP")
         ->default_val("sequential");
     app.add_flag("--progress", inv.progress, "Show a progress bar on standard error");
+    addUnsignedOption(app, "--seed", inv.seed,
+                      "Draw from a stream keyed from N (0 to 2^64-1) instead of the operating "
+                      "system: the same seed, settings and program version give the same file "
+                      "on Linux and Windows. A seeded file is reproducible, and therefore not "
+                      "secret: anyone who knows N can make it again");
     std::vector<std::string> mods;
     CLI::Option* mod =
         app.add_option("--mod", mods,

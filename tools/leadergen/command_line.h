@@ -1,5 +1,6 @@
 #pragma once
 // leadergen's command line: the full generator's settings, one option per choice.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ struct Invocation {
     bool progress = false;
     // Folders whose history/leaders files hold IDs in use (the game's, the mod's).
     std::vector<std::filesystem::path> modFolders;
-    bool checkOnly = false;  // list the IDs defined twice, generate nothing
+    bool checkOnly = false;             // list the IDs defined twice, generate nothing
+    std::optional<std::uint64_t> seed;  // draws replayable from this number
 };
 
 struct ParseResult {

@@ -14,6 +14,7 @@
 #include "mod_check.h"
 #include "mod_folders.h"
 #include "run_placement.h"
+#include "seeded_random.h"
 #include "standard_streams.h"
 #include "system_random.h"
 #include "terminal_dialog.h"
@@ -130,7 +131,11 @@ int main(int argc, char** argv) {
     }
 
     leadergen::TerminalDialog dialog(inv.settings, std::cerr, inv.progress);
-    SystemRandom random;
+    SystemRandom systemRandom;
+    std::optional<SeededRandom> seededRandom;
+    if (inv.seed) seededRandom.emplace(*inv.seed);
+    RandomService& random =
+        seededRandom ? static_cast<RandomService&>(*seededRandom) : systemRandom;
     CodePage codePage = CodePage::Latin1;
     GenerationRun run(dialog, catalog::fullCatalog(), random, codePage, inv.output);
 
