@@ -1,6 +1,10 @@
 # The full generator's tools: the music definition builder, the settings transfer dialog
 # and the XML probe. Included from marvex/CMakeLists.txt.
-find_package(pugixml REQUIRED)
+if(WIN32)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/third_party/pugixml ${CMAKE_BINARY_DIR}/third_party/pugixml)
+else()
+  find_package(pugixml REQUIRED)
+endif()
 
 # Everything that needs no toolkit: the game install lookup, song.txt, the probe's files.
 add_library(marvextools STATIC

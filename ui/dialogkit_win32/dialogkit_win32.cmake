@@ -1,0 +1,28 @@
+# The Win32 backend of dialogkit, the only GUI code that includes <windows.h>. Included
+# from ui/CMakeLists.txt in the Windows build.
+add_library(dialogkit_win32 STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/menu_builder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/template_writer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_messages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_platform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_services.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_surface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_surface_items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_surface_ranges.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_surface_tree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_surface_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_toolkit.cpp
+)
+# Wide-character calls throughout; the platform's min/max macros would hide std's; the
+# oldest Windows with every control style used here.
+target_compile_definitions(dialogkit_win32 PUBLIC UNICODE _UNICODE NOMINMAX
+                           _WIN32_WINNT=0x0601 WINVER=0x0601)
+target_link_libraries(dialogkit_win32 PUBLIC dialogkit comctl32 comdlg32 shell32 gdi32
+                      PRIVATE leaders_warnings)
+
+if(LEADERS_BUILD_TESTS)
+  # The real windows behind a surface, for tests; no program links this.
+  add_library(dialogkit_win32_test_access STATIC ${CMAKE_CURRENT_LIST_DIR}/test_access.cpp)
+  target_link_libraries(dialogkit_win32_test_access PUBLIC dialogkit_win32
+                        PRIVATE leaders_warnings)
+endif()

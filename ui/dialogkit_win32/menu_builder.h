@@ -1,0 +1,14 @@
+#pragma once
+// Menus from their tables: the menu bar of a dialog, and pop-up menus.
+#include <windows.h>
+
+#include "dialogkit/dialog_template.h"
+
+namespace dialogkit::win32 {
+
+// A pop-up menu holding `menu`'s items (grayed items stay grayed); the caller destroys it.
+HMENU buildPopupMenu(const MenuSpec& menu);
+// A menu bar with one drop-down per MenuSpec; destroyed with the window it is set on.
+HMENU buildMenuBar(const MenuBarSpec& bar);
+
+}  // namespace dialogkit::win32

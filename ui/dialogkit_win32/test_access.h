@@ -1,0 +1,13 @@
+#pragma once
+// For tests only: the real windows behind a surface, so that tests can send them the
+// platform's messages. Program code never includes this header.
+#include <windows.h>
+
+#include "dialogkit/surface.h"
+
+namespace dialogkit::win32 {
+
+HWND controlWindow(Surface& surface, int id);  // nullptr when the dialog has no such control
+HWND dialogWindow(Surface& surface);           // the dialog's own window
+
+}  // namespace dialogkit::win32

@@ -1,0 +1,80 @@
+#include "dialogkit_win32/win32_services.h"
+
+#include <windows.h>
+// The shell and common dialog headers need <windows.h> first.
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "dialogkit_win32/win32_text.h"
+
+namespace dialogkit::win32 {
+
+void MessageBoxPrompter::message(BoxIcon icon, std::u16string_view text) {
+    const UINT style = MB_OK | (icon == BoxIcon::Warning ? MB_ICONWARNING : MB_ICONSTOP);
+    MessageBoxW(GetActiveWindow(), toWide(text).c_str(), toWide(caption_).c_str(), style);
+}
+
+void ShellLinkOpener::open(std::u16string_view target) {
+    ShellExecuteW(nullptr, L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+std::wstring nativeFilter(std::u16string_view filter) {
+    std::wstring native = toWide(filter);
+    std::replace(native.begin(), native.end(), L'|', L'\0');
+    // The list ends with an empty string, whether or not the resource filter said so.
+    native.append(2, L'\0');
+    return native;
+}
+
+std::vector<std::u16string> chosenPaths(std::wstring_view answer) {
+    std::vector<std::wstring_view> parts;
+    for (std::size_t at = 0; at < answer.size() && answer[at] != L'\0';) {
+        const std::size_t end = std::min(answer.find(L'\0', at), answer.size());
+        parts.push_back(answer.substr(at, end - at));
+        at = end + 1;
+    }
+    std::vector<std::u16string> paths;
+    if (parts.size() == 1) {
+        paths.push_back(fromWide(parts.front()));
+        return paths;
+    }
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        std::wstring path(parts.front());
+        if (!path.empty() && path.back() != L'\\') path += L'\\';
+        path += parts[i];
+        paths.push_back(fromWide(path));
+    }
+    return paths;
+}
+
+OpenFilesResult OpenFileNameChooser::openFiles(const OpenFilesRequest& request) {
+    const std::wstring filter = nativeFilter(request.filter);
+    const std::wstring title = toWide(request.title);
+    const std::wstring folder = toWide(request.initialFolder);
+    std::vector<wchar_t> answer(std::max<std::size_t>(request.bufferChars, 1), L'\0');
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = GetActiveWindow();
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = answer.data();
+    dialog.nMaxFile = static_cast<DWORD>(answer.size());
+    dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                   (request.multiSelect ? OFN_ALLOWMULTISELECT : 0);
+    OpenFilesResult result;
+    if (!GetOpenFileNameW(&dialog)) {
+        // No error is a cancel; FNERR_BUFFERTOOSMALL and every other error a failure.
+        result.outcome = CommDlgExtendedError() == 0 ? OpenFilesResult::Outcome::Cancelled
+                                                     : OpenFilesResult::Outcome::Failed;
+        return result;
+    }
+    result.paths = chosenPaths(std::wstring_view(answer.data(), answer.size()));
+    result.outcome = OpenFilesResult::Outcome::Chosen;
+    return result;
+}
+
+}  // namespace dialogkit::win32

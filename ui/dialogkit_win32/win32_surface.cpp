@@ -1,0 +1,140 @@
+// Every control: lookup by number, text, enabled and shown state, focus, placement, and
+// the check state of check boxes and options.
+#include "dialogkit_win32/win32_surface.h"
+
+#include <utility>
+
+#include "dialogkit_win32/win32_text.h"
+
+namespace dialogkit::win32 {
+
+Win32Surface::Win32Surface(HINSTANCE instance, DialogKind kind) : instance_(instance), kind_(kind) {}
+
+Win32Surface::~Win32Surface() {
+    // A page's window dies with its parent dialog's; only destroy what is still there.
+    if (dialog_ != nullptr && IsWindow(dialog_)) {
+        SetWindowLongPtrW(dialog_, GWLP_USERDATA, 0);
+        DestroyWindow(dialog_);
+    }
+}
+
+void Win32Surface::addControl(int id, Win32Control control) {
+    ids_[control.window] = id;
+    controls_[id] = std::move(control);
+}
+
+HWND Win32Surface::controlWindow(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second.window;
+}
+
+int Win32Surface::controlOf(HWND window) const {
+    for (HWND w = window; w != nullptr && w != dialog_; w = GetParent(w)) {
+        const auto found = ids_.find(w);
+        if (found != ids_.end()) return found->second;
+    }
+    return kNoId;
+}
+
+HWND Win32Surface::topLevel() const {
+    return GetAncestor(dialog_, GA_ROOT);
+}
+
+const Win32Control& Win32Surface::control(int id) const {
+    const auto found = controls_.find(id);
+    if (found == controls_.end()) stopOnMissingControl(id);
+    return found->second;
+}
+
+const Win32Control& Win32Surface::controlIn(int id, const ControlFamily& family) const {
+    const Win32Control& c = control(id);
+    if (!family.contains(c.kind)) stopOnWrongKind(id, family);
+    return c;
+}
+
+bool Win32Surface::hasControl(int id) const {
+    return controls_.count(id) != 0;
+}
+
+std::u16string Win32Surface::text(int id) const {
+    const Win32Control& c = control(id);
+    switch (c.kind) {
+        case ControlKind::Link:
+            return c.rawText;
+        case ControlKind::ListBox: {
+            const auto index = SendMessageW(c.window, LB_GETCURSEL, 0, 0);
+            return index == LB_ERR ? std::u16string() : itemText(id, static_cast<int>(index));
+        }
+        default:
+            // A drop-down list's window text is its selected item, as the surface wants.
+            return windowText(c.window);
+    }
+}
+
+void Win32Surface::setText(int id, std::u16string_view text) {
+    control(id);  // stops on a number the dialog does not have
+    Win32Control& c = controls_.find(id)->second;
+    switch (c.kind) {
+        case ControlKind::Edit:
+        case ControlKind::MultiLineEdit:
+            // Setting the same text again changes nothing and notifies nothing.
+            if (windowText(c.window) != text) SetWindowTextW(c.window, toWide(text).c_str());
+            return;
+        case ControlKind::Link:
+            c.rawText = std::u16string(text);
+            SetWindowTextW(c.window, toWide(text).c_str());
+            return;
+        case ControlKind::ListBox:
+        case ControlKind::DropDownList:
+        case ControlKind::Icon:
+            // Their window text is their selection or their picture.
+            return;
+        default:
+            SetWindowTextW(c.window, toWide(text).c_str());
+            return;
+    }
+}
+
+bool Win32Surface::isEnabled(int id) const {
+    return IsWindowEnabled(control(id).window) != FALSE;
+}
+
+void Win32Surface::setEnabled(int id, bool enabled) {
+    EnableWindow(control(id).window, enabled ? TRUE : FALSE);
+}
+
+bool Win32Surface::isShown(int id) const {
+    return (GetWindowLongW(control(id).window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Surface::setShown(int id, bool shown) {
+    ShowWindow(control(id).window, shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Surface::setFocus(int id) {
+    // Through the dialog manager, so that the default button follows the focus.
+    SendMessageW(topLevel(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control(id).window), TRUE);
+}
+
+int Win32Surface::focusedControl() const {
+    return controlOf(GetFocus());
+}
+
+PixelRect Win32Surface::controlRect(int id) const {
+    RECT r{};
+    GetWindowRect(control(id).window, &r);
+    MapWindowPoints(HWND_DESKTOP, dialog_, reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+int Win32Surface::checkState(int id) const {
+    const HWND button = controlIn(id, kCheckable).window;
+    return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+}
+
+void Win32Surface::setCheckState(int id, int state) {
+    const HWND button = controlIn(id, kCheckable).window;
+    SendMessageW(button, BM_SETCHECK, state != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+}  // namespace dialogkit::win32

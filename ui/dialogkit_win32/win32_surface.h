@@ -1,0 +1,129 @@
+#pragma once
+// The Win32 implementation of Surface: one dialog window made by the dialog manager from an
+// in-memory template, and the window of each control by number. Win32Toolkit fills it
+// (win32_toolkit.cpp); its calls are split by control family over the win32_surface_*.cpp
+// files, and the dialog procedure turns the platform's notifications into surface events
+// (win32_messages.cpp).
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+#include "dialogkit/control_family.h"
+#include "dialogkit/surface.h"
+
+namespace dialogkit::win32 {
+
+struct Win32Control {
+    HWND window = nullptr;
+    ControlKind kind = ControlKind::Label;
+    std::u16string rawText;  // links: the marked-up text as set
+};
+
+class Win32Surface final : public Surface {
+  public:
+    Win32Surface(HINSTANCE instance, DialogKind kind);
+    ~Win32Surface() override;
+
+    // --- used by the toolkit and the test access ---
+    static INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    void addControl(int id, Win32Control control);
+    void setMenuBar(HMENU menu) { menu_ = menu; }
+    HWND window() const { return dialog_; }
+    HWND controlWindow(int id) const;  // nullptr when the dialog has no such control
+    // Which control a window (or one of its parts) belongs to; kNoId for none.
+    int controlOf(HWND window) const;
+
+    bool hasControl(int id) const override;
+    std::u16string text(int id) const override;
+    void setText(int id, std::u16string_view text) override;
+    bool isEnabled(int id) const override;
+    void setEnabled(int id, bool enabled) override;
+    bool isShown(int id) const override;
+    void setShown(int id, bool shown) override;
+    void setFocus(int id) override;
+    int focusedControl() const override;
+    PixelRect controlRect(int id) const override;
+
+    int checkState(int id) const override;
+    void setCheckState(int id, int state) override;
+
+    void clearItems(int id) override;
+    void insertItem(int id, int index, std::u16string_view text) override;
+    int itemCount(int id) const override;
+    std::u16string itemText(int id, int index) const override;
+    int currentIndex(int id) const override;
+    void setCurrentIndex(int id, int index) override;
+
+    void setRange(int id, int minimum, int maximum) override;
+    std::pair<int, int> range(int id) const override;
+    int position(int id) const override;
+    void setPosition(int id, int position) override;
+
+    TreeItem insertTreeItem(int id, TreeItem parent, std::u16string_view text,
+                            std::intptr_t data) override;
+    TreeItem treeChild(int id, TreeItem item) const override;
+    TreeItem treeNextSibling(int id, TreeItem item) const override;
+    std::u16string treeItemText(int id, TreeItem item) const override;
+    std::intptr_t treeItemData(int id, TreeItem item) const override;
+    TreeItem selectedTreeItem(int id) const override;
+    void selectTreeItem(int id, TreeItem item) override;
+    void expandTreeItem(int id, TreeItem item, bool expand) override;
+    bool isTreeItemExpanded(int id, TreeItem item) const override;
+    int treeItemCheck(int id, TreeItem item) const override;
+    void setTreeItemCheck(int id, TreeItem item, int state) override;
+    void addTreeStyle(int id, Flags flags) override;
+
+    void setWindowIcon(int iconNumber) override;
+    void setControlIcon(int id, int iconNumber) override;
+
+    bool hasMenuItem(int command) const override;
+    std::u16string menuItemText(int command) const override;
+    bool isMenuItemEnabled(int command) const override;
+    void setMenuItemEnabled(int command, bool enabled) override;
+
+    std::u16string title() const override;
+    void setTitle(std::u16string_view title) override;
+    void showWindow(bool shown) override;
+    bool isWindowShown() const override;
+    PixelRect clientRect(int id) const override;
+    void setWindowRect(PixelRect rect) override;
+    PixelRect windowRect() const override;
+    PixelRect toPixels(DluRect rect) const override;
+
+    bool isMinimized() const override;
+    std::pair<int, int> systemIconSize() const override;
+    void drawIcon(int iconNumber, Point at) override;
+
+    void endDialog(int result) override;
+    int execModal() override;
+    int execPopupMenu(const MenuSpec& menu, Point screenPos) override;
+
+  private:
+    const Win32Control& control(int id) const;
+    const Win32Control& controlIn(int id, const ControlFamily& family) const;
+    HWND tree(int id) const;
+    HICON loadIcon(int iconNumber, int width, int height) const;
+    HWND topLevel() const;
+
+    // win32_messages.cpp: true when the message was handled, with its result.
+    bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool handleCommand(int id, int code, HWND from);
+    bool handleNotify(const NMHDR& header, LRESULT& result);
+    void handleContextMenu(HWND from, LPARAM at);
+    bool handlePaint();
+
+    HINSTANCE instance_;
+    DialogKind kind_;
+    HWND dialog_ = nullptr;
+    HMENU menu_ = nullptr;
+    std::map<int, Win32Control> controls_;
+    std::map<HWND, int> ids_;
+    bool modalRunning_ = false;
+    // Set while the surface itself changes a tree, whose control reports even such changes.
+    bool quietTree_ = false;
+    HDC paintDc_ = nullptr;  // inside the minimised window's paint only
+};
+
+}  // namespace dialogkit::win32

@@ -1,0 +1,101 @@
+// Turns a dialog template into a dialog window: the template is written in memory as the
+// platform's resource would be and handed to the dialog manager, which makes the controls
+// and places them in dialog units of the template's font.
+#include "dialogkit_win32/win32_toolkit.h"
+
+#include <windows.h>
+// The common controls header needs <windows.h> first.
+#include <commctrl.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "dialogkit_win32/menu_builder.h"
+#include "dialogkit_win32/template_writer.h"
+#include "dialogkit_win32/win32_surface.h"
+
+namespace dialogkit::win32 {
+namespace {
+
+constexpr DWORD kControlClasses = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS |
+                                  ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES | ICC_LINK_CLASS;
+
+// Start-up states a template cannot say: checked boxes, link text, tree check boxes.
+void applyRowState(Win32Surface& surface, int id, const ControlSpec& row,
+                   const leadercore::StringCatalog& catalog) {
+    if ((row.kind == ControlKind::CheckBox || row.kind == ControlKind::RadioButton) &&
+        (row.flags & kChecked)) {
+        surface.setCheckState(id, 1);
+    }
+    if (row.kind == ControlKind::Link) surface.setText(id, captionText(row.caption, catalog));
+    if (row.kind == ControlKind::TreeView && (row.flags & kTreeCheckBoxes)) {
+        surface.addTreeStyle(id, kTreeCheckBoxes);
+    }
+}
+
+// The controls in creation order, which is the order of the template's rows.
+void collectControls(Win32Surface& surface, const DialogTemplate& dialog,
+                     const leadercore::StringCatalog& catalog) {
+    int nextUnnamedId = -1000;  // unnamed labels get numbers no code uses
+    HWND child = GetWindow(surface.window(), GW_CHILD);
+    for (const ControlSpec& row : dialog.controls) {
+        if (child == nullptr) throw std::runtime_error("dialog manager made fewer controls");
+        const int id = row.id == kNoId ? nextUnnamedId-- : row.id;
+        surface.addControl(id, Win32Control{child, row.kind, {}});
+        applyRowState(surface, id, row, catalog);
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
+}
+
+// A menu bar takes room from the client area; the window grows so the client area keeps
+// the template's size.
+void attachMenuBar(HWND window, const MenuBarSpec& bar) {
+    RECT before{};
+    GetClientRect(window, &before);
+    SetMenu(window, buildMenuBar(bar));
+    RECT after{};
+    GetClientRect(window, &after);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    SetWindowPos(window, nullptr, 0, 0,
+                 frame.right - frame.left + (before.right - after.right),
+                 frame.bottom - frame.top + (before.bottom - after.bottom),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+Win32Toolkit::Win32Toolkit() {
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), kControlClasses};
+    InitCommonControlsEx(&classes);
+}
+
+std::unique_ptr<Surface> Win32Toolkit::build(const DialogTemplate& dialog,
+                                             const leadercore::StringCatalog& catalog,
+                                             Surface* parent, int hostControl) {
+    // Every surface this toolkit sees was made by it.
+    auto* parentSurface = static_cast<Win32Surface*>(parent);
+    const bool child = dialog.kind == DialogKind::Child;
+    HWND parentWindow = nullptr;
+    if (parentSurface) {
+        parentWindow = child ? parentSurface->controlWindow(hostControl) : parentSurface->window();
+    }
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const std::vector<WORD> bytes = dialogTemplateBytes(dialog, catalog);
+    auto surface = std::make_unique<Win32Surface>(instance, dialog.kind);
+    const HWND window = CreateDialogIndirectParamW(
+        instance, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), parentWindow,
+        &Win32Surface::dialogProcedure, reinterpret_cast<LPARAM>(surface.get()));
+    if (window == nullptr) {
+        throw std::runtime_error("the dialog manager refused dialog " + std::to_string(dialog.id) +
+                                 " (error " + std::to_string(GetLastError()) + ")");
+    }
+    collectControls(*surface, dialog, catalog);
+    if (dialog.menuBar) {
+        attachMenuBar(window, *dialog.menuBar);
+        surface->setMenuBar(GetMenu(window));
+    }
+    return surface;
+}
+
+}  // namespace dialogkit::win32
