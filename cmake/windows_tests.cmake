@@ -14,14 +14,18 @@ add_subdirectory(${LEADERS_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCL
 # Debian keeps wine64 and wineserver outside PATH.
 find_program(LEADERS_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(LEADERS_WINESERVER NAMES wineserver PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(LEADERS_XVFB NAMES Xvfb NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(LEADERS_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 
-# Headless (no display, even on a desktop) and quiet; Mono and Gecko are never offered,
-# so a fresh prefix asks nothing. wine-session.sh.in sets the same environment.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-    WINEPREFIX=${LEADERS_WINE_PREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-    ${LEADERS_WINE64})
+# Every test program runs in a virtual X display that the session script starts (the
+# dialog programs' windows need one); without a session there is none. Quiet, and Mono
+# and Gecko are never offered, so a fresh prefix asks nothing.
+set(LEADERS_WINE_DISPLAY_FILE ${CMAKE_BINARY_DIR}/wine-display)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE
+               @ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
 
 # Listing the tests means running the program; that waits for ctest, where Wine runs.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -10,10 +10,14 @@ linux_packages=(
   libpugixml-dev libcli11-dev
   clang libclang-rt-14-dev
 )
-# The cross build takes CLI11's headers and GoogleTest's sources from the host.
+# The cross build takes CLI11's headers and GoogleTest's sources from the host; the icons
+# are drawn from SVG (librsvg2-bin) into .ico files (icoutils); the windows run under Wine
+# in a virtual X display (xvfb), their Chinese in WenQuanYi Micro Hei; renders turn X
+# window dumps into PNG files (x11-apps, netpbm); the download is a zip.
 windows_packages=(
   cmake ninja-build libcli11-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
+  librsvg2-bin icoutils xvfb xauth fonts-wqy-microhei x11-apps netpbm zip
 )
 
 # The format check of CI: the same clang-format major version gives the same layout.
