@@ -66,8 +66,8 @@ DWORD stateStyle(Flags flags) {
 DWORD treeStyle(Flags flags) {
     // Check boxes come later through the surface, before the first item, as the platform
     // asks of that style.
-    DWORD style = TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS | TVS_INFOTIP | WS_BORDER |
-                  WS_TABSTOP;
+    DWORD style =
+        TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS | TVS_INFOTIP | WS_BORDER | WS_TABSTOP;
     if (flags & kTreeLinesAtRoot) style |= TVS_LINESATROOT;
     if ((flags & kHScroll) == 0) style |= TVS_NOHSCROLL;
     return style;
@@ -110,10 +110,10 @@ ControlClass controlClass(const ControlSpec& row) {
         case ControlKind::DropDownList:
             return {kComboBoxAtom, {}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
         case ControlKind::Slider:
-            return {0, TRACKBAR_CLASSW,
-                    TBS_HORZ | WS_TABSTOP |
-                        ((flags & kTicksBoth) ? DWORD{TBS_BOTH | TBS_AUTOTICKS}
-                                              : DWORD{TBS_NOTICKS})};
+            return {
+                0, TRACKBAR_CLASSW,
+                TBS_HORZ | WS_TABSTOP |
+                    ((flags & kTicksBoth) ? DWORD{TBS_BOTH | TBS_AUTOTICKS} : DWORD{TBS_NOTICKS})};
         case ControlKind::ProgressBar:
             return {0, PROGRESS_CLASSW, (flags & kBorder) ? DWORD{WS_BORDER} : DWORD{0}};
         case ControlKind::TabControl:

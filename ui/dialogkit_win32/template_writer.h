@@ -17,9 +17,9 @@ namespace dialogkit::win32 {
 inline constexpr WORD kStaticId = 0xFFFF;
 
 struct ControlClass {
-    WORD atom = 0;                   // a predefined class (button, edit, ...), or 0
-    std::wstring_view name;          // a common control's class name when atom is 0
-    DWORD style = 0;                 // WS_CHILD and the row's flags are added by the writer
+    WORD atom = 0;           // a predefined class (button, edit, ...), or 0
+    std::wstring_view name;  // a common control's class name when atom is 0
+    DWORD style = 0;         // WS_CHILD and the row's flags are added by the writer
     DWORD extendedStyle = 0;
 };
 

@@ -8,7 +8,8 @@
 
 namespace dialogkit::win32 {
 
-Win32Surface::Win32Surface(HINSTANCE instance, DialogKind kind) : instance_(instance), kind_(kind) {}
+Win32Surface::Win32Surface(HINSTANCE instance, DialogKind kind)
+    : instance_(instance), kind_(kind) {}
 
 Win32Surface::~Win32Surface() {
     // A page's window dies with its parent dialog's; only destroy what is still there.

@@ -27,8 +27,8 @@ TreeItem handleOf(LRESULT item) {
 }
 
 TreeItem nextItem(HWND tree, TreeItem item, WPARAM relation) {
-    return handleOf(SendMessageW(tree, TVM_GETNEXTITEM, relation,
-                                 reinterpret_cast<LPARAM>(itemOf(item))));
+    return handleOf(
+        SendMessageW(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(itemOf(item))));
 }
 
 UINT stateImage(HWND tree, TreeItem item) {

@@ -16,12 +16,13 @@ constexpr int kMenuTextRoom = 256;
 
 HICON Win32Surface::loadIcon(int iconNumber, int width, int height) const {
     // Shared: the platform keeps the picture with the module, nothing to free.
-    return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(iconNumber), IMAGE_ICON,
-                                         width, height, LR_DEFAULTCOLOR | LR_SHARED));
+    return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(iconNumber), IMAGE_ICON, width,
+                                         height, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
 void Win32Surface::setWindowIcon(int iconNumber) {
-    const HICON big = loadIcon(iconNumber, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    const HICON big =
+        loadIcon(iconNumber, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
     const HICON small =
         loadIcon(iconNumber, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
     if (big) SendMessageW(dialog_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));

@@ -57,8 +57,7 @@ void attachMenuBar(HWND window, const MenuBarSpec& bar) {
     GetClientRect(window, &after);
     RECT frame{};
     GetWindowRect(window, &frame);
-    SetWindowPos(window, nullptr, 0, 0,
-                 frame.right - frame.left + (before.right - after.right),
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + (before.right - after.right),
                  frame.bottom - frame.top + (before.bottom - after.bottom),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
