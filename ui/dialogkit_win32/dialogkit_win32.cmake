@@ -2,6 +2,7 @@
 # from ui/CMakeLists.txt in the Windows build.
 add_library(dialogkit_win32 STATIC
   ${CMAKE_CURRENT_LIST_DIR}/menu_builder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_routing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/template_writer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_messages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_platform.cpp
@@ -25,4 +26,9 @@ if(LEADERS_BUILD_TESTS)
   add_library(dialogkit_win32_test_access STATIC ${CMAKE_CURRENT_LIST_DIR}/test_access.cpp)
   target_link_libraries(dialogkit_win32_test_access PUBLIC dialogkit_win32
                         PRIVATE leaders_warnings)
+
+  # Input helpers that send the platform's own messages, with the recorders.
+  add_library(dialogkit_win32_testing STATIC ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_input.cpp)
+  target_link_libraries(dialogkit_win32_testing PUBLIC dialogkit_recorders
+                        dialogkit_win32_test_access PRIVATE leaders_warnings)
 endif()

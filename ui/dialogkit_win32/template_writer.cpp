@@ -106,7 +106,10 @@ ControlClass controlClass(const ControlSpec& row) {
         case ControlKind::MultiLineEdit:
             return {kEditAtom, {}, multiLineEditStyle(flags)};
         case ControlKind::ListBox:
-            return {kListBoxAtom, {}, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP};
+            // The template's height, not the nearest whole number of rows.
+            return {kListBoxAtom,
+                    {},
+                    LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP};
         case ControlKind::DropDownList:
             return {kComboBoxAtom, {}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
         case ControlKind::Slider:

@@ -1,6 +1,7 @@
 // The dialog procedure: the platform's notifications as surface events. Everything the
 // procedure leaves alone goes to the dialog manager, which also gives Enter, Esc and the
-// close box their commands (kIdOk, kIdCancel) through IsDialogMessage and WM_CLOSE.
+// close box their commands (kIdOk, kIdCancel) through IsDialogMessage (message_routing.cpp)
+// and WM_CLOSE.
 #include <windows.h>
 // The common controls header needs <windows.h> first.
 #include <commctrl.h>

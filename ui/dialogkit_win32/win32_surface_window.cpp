@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dialogkit_win32/menu_builder.h"
+#include "dialogkit_win32/message_routing.h"
 #include "dialogkit_win32/win32_surface.h"
 #include "dialogkit_win32/win32_text.h"
 
@@ -148,10 +149,7 @@ int Win32Surface::execModal() {
             if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
-        if (!IsDialogMessageW(dialog_, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        routeMessage(message);
     }
     modalRunning_ = false;
     // The owner comes back before this window goes, so the activation returns to it.

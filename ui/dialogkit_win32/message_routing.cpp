@@ -1,0 +1,41 @@
+#include "dialogkit_win32/message_routing.h"
+
+#include "dialogkit_win32/win32_surface.h"
+
+namespace dialogkit::win32 {
+namespace {
+
+bool isOurDialog(HWND window) {
+    return GetWindowLongPtrW(window, DWLP_DLGPROC) ==
+           reinterpret_cast<LONG_PTR>(&Win32Surface::dialogProcedure);
+}
+
+HWND innermostDialog(HWND window) {
+    for (HWND w = window; w != nullptr; w = GetParent(w)) {
+        if (isOurDialog(w)) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void routeMessage(MSG& message) {
+    const HWND dialog = innermostDialog(message.hwnd);
+    if (dialog != nullptr && IsDialogMessageW(dialog, &message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+bool routePendingMessages() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        routeMessage(message);
+    }
+    return true;
+}
+
+}  // namespace dialogkit::win32
