@@ -1,0 +1,79 @@
+// Marvex.exe driven by control number from this process: a run typed into its boxes, the
+// XML probe command and the About box.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "marvex_ids.h"
+#include "program_driver.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace ids = marvex::ids;
+using programs::fileBytes;
+using programs::waitUntil;
+
+constexpr std::u16string_view kDone = u"文件生成成功！";
+
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+class MarvexProgram : public ::testing::Test {
+  protected:
+    TempFolder work;
+    programs::RunningProgram marvex{std::filesystem::absolute(MARVEX_PROGRAM), work.path()};
+};
+
+TEST_F(MarvexProgram, WritesTheLeadersOfATypedTagAndCounts) {
+    ASSERT_NE(marvex.mainDialog(), nullptr);
+    marvex.setText(marvex.control(ids::kCountryTag), u"GER");
+    marvex.setText(marvex.control(ids::kLandCount), u"1");
+    marvex.setText(marvex.control(ids::kAirCount), u"2");
+    marvex.setText(marvex.control(ids::kSeaCount), u"1");
+    marvex.click(marvex.control(ids::kGenerate));
+    const HWND output = marvex.control(ids::kOutput);
+    EXPECT_TRUE(waitUntil([&] { return marvex.text(output) == kDone; }));
+
+    const std::string leaders = fileBytes(work.path() / "Leaders.txt");
+    EXPECT_EQ(
+        linesStartingWith(leaders, "5"),
+        (std::vector<std::string>{"590000 = {\r", "590001 = {\r", "590002 = {\r", "590003 = {\r"}));
+    EXPECT_EQ(linesStartingWith(leaders, "\ttype"),
+              (std::vector<std::string>{"\ttype = land\r", "\ttype = air\r", "\ttype = air\r",
+                                        "\ttype = sea\r"}));
+    EXPECT_EQ(linesStartingWith(leaders, "\tcountry"),
+              std::vector<std::string>(4, "\tcountry = GER\r"));
+}
+
+TEST_F(MarvexProgram, FileNewWritesTheProbeDocumentAndItsDump) {
+    marvex.command(marvex.mainDialog(), ids::kCmdNew);
+    EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(work.path() / "out.txt"); }));
+    EXPECT_EQ(fileBytes(work.path() / "4.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root Property=\"15\"><name ID=\"12\">wa "
+              "ng</name><name ID=\"13\">li</name></root>");
+    EXPECT_EQ(fileBytes(work.path() / "out.txt"),
+              "name\r\nnext line \r\nname\r\n\r\nwa ng\r\nname\r\n\r\nli\r\n");
+}
+
+TEST_F(MarvexProgram, TheAboutCommandOpensTheAboutBoxWithTheFileVersion) {
+    marvex.command(marvex.mainDialog(), ids::kCmdAbout);
+    const HWND about = marvex.waitForOtherDialog();
+    ASSERT_NE(about, nullptr);
+    EXPECT_NE(marvex.text(marvex.control(about, ids::kAboutVersion)).find(u"1.5.5.39"),
+              std::u16string::npos);
+    // The main dialog waits while its About box runs.
+    EXPECT_FALSE(IsWindowEnabled(marvex.mainDialog()));
+    marvex.command(about, IDOK);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindowVisible(about); }));
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(marvex.mainDialog()) != FALSE; }));
+}
+
+}  // namespace
