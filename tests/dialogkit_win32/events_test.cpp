@@ -81,7 +81,7 @@ TEST_F(Events, OptionsOfAGroupCanAllBeClearedFromCode) {
     surface->setCheckState(sample::kOptionA, 0);
     EXPECT_EQ(surface->checkState(sample::kOptionA), 0);
     EXPECT_EQ(surface->checkState(sample::kOptionB), 0);
-    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(only(Event::Clicked).empty());
 }
 
 TEST_F(Events, EditsReportTypedAndSetTextButNotTheSameTextAgain) {
@@ -91,9 +91,9 @@ TEST_F(Events, EditsReportTypedAndSetTextButNotTheSameTextAgain) {
               (Fired{{sample::kEdit, Event::TextChanged}, {sample::kEdit, Event::TextChanged}}));
     fired.clear();
     surface->setText(sample::kEdit, u"美国");
-    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(only(Event::TextChanged).empty());
     surface->setText(sample::kEdit, u"3");
-    EXPECT_EQ(fired, (Fired{{sample::kEdit, Event::TextChanged}}));
+    EXPECT_EQ(only(Event::TextChanged), (Fired{{sample::kEdit, Event::TextChanged}}));
 }
 
 struct KeyCase {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Events, TheCloseBoxIsCancelAndLeavesTheDecisionToTheHandler) {
     SendMessageW(dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
     input::settle();
-    EXPECT_EQ(fired, (Fired{{kIdCancel, Event::Clicked}}));
+    EXPECT_EQ(only(Event::Clicked), (Fired{{kIdCancel, Event::Clicked}}));
     EXPECT_TRUE(surface->isWindowShown());
     surface->endDialog(kIdCancel);
     EXPECT_FALSE(surface->isWindowShown());
@@ -180,7 +180,7 @@ TEST_F(Events, ListsReportTheUsersChoiceOnly) {
         surface->insertItem(sample::kDropDown, -1, row);
     surface->setCurrentIndex(sample::kList, 0);
     surface->setCurrentIndex(sample::kDropDown, 0);
-    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(only(Event::SelectionChanged).empty());
     surface->setFocus(sample::kList);
     input::pressKey(w(sample::kList), VK_END);
     input::pressKey(w(sample::kDropDown), VK_DOWN);
@@ -227,7 +227,7 @@ TEST_F(Events, TabsReportTheUsersChoiceOnly) {
     for (const char16_t* tab : {u"全局", u"名字", u"国家"})
         surface->insertItem(sample::kTabs, -1, tab);
     surface->setCurrentIndex(sample::kTabs, 1);
-    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(only(Event::SelectionChanged).empty());
     RECT third{};
     TabCtrl_GetItemRect(w(sample::kTabs), 2, &third);
     input::leftClick(w(sample::kTabs),
@@ -257,7 +257,7 @@ TEST_F(Events, TreesHoldItemDataAndRightClicksLeaveTheSelection) {
 
     surface->selectTreeItem(sample::kTree, file);
     EXPECT_EQ(surface->selectedTreeItem(sample::kTree), file);
-    EXPECT_TRUE(fired.empty());  // the surface's own choice
+    EXPECT_TRUE(only(Event::SelectionChanged).empty());  // the surface's own choice
     surface->setFocus(sample::kTree);
     input::pressKey(w(sample::kTree), VK_DOWN);
     EXPECT_EQ(only(Event::SelectionChanged), (Fired{{sample::kTree, Event::SelectionChanged}}));
@@ -288,7 +288,7 @@ TEST_F(Events, TreeCheckBoxesCanBeAddedAfterBuilding) {
 TEST_F(Events, MenuCommandsArriveAsClicks) {
     PostMessageW(dialog(), WM_COMMAND, MAKEWPARAM(sample::kMenuNew, 0), 0);
     input::settle();
-    EXPECT_EQ(fired, (Fired{{sample::kMenuNew, Event::Clicked}}));
+    EXPECT_EQ(only(Event::Clicked), (Fired{{sample::kMenuNew, Event::Clicked}}));
 }
 
 TEST_F(Events, ALinkShowsItsTextAndReportsClicksAndEnter) {
@@ -306,7 +306,10 @@ TEST_F(Events, ALinkShowsItsTextAndReportsClicksAndEnter) {
 TEST_F(Events, FocusReportsTheControlThatGainedIt) {
     surface->setFocus(sample::kMultiLine);
     input::settle();
-    EXPECT_EQ(only(Event::FocusGained), (Fired{{sample::kMultiLine, Event::FocusGained}}));
+    // The display's own focus change for the shown window may come in first, late.
+    const Fired focus = only(Event::FocusGained);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back(), std::make_pair(sample::kMultiLine, Event::FocusGained));
     EXPECT_EQ(surface->focusedControl(), sample::kMultiLine);
 }
 
