@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, and only those that are missing, so that a
-# second run costs a few dpkg queries. Usage: scripts/install-deps.sh [linux|windows|format]...
+# second run costs a few dpkg queries.
+# Usage: scripts/install-deps.sh [linux|windows|format|package]...
 set -euo pipefail
 
 linux_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-wqy-microhei
-  libpugixml-dev libcli11-dev
+  libpugixml-dev libcli11-dev help2man
   clang libclang-rt-14-dev
 )
 # The cross build takes CLI11's headers and GoogleTest's sources from the host; the icons
@@ -20,6 +21,9 @@ windows_packages=(
   librsvg2-bin icoutils xvfb xauth fonts-wqy-microhei x11-apps netpbm zip
 )
 
+# Checking the Debian package: its contents and its installation in a throw-away root.
+package_packages=(lintian debootstrap)
+
 # The format check of CI: the same clang-format major version gives the same layout.
 format_packages=(clang-format git)
 
@@ -29,6 +33,7 @@ for target in "${@:-linux}"; do
     linux) wanted+=("${linux_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
     format) wanted+=("${format_packages[@]}") ;;
+    package) wanted+=("${package_packages[@]}") ;;
     *) echo "install-deps: unknown target '$target'" >&2; exit 2 ;;
   esac
 done

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs a built package into a throw-away Debian 12 root and starts the three programs
+# there: leadergen writes Leaders.txt into its working folder, both windows open (on the
+# offscreen platform, which stands in for a display) and stay up until they are stopped,
+# and every desktop entry names an installed program and icon.
+# Usage: scripts/check-package.sh PACKAGE.deb [ROOT]     (root only; ROOT is made when
+# missing, with debootstrap, which takes a few minutes and downloads a minimal system)
+set -euo pipefail
+package="$(realpath "$1")"
+root="${2:-$(mktemp -d /tmp/marvex-package-root.XXXXXX)}"
+mirror=http://deb.debian.org/debian
+# A window that is still up after this long has started.
+start_seconds=5
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot)"
+
+if [ ! -x "$root/usr/bin/apt-get" ]; then
+  echo "check-package: a minimal Debian 12 in $root"
+  debootstrap --variant=minbase bookworm "$root" "$mirror" >/dev/null
+fi
+# Marvex finds its own folder through /proc/self/exe.
+mount -t proc proc "$root/proc"
+trap 'umount "$root/proc"' EXIT
+
+name="$(basename "$package")"
+cp "$package" "$root/tmp/$name"
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp LANG=C.UTF-8 "$@"; }
+log="$root/tmp/check-package-apt.log"
+if ! { in_root apt-get update -qq &&
+       in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+         --no-install-recommends "/tmp/$name" qt6-qpa-plugins; } >"$log" 2>&1; then
+  tail -20 "$log" >&2
+  fail "the package does not install (the whole log: $log)"
+fi
+in_root dpkg -s marvex | sed -n '/^Version/p'
+
+in_root sh -c 'rm -rf /tmp/work && mkdir /tmp/work && cd /tmp/work &&
+               leadergen --country GER --land 2 >/dev/null 2>&1 &&
+               grep -q "^590001 = {" /tmp/work/Leaders.txt' ||
+  fail "leadergen wrote no Leaders.txt into its working folder"
+echo "check-package: leadergen wrote Leaders.txt into its working folder"
+
+for program in marvex kolbrin; do
+  status=0
+  in_root env QT_QPA_PLATFORM=offscreen timeout "$start_seconds" "$program" 2>/dev/null ||
+    status=$?
+  [ "$status" -eq 124 ] || fail "$program ended by itself (exit $status) instead of staying up"
+  echo "check-package: $program started and stayed up"
+done
+
+for entry in "$root"/usr/share/applications/{marvex,kolbrin}.desktop; do
+  program="$(sed -n 's/^Exec=//p' "$entry")"
+  icon="$(sed -n 's/^Icon=//p' "$entry")"
+  [ -x "$root/usr/bin/$program" ] || fail "$entry starts $program, which is not installed"
+  [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+    fail "$entry shows icon $icon, which is not installed"
+done
+echo "check-package: the desktop entries name installed programs and icons"
