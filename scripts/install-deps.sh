@@ -13,12 +13,13 @@ linux_packages=(
 )
 # The cross build takes CLI11's headers and GoogleTest's sources from the host; the icons
 # are drawn from SVG (librsvg2-bin) into .ico files (icoutils); the windows run under Wine
-# in a virtual X display (xvfb), their Chinese in WenQuanYi Micro Hei; renders turn X
-# window dumps into PNG files (x11-apps, netpbm); the download is a zip.
+# in a virtual X display (xvfb) with Wine's own fonts (Tahoma, Marlett for the caption
+# buttons) and their Chinese in WenQuanYi Micro Hei; the window pictures are recompressed
+# (netpbm); the download is a zip.
 windows_packages=(
   cmake ninja-build libcli11-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
-  librsvg2-bin icoutils xvfb xauth fonts-wqy-microhei x11-apps netpbm zip
+  librsvg2-bin icoutils xvfb xauth fonts-wine fonts-wqy-microhei netpbm zip
 )
 
 # Checking the Debian package: its contents and its installation in a throw-away root.

@@ -31,4 +31,10 @@ if(LEADERS_BUILD_TESTS)
   add_library(dialogkit_win32_testing STATIC ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_input.cpp)
   target_link_libraries(dialogkit_win32_testing PUBLIC dialogkit_recorders
                         dialogkit_win32_test_access PRIVATE leaders_warnings)
+
+  # Window pictures as PNG files, for the render programs.
+  add_library(dialogkit_win32_pictures STATIC ${CMAKE_CURRENT_LIST_DIR}/../testing/png_file.cpp
+                                              ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_picture.cpp)
+  target_link_libraries(dialogkit_win32_pictures PUBLIC dialogkit_win32_testing gdi32
+                        PRIVATE leaders_warnings)
 endif()
