@@ -90,26 +90,26 @@ GenerationSettings settingsFor(const Scenario& scenario, std::int32_t leaders) {
     return s;
 }
 
-struct RunResult {
+struct TimedRun {
     double seconds;
     std::uintmax_t bytes;
 };
 
 // One Generate as the window's button makes it; the file is removed afterwards, untimed.
-std::optional<RunResult> fullRun(const Scenario& scenario, std::int32_t leaders,
-                                 const fs::path& folder) {
+std::optional<TimedRun> fullRun(const Scenario& scenario, std::int32_t leaders,
+                                const fs::path& folder) {
     SilentDialog dialog(settingsFor(scenario, leaders));
     SystemRandom random;
     CodePage page = CodePage::Latin1;
     const fs::path leadersFile = folder / "bench-Leaders.txt";
-    GenerationRun run(dialog, catalog::fullCatalog(), random, page, leadersFile);
+    GenerationRun run(dialog.ops(), catalog::fullCatalog(), random, page, leadersFile);
     const auto start = Clock::now();
-    const RunOutcome outcome = run.generate();
+    const RunOutcome outcome = run.generate().outcome;
     const double elapsed = seconds(Clock::now() - start);
     if (outcome != RunOutcome::Completed) return std::nullopt;
     const std::uintmax_t bytes = fs::file_size(leadersFile);
     fs::remove(leadersFile);
-    return RunResult{elapsed, bytes};
+    return TimedRun{elapsed, bytes};
 }
 
 struct Best {
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     Best best[std::size(kScenarios)];
     for (int round = 0; round < kRounds; ++round) {
         for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
-            const std::optional<RunResult> run = fullRun(kScenarios[i], kLeaders, folder);
+            const std::optional<TimedRun> run = fullRun(kScenarios[i], kLeaders, folder);
             if (!run) {
                 std::fprintf(stderr, "the run in %s failed\n", folder.c_str());
                 return 1;
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
             }
             best[i].durable = std::min(best[i].durable, *durable);
             if (memoryFolder)
-                if (const std::optional<RunResult> fast =
+                if (const std::optional<TimedRun> fast =
                         fullRun(kScenarios[i], kLeaders, *memoryFolder))
                     best[i].inMemory = std::min(best[i].inMemory, fast->seconds);
         }

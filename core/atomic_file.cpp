@@ -18,6 +18,7 @@ AtomicFileWriter::~AtomicFileWriter() {
 }
 
 bool AtomicFileWriter::fail(const char* what) {
+    errorCode_ = platform::lastErrorCode();
     error_ = std::string(what) + ": " + platform::lastErrorText();
     return false;
 }
@@ -25,6 +26,7 @@ bool AtomicFileWriter::fail(const char* what) {
 bool AtomicFileWriter::open() {
     discard();
     error_.clear();
+    errorCode_.clear();
     buffer_.clear();
     buffer_.reserve(kBlockSize + 4096);
     written_ = 0;

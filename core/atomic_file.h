@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace leadercore {
 
@@ -36,6 +37,8 @@ class AtomicFileWriter {
     const std::filesystem::path& target() const { return target_; }
     // What went wrong, in the system's words (UTF-8).
     const std::string& error() const { return error_; }
+    // The same as a code, for callers that say it in their own words.
+    const std::error_code& errorCode() const { return errorCode_; }
 
   private:
     static constexpr std::size_t kBlockSize = 1 << 20;
@@ -50,6 +53,7 @@ class AtomicFileWriter {
     std::uint64_t written_ = 0;
     std::uint64_t writeBackFrom_ = 0;  // where the range not yet handed to write-back starts
     std::string error_;
+    std::error_code errorCode_;
 };
 
 }  // namespace leadercore

@@ -2,61 +2,62 @@
 
 #include <array>
 
-#include "atomic_file.h"
 #include "catalog_numbers.h"
+#include "country_tag.h"
 #include "leader_builder.h"
 #include "leader_text.h"
-#include "utf.h"
+#include "run_texts.h"
 
 namespace leadercore {
 
 namespace {
 
 namespace full = catalog::full;
-constexpr int kCountryPage = 2;
 
-bool sameTagIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upperCase(a[i]) != upperCase(b[i])) return false;
-    return true;
-}
-
-std::u16string decimal(std::int64_t value) {
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
-}
-
-struct TypeRun {
-    std::int32_t type;
-    std::int32_t GenerationSettings::*count;
-    std::u16string_view status;
+struct RefusalReport {
+    Refusal refusal;
+    std::uint16_t message;
+    bool warningBox;
+    bool countryPage;  // the country page comes to the front
 };
 
-constexpr std::array<TypeRun, 3> kTypeRuns{{
-    {kLand, &GenerationSettings::landCount, kStatusLand},
-    {kAir, &GenerationSettings::airCount, kStatusAir},
-    {kSea, &GenerationSettings::seaCount, kStatusSea},
+constexpr std::array<RefusalReport, 5> kRefusalReports{{
+    {Refusal::FirstIdAboveLast, full::kMsgFirstIdAboveLast, false, false},
+    {Refusal::CountsOutOfRange, full::kMsgCountsOutOfRange, false, false},
+    {Refusal::TagEmpty, full::kMsgTagEmpty, true, true},
+    {Refusal::TagUnknown, full::kMsgTagUnknown, true, true},
+    {Refusal::EnterCounts, full::kMsgEnterCounts, true, false},
 }};
 
 }  // namespace
+
+// Moves firstId/lastId through the snapshot, names the type being written in the pane and
+// keeps the bar on the leader just written.
+class GenerationRun::DialogProgress final : public LeadersRunProgress {
+  public:
+    explicit DialogProgress(const MainDialogOps& dialog) : dialog_(dialog) {}
+
+    void typeStarted(const TypeRange& range) override {
+        dialog_.settings.firstId = range.first;
+        dialog_.settings.lastId = range.last;
+        dialog_.outputText = statusText(range.type);
+        dialog_.exchange.writeAll();
+        dialog_.progress.setProgressShown(true);
+        // An empty range leaves the bar shown as the previous type left it.
+        if (range.first <= range.last) dialog_.progress.setProgressRange(range.first, range.last);
+    }
+    void leaderWritten(std::int32_t id) override { dialog_.progress.setProgressPosition(id); }
+    void typeFinished(const TypeRange&) override { dialog_.progress.setProgressShown(false); }
+
+  private:
+    const MainDialogOps& dialog_;
+};
 
 CodePage codePageForRun(const GenerationSettings& settings) {
     return settings.givenNameChecked == 1 ? CodePage::Cp936 : CodePage::Windows1252;
 }
 
-std::u16string trimCountryTag(std::u16string_view tag) {
-    const std::size_t first = tag.find_first_not_of(kTagTrimCharacters);
-    if (first == std::u16string_view::npos) return {};
-    const std::size_t last = tag.find_last_not_of(kTagTrimCharacters);
-    return std::u16string(tag.substr(first, last - first + 1));
-}
-
-std::u16string leadersWriteFailedText(std::string_view systemError) {
-    return u"写入 Leaders.txt 失败：" + fromUtf8(systemError) + u"。原文件保持不变。";
-}
-
-GenerationRun::GenerationRun(MainDialogOps& dialog, const StringCatalog& catalog,
+GenerationRun::GenerationRun(MainDialogOps dialog, const StringCatalog& catalog,
                              RandomService& random, CodePage& codePageInForce,
                              std::filesystem::path leadersFile)
     : dialog_(dialog),
@@ -72,132 +73,102 @@ std::u16string GenerationRun::catalogText(std::uint16_t number) const {
 }
 
 void GenerationRun::report(std::uint16_t message) {
-    dialog_.outputText() = catalogText(message);
-    dialog_.load();
-    dialog_.warningBox(dialog_.outputText());
+    dialog_.outputText = catalogText(message);
+    load();
+    dialog_.prompter.warning(dialog_.outputText);
 }
 
 void GenerationRun::reportFailure(const std::u16string& text) {
-    dialog_.hideProgress();
-    dialog_.outputText() = text;
-    dialog_.load();
-    dialog_.warningBox(text);
+    dialog_.progress.setProgressShown(false);
+    dialog_.outputText = text;
+    load();
+    dialog_.prompter.warning(text);
 }
 
-bool GenerationRun::validate() {
-    dialog_.gatherSettings();
-    dialog_.save();  // a count box without a number keeps its member; validation goes on
-    GenerationSettings& s = dialog_.settings();
+Refusal GenerationRun::refuse(Refusal refusal) {
+    for (const RefusalReport& r : kRefusalReports) {
+        if (r.refusal != refusal) continue;
+        dialog_.outputText = catalogText(r.message);
+        load();
+        if (r.countryPage) dialog_.pages.showCountryPage();
+        if (r.warningBox) dialog_.prompter.warning(catalogText(r.message));
+    }
+    return refusal;
+}
+
+Refusal GenerationRun::validate() {
+    dialog_.pages.gatherSettings();
+    dialog_.exchange.readAll();  // a count box without a number keeps its member
+    GenerationSettings& s = dialog_.settings;
 
     // 64-bit sums: huge counts must be refused, not wrap round into a valid-looking range.
     const std::int64_t last = std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount;
     s.lastId = static_cast<std::int32_t>(last);
-    auto refuse = [this](std::uint16_t message) {
-        dialog_.outputText() = catalogText(message);
-        dialog_.load();
-        return true;
-    };
-    if (last < s.firstId) return refuse(full::kMsgFirstIdAboveLast);
+    if (last < s.firstId) return refuse(Refusal::FirstIdAboveLast);
     // A negative count would make the next type's range overlap IDs already written.
     if (last > kLastIdLimit || s.landCount < 0 || s.airCount < 0 || s.seaCount < 0)
-        return refuse(full::kMsgCountsOutOfRange);
-
-    auto refuseTag = [this](std::uint16_t message) {
-        dialog_.outputText() = catalogText(message);
-        dialog_.load();
-        dialog_.showPage(kCountryPage);
-        dialog_.warningBox(catalogText(message));
-        return true;
-    };
-    if (s.countryTag.empty()) return refuseTag(full::kMsgTagEmpty);
-    if (s.allowCustomCountry == 0) {
-        bool known = false;
-        for (std::uint16_t n = full::kCountryTagFirst; n <= full::kCountryTagLast && !known; ++n)
-            if (const std::u16string_view* tag = catalog_.find(n))
-                known = sameTagIgnoringCase(*tag, s.countryTag);
-        if (!known) return refuseTag(full::kMsgTagUnknown);
-    }
-    if (s.byIdRange == 1) {
-        dialog_.outputText() = catalogText(full::kMsgEnterCounts);
-        dialog_.load();
-        dialog_.warningBox(catalogText(full::kMsgEnterCounts));
-        return true;
-    }
-    return false;
+        return refuse(Refusal::CountsOutOfRange);
+    if (s.countryTag.empty()) return refuse(Refusal::TagEmpty);
+    if (s.allowCustomCountry == 0 &&
+        !isKnownCountryTag(catalog_, s.countryTag, full::kCountryTagFirst, full::kCountryTagLast))
+        return refuse(Refusal::TagUnknown);
+    if (s.byIdRange == 1) return refuse(Refusal::EnterCounts);
+    return Refusal::None;
 }
 
-RunOutcome GenerationRun::generate() {
-    GenerationSettings& s = dialog_.settings();
-    s.firstId = kFirstLeaderId;
-    if (validate()) {
-        dialog_.outputText() = catalogText(full::kMsgDataFormatError);
-        return RunOutcome::Refused;
+RunResult GenerationRun::generate(std::int32_t firstId) {
+    GenerationSettings& s = dialog_.settings;
+    s.firstId = firstId;
+    if (const Refusal refusal = validate(); refusal != Refusal::None) {
+        dialog_.outputText = catalogText(full::kMsgDataFormatError);
+        return {RunOutcome::Refused, refusal};
     }
     s.countryTag = trimCountryTag(s.countryTag);
-    dialog_.outputText().clear();
+    dialog_.outputText.clear();
 
-    AtomicFileWriter file(leadersFile_);
-    if (!file.open()) {
-        dialog_.load();
-        dialog_.warningBox(catalogText(full::kMsgFileCreateFailed));
-        return RunOutcome::CannotCreate;
-    }
-    codePageInForce_ = codePageForRun(s);
-    CodePageEncoder encoder(codePageInForce_);
-    LeaderBuilder builder(s, catalog_, random_, [this](std::uint16_t m) { report(m); });
-    LeaderRecord record;
-
-    for (const TypeRun& typeRun : kTypeRuns) {
-        const std::int32_t first = typeRun.type == kLand ? s.firstId : s.lastId + 1;
-        const std::int32_t last = first + s.*typeRun.count - 1;
-        s.firstId = first;
-        s.lastId = last;
-        dialog_.outputText() = typeRun.status;
-        dialog_.load();
-        dialog_.showProgress();
-        if (first > last) continue;  // an empty range writes nothing and leaves the bar shown
-        dialog_.setProgressRange(first, last);
-        for (std::int32_t id = first; id <= last; ++id) {
+    const CodePage page = codePageForRun(s);
+    const std::array<TypeRange, 3> ranges =
+        consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
+    const LeaderBuilder builder(s, catalog_, [this](std::uint16_t m) { report(m); });
+    const LeadersFileJob job{
+        leadersFile_, ranges, page,
+        [&builder](LeaderRecord& record, const LeaderSlot& slot, RandomSource& random) {
             record.reset();
-            builder.build(record, id, typeRun.type);
-            char16_t unrepresentable = 0;
-            if (!appendEncodedEntry(record, encoder, file.buffer(), &unrepresentable)) {
-                file.discard();
-                reportFailure(u"将领 " + decimal(id) + u" 含有字符" +
-                              describeCharacter(unrepresentable) + u"，代码页 " +
-                              fromUtf8(codePageName(codePageInForce_)) +
-                              u" 无法表示。Leaders.txt 未写入，原文件保持不变。");
-                return RunOutcome::Unrepresentable;
-            }
-            if (!file.flushIfFull()) break;
-            dialog_.setProgressPosition(id);
-        }
-        if (!file.error().empty()) break;
-        dialog_.hideProgress();
+            builder.build(record, slot.id, slot.type, random);
+        }};
+    DialogProgress progress(dialog_);
+    const LeadersWriteOutcome written = writeLeadersFile(job, random_, progress);
+
+    if (written.outcome == RunOutcome::CannotCreate) {
+        load();
+        dialog_.prompter.warning(catalogText(full::kMsgFileCreateFailed));
+        return {written.outcome};
     }
-    if (!file.error().empty() || !file.commit()) {
-        reportFailure(leadersWriteFailedText(file.error()));
-        return RunOutcome::WriteFailed;
-    }
-    dialog_.outputText() = kStatusDone;
-    dialog_.load();
-    return RunOutcome::Completed;
+    codePageInForce_ = page;
+    if (written.outcome == RunOutcome::Unrepresentable)
+        reportFailure(unrepresentableLeaderText(written.leaderId, written.character, page));
+    else if (written.outcome == RunOutcome::WriteFailed)
+        reportFailure(leadersWriteFailedText(written.systemError));
+    if (written.outcome != RunOutcome::Completed) return {written.outcome};
+
+    dialog_.outputText = kStatusDone;
+    load();
+    return {};
 }
 
-RunOutcome GenerationRun::preview() {
-    if (validate()) {
-        dialog_.outputText() = catalogText(full::kMsgDataFormatError);
-        return RunOutcome::Refused;
+RunResult GenerationRun::preview() {
+    if (const Refusal refusal = validate(); refusal != Refusal::None) {
+        dialog_.outputText = catalogText(full::kMsgDataFormatError);
+        return {RunOutcome::Refused, refusal};
     }
     LeaderRecord record;
-    LeaderBuilder builder(dialog_.settings(), catalog_, random_,
-                          [this](std::uint16_t m) { report(m); });
-    builder.build(record, 0, kLand);
-    dialog_.outputText().clear();
-    appendPreviewText(record, dialog_.outputText());
-    dialog_.load();
-    dialog_.save();
-    return RunOutcome::Completed;
+    const LeaderBuilder builder(dialog_.settings, catalog_, [this](std::uint16_t m) { report(m); });
+    builder.build(record, 0, kLand, random_);
+    dialog_.outputText.clear();
+    appendPreviewText(record, dialog_.outputText);
+    load();
+    dialog_.exchange.readAll();
+    return {};
 }
 
 }  // namespace leadercore

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "leader_record.h"  // the leader types
+
 namespace leadercore {
 
 enum NameStyle : std::int32_t {
@@ -21,8 +23,6 @@ enum NameMode : std::int32_t {
     kGivenNameOnly = 1,
     kSurnameOnly = 2,
 };
-
-enum LeaderType : std::int32_t { kLand = 1, kAir = 2, kSea = 3 };
 
 enum TraitDistribution : std::int32_t {
     kTraitsUniform = 0,  // shown as "平均分布"

@@ -20,32 +20,17 @@ constexpr std::array<PortraitRange, 5> kPortraitSets{
     {{1, 997}, {1000, 1517}, {9800, 10522}, {60000, 60586}, {101000, 101362}}};
 constexpr PortraitRange kUnknownPortraitSet{1, 10000};
 
-struct NamePools {
-    catalog::PoolBounds given;
-    catalog::PoolBounds surname;
-};
-
-// Swedish and Ukrainian have no given-name pool: both parts come from the surnames.
-constexpr std::array<NamePools, 7> kStylePools{{
-    {catalog::kEnglishGivenNames, catalog::kEnglishSurnames},
-    {catalog::kGermanGivenNames, catalog::kGermanSurnames},
-    {catalog::kFrenchGivenNames, catalog::kFrenchSurnames},
-    {catalog::kRussianGivenNames, catalog::kRussianSurnames},
-    {catalog::kSwedishSurnames, catalog::kSwedishSurnames},
-    {catalog::kUkrainianSurnames, catalog::kUkrainianSurnames},
-    {catalog::kChineseGivenNames, catalog::kChineseSurnames},
-}};
-
 std::int32_t truncatedMagnitude(double value) {
     return static_cast<std::int32_t>(std::fabs(value));
 }
 
 }  // namespace
 
-void LeaderBuilder::build(LeaderRecord& record, std::int32_t id, std::int32_t type) {
+void LeaderBuilder::build(LeaderRecord& record, std::int32_t id, std::int32_t type,
+                          RandomSource& random) const {
     record.id = id;
-    record.picture = drawPortrait(id);
-    drawName(record);
+    record.picture = drawPortrait(id, random);
+    drawName(record, random);
     record.country.assign(settings_.countryTag);
 
     const std::u16string_view* typeWord =
@@ -54,8 +39,8 @@ void LeaderBuilder::build(LeaderRecord& record, std::int32_t id, std::int32_t ty
             : nullptr;
     record.type = typeWord ? *typeWord : std::u16string_view{};
 
-    record.skill = scaledDraw(random_.draw(), settings_.skillCeiling);
-    record.max_skill = scaledDraw(random_.draw(), settings_.skillCeiling + 1);
+    record.skill = scaledDraw(random.draw(), settings_.skillCeiling);
+    record.max_skill = scaledDraw(random.draw(), settings_.skillCeiling + 1);
     if (record.max_skill < record.skill) record.max_skill = record.skill;
 
     if (settings_.skillBeforeName) {
@@ -63,12 +48,12 @@ void LeaderBuilder::build(LeaderRecord& record, std::int32_t id, std::int32_t ty
         auto end = std::to_chars(digits, digits + sizeof digits, record.max_skill).ptr;
         record.name.insert(record.name.begin(), digits, end);
     }
-    drawTraits(record, type);
+    drawTraits(record, type, random);
 }
 
-std::int32_t LeaderBuilder::drawPortrait(std::int32_t id) {
+std::int32_t LeaderBuilder::drawPortrait(std::int32_t id, RandomSource& random) const {
     // The draw is made whatever the mode, so every leader uses the same number of values.
-    const std::uint32_t u = random_.draw();
+    const std::uint32_t u = random.draw();
     if (settings_.portraitMode == kPortraitsFromSet) {
         const bool known = settings_.portraitSet >= 1 &&
                            settings_.portraitSet <= static_cast<std::int32_t>(kPortraitSets.size());
@@ -83,13 +68,14 @@ std::int32_t LeaderBuilder::drawPortrait(std::int32_t id) {
     return id;
 }
 
-void LeaderBuilder::drawName(LeaderRecord& record) {
-    const bool knownStyle = settings_.nameStyle >= 0 &&
-                            settings_.nameStyle < static_cast<std::int32_t>(kStylePools.size());
-    const NamePools pools =
-        kStylePools[knownStyle ? static_cast<std::size_t>(settings_.nameStyle) : 0];
+void LeaderBuilder::drawName(LeaderRecord& record, RandomSource& random) const {
+    const bool knownStyle =
+        settings_.nameStyle >= 0 &&
+        settings_.nameStyle < static_cast<std::int32_t>(catalog::kStylePools.size());
+    const catalog::StylePools pools =
+        catalog::kStylePools[knownStyle ? static_cast<std::size_t>(settings_.nameStyle) : 0];
     auto drawFrom = [&](catalog::PoolBounds pool) {
-        const std::int32_t number = poolDraw(random_.draw(), pool.begin, pool.end);
+        const std::int32_t number = poolDraw(random.draw(), pool.begin, pool.end);
         const std::u16string_view* name = catalog_.find(static_cast<std::uint16_t>(number));
         return name ? *name : std::u16string_view{};
     };
@@ -132,8 +118,8 @@ std::u16string_view TraitPool::take(std::int32_t index) {
 }
 
 LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCatalog& catalog,
-                             RandomSource& random, MessageReport report)
-    : settings_(settings), catalog_(catalog), random_(random), report_(std::move(report)) {
+                             MessageReport report)
+    : settings_(settings), catalog_(catalog), report_(std::move(report)) {
     namespace full = catalog::full;
     struct List {
         std::uint16_t first;
@@ -153,7 +139,8 @@ LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCat
     }
 }
 
-void LeaderBuilder::drawTraits(LeaderRecord& record, std::int32_t type) {
+void LeaderBuilder::drawTraits(LeaderRecord& record, std::int32_t type,
+                               RandomSource& random) const {
     record.traits.clear();
     TraitPool pool;
     if (type >= kLand && type <= kSea)
@@ -162,21 +149,21 @@ void LeaderBuilder::drawTraits(LeaderRecord& record, std::int32_t type) {
         report_(catalog::full::kMsgWrongLeaderType);
 
     // One value steers the whole trait step of a leader.
-    const std::uint32_t t = random_.draw();
+    const std::uint32_t t = random.draw();
     const double spread = static_cast<double>(settings_.maxTraitCount / 2);
     NormalGenerator normal(spread, spread);
 
     std::int32_t target = 0;
     switch (settings_.traitDistribution) {
         case kTraitsUniform:
-            target = truncatedMagnitude(normal.draw(random_));
+            target = truncatedMagnitude(normal.draw(random));
             for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken)
                 record.traits.push_back(pool.take(scaledDraw(t, pool.size())));
             break;
         case kTraitsNormal:
             target = scaledDraw(t, settings_.maxTraitCount);
             for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken) {
-                const std::int32_t index = truncatedMagnitude(normal.draw(random_));
+                const std::int32_t index = truncatedMagnitude(normal.draw(random));
                 if (index >= settings_.maxTraitCount || index >= pool.size()) break;
                 record.traits.push_back(pool.take(index));
             }

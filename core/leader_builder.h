@@ -1,7 +1,8 @@
 #pragma once
 // Turns one fresh record into a complete random leader, from the settings snapshot, the
-// catalog's pools and trait keys, and the random source. Every setting combination yields
-// a record; the builder never refuses.
+// catalog's pools and trait keys, and the random source it is handed. Every setting
+// combination yields a record; the builder never refuses. Building changes nothing in the
+// builder, so leaders may be built from several random streams at once.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -35,19 +36,19 @@ class LeaderBuilder {
 
     // The trait lists are read here, once: make a new builder when the settings change.
     LeaderBuilder(const GenerationSettings& settings, const StringCatalog& catalog,
-                  RandomSource& random, MessageReport report);
+                  MessageReport report);
 
     // Fills `record`, which holds the defaults of a fresh record.
-    void build(LeaderRecord& record, std::int32_t id, std::int32_t type);
+    void build(LeaderRecord& record, std::int32_t id, std::int32_t type,
+               RandomSource& random) const;
 
   private:
-    std::int32_t drawPortrait(std::int32_t id);
-    void drawName(LeaderRecord& record);
-    void drawTraits(LeaderRecord& record, std::int32_t type);
+    std::int32_t drawPortrait(std::int32_t id, RandomSource& random) const;
+    void drawName(LeaderRecord& record, RandomSource& random) const;
+    void drawTraits(LeaderRecord& record, std::int32_t type, RandomSource& random) const;
 
     const GenerationSettings& settings_;
     const StringCatalog& catalog_;
-    RandomSource& random_;
     MessageReport report_;
     std::array<TraitPool, 3> traitPools_;  // land, air, sea
 };

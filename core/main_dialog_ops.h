@@ -1,40 +1,41 @@
 #pragma once
-// The only way the generation run reaches the main dialog. The window implements it for
-// users, leadergen for the terminal, tests with a small fake.
+// The only ways the full generator's run reaches its main dialog: the snapshot and the
+// output text it owns, and small ports for the rest. The window implements them for users,
+// leadergen for the terminal, tests with a small fake.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "generation_settings.h"
+#include "run_ports.h"
 
 namespace leadercore {
 
-class MainDialogOps {
+// The settings pages, which only the full generator has.
+class SettingsPages {
   public:
-    virtual ~MainDialogOps() = default;
-
-    // The dialog's settings snapshot; the run reads it and moves firstId/lastId.
-    virtual GenerationSettings& settings() = 0;
-
-    // The output text: the pane shows it at the next load, not before.
-    virtual std::u16string& outputText() = 0;
-    // Members -> controls.
-    virtual void load() = 0;
-    // Controls -> members (counts and mode boxes); false when a box held no number, the
-    // warning has then been shown and the members kept their values.
-    virtual bool save() = 0;
-    // The settings pages -> the snapshot.
+    virtual ~SettingsPages() = default;
+    // The pages -> the snapshot.
     virtual bool gatherSettings() = 0;
-    // Brings a settings page to the front (index 0 to 5).
-    virtual void showPage(int index) = 0;
-    // A modal warning box with one OK button.
-    virtual void warningBox(std::u16string_view text) = 0;
+    // Brings the page where the country tag is typed to the front.
+    virtual void showCountryPage() = 0;
+};
 
-    virtual void showProgress() = 0;
-    virtual void hideProgress() = 0;
-    virtual void setProgressRange(std::int32_t lowest, std::int32_t highest) = 0;
-    // Called once per leader: implementations repaint only when the drawn bar changes.
-    virtual void setProgressPosition(std::int32_t position) = 0;
+// The full generator's bar is hidden between runs.
+class HideableProgressView : public ProgressView {
+  public:
+    virtual void setProgressShown(bool shown) = 0;
+};
+
+struct MainDialogOps {
+    // The run reads the snapshot and moves firstId/lastId through it.
+    GenerationSettings& settings;
+    // The output text: the pane shows it at the next writeAll (the dialog's load), not before.
+    std::u16string& outputText;
+    // readAll is the dialog's save (its counts and mode boxes), writeAll its load.
+    ValueExchange& exchange;
+    SettingsPages& pages;
+    WarningPrompter& prompter;
+    HideableProgressView& progress;
 };
 
 }  // namespace leadercore

@@ -5,22 +5,25 @@
 
 namespace leadercore {
 
-class SilentDialog final : public MainDialogOps {
+class SilentDialog final : private ValueExchange,
+                           private SettingsPages,
+                           private WarningPrompter,
+                           private HideableProgressView {
   public:
     explicit SilentDialog(GenerationSettings settings) : settings_(std::move(settings)) {}
-    GenerationSettings& settings() override { return settings_; }
-    std::u16string& outputText() override { return output_; }
-    void load() override {}
-    bool save() override { return true; }
+    MainDialogOps ops() { return {settings_, output_, *this, *this, *this, *this}; }
+    GenerationSettings& settings() { return settings_; }
+
+  private:
+    bool readAll() override { return true; }
+    void writeAll() override {}
     bool gatherSettings() override { return true; }
-    void showPage(int) override {}
-    void warningBox(std::u16string_view) override {}
-    void showProgress() override {}
-    void hideProgress() override {}
+    void showCountryPage() override {}
+    void warning(std::u16string_view) override {}
+    void setProgressShown(bool) override {}
     void setProgressRange(std::int32_t, std::int32_t) override {}
     void setProgressPosition(std::int32_t) override {}
 
-  private:
     GenerationSettings settings_;
     std::u16string output_;
 };

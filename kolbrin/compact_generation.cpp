@@ -3,13 +3,11 @@
 #include <array>
 #include <string>
 
-#include "atomic_file.h"
-#include "catalog_numbers.h"
 #include "code_page.h"
 #include "compact_messages.h"
-#include "generation_run.h"
+#include "country_tag.h"
 #include "leader_text.h"
-#include "utf.h"
+#include "run_texts.h"
 
 namespace kolbrin {
 
@@ -31,43 +29,39 @@ std::int64_t scaledDraw64(std::uint32_t u, std::int64_t k) {
     return static_cast<std::int64_t>(leadercore::uniformFraction(u) * static_cast<double>(k));
 }
 
-struct StylePools {
-    catalog::PoolBounds given;
-    catalog::PoolBounds surname;
-};
-
-// Index = nameStyle - 1. The Swedish catalog has no given names: both parts are surnames.
-constexpr std::array<StylePools, 5> kStylePools{{
-    {catalog::kEnglishGivenNames, catalog::kEnglishSurnames},
-    {catalog::kGermanGivenNames, catalog::kGermanSurnames},
-    {catalog::kFrenchGivenNames, catalog::kFrenchSurnames},
-    {catalog::kRussianGivenNames, catalog::kRussianSurnames},
-    {catalog::kSwedishSurnames, catalog::kSwedishSurnames},
-}};
-
-bool sameTagIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (leadercore::upperCase(a[i]) != leadercore::upperCase(b[i])) return false;
-    return true;
-}
-
-struct TypeRun {
-    std::int32_t type;
-    std::int32_t CompactSettings::*count;
-    std::u16string_view status;
-};
-
-constexpr std::array<TypeRun, 3> kTypeRuns{{
-    {leadercore::kLand, &CompactSettings::landCount, leadercore::kStatusLand},
-    {leadercore::kAir, &CompactSettings::airCount, leadercore::kStatusAir},
-    {leadercore::kSea, &CompactSettings::seaCount, leadercore::kStatusSea},
-}};
+// Styles 1 to 5 are the first five of the catalog's styles.
+constexpr std::int32_t kStyleCount = 5;
 
 constexpr char16_t kLatin1Last = 0x00FF;
 constexpr std::u16string_view kInitialTrait = u"old_guard";
+// No locale is selected: each character up to U+00FF is the byte of the same value.
+constexpr leadercore::CodePage kFileCodePage = leadercore::CodePage::Latin1;
 
 }  // namespace
+
+// Moves firstId/lastId through the settings, names the type in the pane and keeps the bar
+// on the leader just written.
+class CompactGeneration::DialogProgress final : public leadercore::LeadersRunProgress {
+  public:
+    DialogProgress(CompactSettings& settings, CompactDialogPorts ports)
+        : settings_(settings), ports_(ports) {}
+
+    void typeStarted(const leadercore::TypeRange& range) override {
+        settings_.firstId = range.first;
+        settings_.lastId = range.last;
+        settings_.outputText = leadercore::statusText(range.type);
+        ports_.progress.setProgressRange(range.first, range.last);
+        ports_.progress.setProgressPosition(range.first);
+        ports_.exchange.writeAll();
+    }
+    void leaderWritten(std::int32_t id) override { ports_.progress.setProgressPosition(id); }
+    // The bar stays on the type's last leader until the next type sets its range.
+    void typeFinished(const leadercore::TypeRange&) override {}
+
+  private:
+    CompactSettings& settings_;
+    CompactDialogPorts ports_;
+};
 
 void resetCompactRecord(LeaderRecord& record) {
     record.reset();
@@ -78,11 +72,6 @@ LeaderRecord compactRecord() {
     LeaderRecord record;
     record.traits.push_back(kInitialTrait);
     return record;
-}
-
-std::u16string unrepresentableTagWarning(char16_t character) {
-    return u"国家代码含有字符" + leadercore::describeCharacter(character) +
-           u"，Leaders.txt 所用的 ISO 8859-1 编码无法表示它。未生成任何将领，原文件保持不变。";
 }
 
 CompactGeneration::CompactGeneration(CompactSettings& settings, CompactDialogPorts ports,
@@ -115,29 +104,33 @@ bool CompactGeneration::CheckInput() {
     }
     if (s.requireKnownTag != 1) return false;
     // The header "TAG" at 10000 is compared too, so the tag TAG passes.
-    for (std::uint16_t n = compact::kCountryTagHeader; n <= compact::kCountryTagLast; ++n) {
-        const std::u16string_view* tag = catalog_.find(n);
-        if (tag && sameTagIgnoringCase(*tag, s.countryTag)) return false;
-    }
+    if (leadercore::isKnownCountryTag(catalog_, s.countryTag, compact::kCountryTagHeader,
+                                      compact::kCountryTagLast))
+        return false;
     ports_.prompter.warning(messages::kTagUnknown);
     return true;
 }
 
 void CompactGeneration::MakeLeader(LeaderRecord& record, std::int32_t offset, std::int32_t type) {
+    fillLeader(record, wrapped(std::int64_t{settings_.firstId} + offset), offset, type, random_);
+}
+
+void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::int64_t offset,
+                                   std::int32_t type, leadercore::RandomSource& random) const {
     const CompactSettings& s = settings_;
-    record.id = wrapped(std::int64_t{s.firstId} + offset);
+    record.id = id;
     record.country.assign(s.countryTag);
     record.loyalty = 1.0;
-    record.picture =
-        s.samePortrait == 1 ? s.pictureBase : wrapped(std::int64_t{s.pictureBase} + offset);
+    record.picture = s.samePortrait == 1 ? s.pictureBase : wrapped(s.pictureBase + offset);
 
     // U1 and U2 are taken even without a style, so every leader takes exactly five values.
-    const std::uint32_t u1 = random_.draw();
-    const std::uint32_t u2 = random_.draw();
+    const std::uint32_t u1 = random.draw();
+    const std::uint32_t u2 = random.draw();
     std::u16string_view given;
     std::u16string_view surname;
-    if (s.nameStyle >= 1 && s.nameStyle <= static_cast<std::int32_t>(kStylePools.size())) {
-        const StylePools& pools = kStylePools[static_cast<std::size_t>(s.nameStyle - 1)];
+    if (s.nameStyle >= 1 && s.nameStyle <= kStyleCount) {
+        const catalog::StylePools& pools =
+            catalog::kStylePools[static_cast<std::size_t>(s.nameStyle - 1)];
         given = poolName(u1, pools.given);
         surname = poolName(u2, pools.surname);
     }
@@ -155,9 +148,9 @@ void CompactGeneration::MakeLeader(LeaderRecord& record, std::int32_t offset, st
         if (const std::u16string_view* word = catalog_.find(static_cast<std::uint16_t>(typeWord)))
             record.type = *word;
 
-    const std::uint32_t u3 = random_.draw();
+    const std::uint32_t u3 = random.draw();
     record.skill = wrapped(scaledDraw64(u3, s.skillLevel));
-    const std::uint32_t u4 = random_.draw();
+    const std::uint32_t u4 = random.draw();
     record.max_skill = wrapped(s.skillLevel + scaledDraw64(u4, 10 - std::int64_t{s.skillLevel}));
 
     if (s.skillBeforeName == 1) {
@@ -165,7 +158,7 @@ void CompactGeneration::MakeLeader(LeaderRecord& record, std::int32_t offset, st
         record.name.insert(record.name.begin(), digits.begin(), digits.end());
     }
 
-    const std::uint32_t u5 = random_.draw();
+    const std::uint32_t u5 = random.draw();
     std::int64_t traitNumber = 0;
     switch (type) {
         case leadercore::kLand: {
@@ -219,50 +212,38 @@ RunOutcome CompactGeneration::Generate() {
     // tag can hold a character it lacks. Refuse before the file is touched.
     for (char16_t c : s.countryTag) {
         if (leadercore::upperCase(c) > kLatin1Last) {
-            ports_.prompter.warning(unrepresentableTagWarning(c));
+            ports_.prompter.warning(leadercore::unrepresentableTagText(c, kFileCodePage));
             return RunOutcome::Unrepresentable;
         }
     }
 
-    leadercore::AtomicFileWriter file(leadersFile_);
-    if (!file.open()) {
-        ports_.prompter.warning(messages::kFileCreateFailed);
-        return RunOutcome::CannotCreate;
-    }
-    // No locale is selected: each character up to U+00FF is the byte of the same value.
-    leadercore::CodePageEncoder encoder(leadercore::CodePage::Latin1);
-    LeaderRecord record;
-    auto writeFailed = [&] {
-        const std::string error = file.error();
-        file.discard();
-        ports_.prompter.warning(leadercore::leadersWriteFailedText(error));
-        return RunOutcome::WriteFailed;
-    };
-
-    for (const TypeRun& run : kTypeRuns) {
-        if (run.type != leadercore::kLand) s.firstId = wrapped(std::int64_t{s.lastId} + 1);
-        s.lastId = wrapped(std::int64_t{s.firstId} + s.*run.count - 1);
-        s.outputText = run.status;
-        ports_.progress.setProgressRange(s.firstId, s.lastId);
-        ports_.progress.setProgressPosition(s.firstId);
-        ports_.exchange.writeAll();
-
-        const std::int64_t count = std::int64_t{s.lastId} - s.firstId + 1;
-        for (std::int64_t i = 0; i < count; ++i) {
+    const std::array<leadercore::TypeRange, 3> ranges =
+        leadercore::consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
+    const leadercore::LeadersFileJob job{
+        leadersFile_, ranges, kFileCodePage,
+        [this](LeaderRecord& record, const leadercore::LeaderSlot& slot,
+               leadercore::RandomSource& random) {
             resetCompactRecord(record);
-            MakeLeader(record, static_cast<std::int32_t>(i), run.type);
-            char16_t unrepresentable = 0;
-            // Unreachable after the tag check; kept as the last guard.
-            if (!leadercore::appendEncodedEntry(record, encoder, file.buffer(), &unrepresentable)) {
-                file.discard();
-                ports_.prompter.warning(unrepresentableTagWarning(unrepresentable));
-                return RunOutcome::Unrepresentable;
-            }
-            if (!file.flushIfFull()) return writeFailed();
-            ports_.progress.setProgressPosition(wrapped(s.firstId + i));
-        }
+            fillLeader(record, slot.id, slot.indexInType, slot.type, random);
+        }};
+    DialogProgress progress(settings_, ports_);
+    const leadercore::LeadersWriteOutcome written =
+        leadercore::writeLeadersFile(job, random_, progress);
+    switch (written.outcome) {
+        case RunOutcome::CannotCreate:
+            ports_.prompter.warning(messages::kFileCreateFailed);
+            return written.outcome;
+        case RunOutcome::Unrepresentable:
+            ports_.prompter.warning(
+                leadercore::unrepresentableTagText(written.character, kFileCodePage));
+            return written.outcome;
+        case RunOutcome::WriteFailed:
+            ports_.prompter.warning(leadercore::leadersWriteFailedText(written.systemError));
+            return written.outcome;
+        case RunOutcome::Refused:
+        case RunOutcome::Completed:
+            break;
     }
-    if (!file.commit()) return writeFailed();
     s.outputText = leadercore::kStatusDone;
     ports_.exchange.writeAll();
     return RunOutcome::Completed;

@@ -7,22 +7,25 @@
 #include <string>
 
 #include "catalog_numbers.h"
-#include "compact_ports.h"
 #include "compact_settings.h"
-#include "generation_run.h"
 #include "leader_record.h"
+#include "leaders_file_writer.h"
 #include "random_source.h"
+#include "run_ports.h"
 #include "string_catalog.h"
 
 namespace kolbrin {
+
+using leadercore::ProgressView;
+using leadercore::RunOutcome;
+using leadercore::ValueExchange;
+using leadercore::WarningPrompter;
 
 struct CompactDialogPorts {
     ValueExchange& exchange;
     WarningPrompter& prompter;
     ProgressView& progress;
 };
-
-using leadercore::RunOutcome;
 
 class CompactGeneration {
   public:
@@ -44,6 +47,12 @@ class CompactGeneration {
     RunOutcome Generate();
 
   private:
+    class DialogProgress;
+
+    // MakeLeader for a leader whose ID is already known, from the random source it is
+    // handed; it only reads the settings.
+    void fillLeader(leadercore::LeaderRecord& record, std::int32_t id, std::int64_t offset,
+                    std::int32_t type, leadercore::RandomSource& random) const;
     std::u16string_view poolName(std::uint32_t u, catalog::PoolBounds pool) const;
 
     CompactSettings& settings_;
@@ -58,9 +67,5 @@ class CompactGeneration {
 leadercore::LeaderRecord compactRecord();
 // The same for a record that is used again, keeping its storage.
 void resetCompactRecord(leadercore::LeaderRecord& record);
-
-// The refusal of a typed tag that ISO 8859-1 cannot hold (our mend: the run used to stop
-// half-way through the file at that character).
-std::u16string unrepresentableTagWarning(char16_t character);
 
 }  // namespace kolbrin

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "compact_generation.h"
-#include "compact_ports.h"
 #include "compact_settings.h"
 #include "dialogkit/dialog_base.h"
 #include "random_source.h"

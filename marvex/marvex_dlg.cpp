@@ -152,13 +152,13 @@ void CMarvexDlg::onOK() {
 }
 
 void CMarvexDlg::onGenerate() {
-    leadercore::GenerationRun run(*this, catalog(), context_.random, context_.codePageInForce,
+    leadercore::GenerationRun run(runOps(), catalog(), context_.random, context_.codePageInForce,
                                   context_.leadersFile);
     run.generate();
 }
 
 void CMarvexDlg::onPreview() {
-    leadercore::GenerationRun run(*this, catalog(), context_.random, context_.codePageInForce,
+    leadercore::GenerationRun run(runOps(), catalog(), context_.random, context_.codePageInForce,
                                   context_.leadersFile);
     run.preview();
 }
@@ -168,19 +168,17 @@ void CMarvexDlg::onAbout() {
     about.doModal(this);
 }
 
-void CMarvexDlg::warningBox(std::u16string_view text) {
+void CMarvexDlg::warning(std::u16string_view text) {
     services().prompter.warning(text);
 }
 
-void CMarvexDlg::showProgress() {
-    surface().setShown(ids::kProgress, true);
-}
-void CMarvexDlg::hideProgress() {
-    surface().setShown(ids::kProgress, false);
+void CMarvexDlg::setProgressShown(bool shown) {
+    surface().setShown(ids::kProgress, shown);
 }
 
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
-    // The run sets the range once per leader; only a new range reaches the bar.
+    // A run sets the range for each type it writes; a range the bar already has is not
+    // passed on again, which would only cost a repaint.
     if (progress_.lowest == lowest && progress_.highest == highest) return;
     progress_ = {lowest, highest, -1};
     surface().setRange(ids::kProgress, lowest, highest);

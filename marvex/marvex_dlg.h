@@ -1,7 +1,7 @@
 #pragma once
 // CMarvexDlg, dialog 102: the tab control with the six settings pages, the counts and mode
-// boxes, the output pane, the progress bar, Preview/Generate/Exit and menu bar 170. It is
-// the generation run's MainDialogOps.
+// boxes, the output pane, the progress bar, Preview/Generate/Exit and menu bar 170. It
+// offers the generation run its ports (MainDialogOps).
 #include <array>
 #include <chrono>
 #include <functional>
@@ -13,6 +13,7 @@
 #include "generation_settings.h"
 #include "main_dialog_ops.h"
 #include "marvex_context.h"
+#include "marvex_ids.h"
 #include "name_page.h"
 #include "portrait_page.h"
 #include "settings_page.h"
@@ -21,7 +22,11 @@
 
 namespace marvex {
 
-class CMarvexDlg final : public dialogkit::DialogBase, public leadercore::MainDialogOps {
+class CMarvexDlg final : public dialogkit::DialogBase,
+                         private leadercore::ValueExchange,
+                         private leadercore::SettingsPages,
+                         private leadercore::WarningPrompter,
+                         private leadercore::HideableProgressView {
   public:
     explicit CMarvexDlg(const MarvexContext& context);
     ~CMarvexDlg() override;
@@ -34,18 +39,17 @@ class CMarvexDlg final : public dialogkit::DialogBase, public leadercore::MainDi
     const MarvexContext& context() const { return context_; }
     SettingsPage& page(int index) { return *pages_.at(static_cast<std::size_t>(index)); }
 
-    // MainDialogOps
-    leadercore::GenerationSettings& settings() override { return settings_; }
-    std::u16string& outputText() override { return outputText_; }
-    void load() override { updateData(false); }
-    bool save() override { return updateData(true); }
-    bool gatherSettings() override;     // settings_gathering.cpp
-    void showPage(int index) override;  // settings_gathering.cpp
-    void warningBox(std::u16string_view text) override;
-    void showProgress() override;
-    void hideProgress() override;
-    void setProgressRange(std::int32_t lowest, std::int32_t highest) override;
-    void setProgressPosition(std::int32_t position) override;
+    // What the generation run and the tool commands reach.
+    leadercore::MainDialogOps runOps() {
+        return {settings_, outputText_, *this, *this, *this, *this};
+    }
+    leadercore::GenerationSettings& settings() { return settings_; }
+    std::u16string& outputText() { return outputText_; }
+    // Members -> controls, and back (the counts and mode boxes).
+    void load() { updateData(false); }
+    bool save() { return updateData(true); }
+    bool gatherSettings() override;  // settings_gathering.cpp
+    void showPage(int index);        // settings_gathering.cpp
 
   protected:
     bool onInitDialog() override;
@@ -53,6 +57,14 @@ class CMarvexDlg final : public dialogkit::DialogBase, public leadercore::MainDi
     void onOK() override;  // the preset; never closes the window
 
   private:
+    bool readAll() override { return save(); }
+    void writeAll() override { load(); }
+    void showCountryPage() override { showPage(ids::kCountryPageIndex); }
+    void warning(std::u16string_view text) override;
+    void setProgressShown(bool shown) override;
+    void setProgressRange(std::int32_t lowest, std::int32_t highest) override;
+    void setProgressPosition(std::int32_t position) override;
+
     void createPages();
     void connectHandlers();
     void onModeBox(std::int32_t& clicked, std::int32_t& other);

@@ -38,7 +38,7 @@ void connectToolCommands(CMarvexDlg& dialog, ToolsContext tools) {
     });
     dialog.setCommand(ids::kCmdBuildMusic, [&dialog, tools = std::move(tools)] {
         music::buildMusicFile(
-            dialog, dialog,
+            dialog, dialog.runOps(),
             {tools.programFolder, tools.gameInstallFolder, dialog.context().codePageInForce});
     });
 }

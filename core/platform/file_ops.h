@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace leadercore::platform {
 
@@ -24,6 +25,7 @@ bool replaceFile(const std::filesystem::path& source, const std::filesystem::pat
 void removeFile(const std::filesystem::path& path);
 // The last error of the calls above, in the system's words (UTF-8).
 std::string lastErrorText();
+std::error_code lastErrorCode();
 // Distinguishes the temporary files of concurrent writers.
 unsigned long processId();
 

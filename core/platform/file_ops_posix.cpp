@@ -58,6 +58,10 @@ std::string lastErrorText() {
     return std::strerror(errno);
 }
 
+std::error_code lastErrorCode() {
+    return {errno, std::generic_category()};
+}
+
 unsigned long processId() {
     return static_cast<unsigned long>(::getpid());
 }

@@ -83,6 +83,10 @@ std::string lastErrorText() {
     return toUtf8(text) + (text.empty() ? "" : " ") + "(error " + std::to_string(code) + ")";
 }
 
+std::error_code lastErrorCode() {
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
 unsigned long processId() {
     return GetCurrentProcessId();
 }

@@ -10,7 +10,7 @@ std::u16string musicFilter() {
            u")|*.mp3||";
 }
 
-void buildMusicFile(dialogkit::DialogBase& owner, leadercore::MainDialogOps& mainDialog,
+void buildMusicFile(dialogkit::DialogBase& owner, const leadercore::MainDialogOps& mainDialog,
                     const MusicCommandContext& context) {
     const dialogkit::Services& services = owner.services();
     dialogkit::OpenFilesRequest request;
@@ -23,17 +23,17 @@ void buildMusicFile(dialogkit::DialogBase& owner, leadercore::MainDialogOps& mai
 
     if (chosen.outcome != dialogkit::OpenFilesResult::Outcome::Chosen) {
         // A selection too big for the answer is not a cancel: the user did pick files.
-        mainDialog.outputText() = chosen.outcome == dialogkit::OpenFilesResult::Outcome::Failed
-                                      ? kTooManyFiles
-                                      : kNoFileChosen;
-        mainDialog.load();
+        mainDialog.outputText = chosen.outcome == dialogkit::OpenFilesResult::Outcome::Failed
+                                    ? kTooManyFiles
+                                    : kNoFileChosen;
+        mainDialog.exchange.writeAll();
         return;
     }
     CMusicFiles list(services, context.codePageInForce);
     list.fillNames(chosen.paths);
     list.setFolder(context.programFolder);
-    if (list.doModal(&owner) == dialogkit::kIdCancel) mainDialog.outputText() = kMusicCancelled;
-    mainDialog.load();
+    if (list.doModal(&owner) == dialogkit::kIdCancel) mainDialog.outputText = kMusicCancelled;
+    mainDialog.exchange.writeAll();
 }
 
 }  // namespace marvex::music

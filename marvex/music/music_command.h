@@ -34,8 +34,8 @@ struct MusicCommandContext {
     const leadercore::CodePage& codePageInForce;
 };
 
-// `owner` is the main dialog; `mainDialog` its output text and load.
-void buildMusicFile(dialogkit::DialogBase& owner, leadercore::MainDialogOps& mainDialog,
+// `owner` is the main dialog; of `mainDialog` it uses the output text and the load.
+void buildMusicFile(dialogkit::DialogBase& owner, const leadercore::MainDialogOps& mainDialog,
                     const MusicCommandContext& context);
 
 }  // namespace marvex::music

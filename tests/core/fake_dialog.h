@@ -6,24 +6,27 @@
 #include "main_dialog_ops.h"
 #include "utf.h"
 
-class FakeDialog final : public leadercore::MainDialogOps {
+class FakeDialog final : public leadercore::ValueExchange,
+                         public leadercore::SettingsPages,
+                         public leadercore::WarningPrompter,
+                         public leadercore::HideableProgressView {
   public:
     leadercore::GenerationSettings snapshot;
     std::u16string output;
     // What the pane showed at each load, and the texts of the warning boxes, as UTF-8.
     std::vector<std::string> loads;
     std::vector<std::string> warnings;
-    std::vector<int> pagesShown;
+    int countryPageShows = 0;
     int gathers = 0;
     int saves = 0;
     bool progressShown = false;
     int progressUpdates = 0;
     std::int32_t progressLow = 0, progressHigh = 0, progressPosition = 0;
 
-    leadercore::GenerationSettings& settings() override { return snapshot; }
-    std::u16string& outputText() override { return output; }
-    void load() override { loads.push_back(leadercore::toUtf8(output)); }
-    bool save() override {
+    leadercore::MainDialogOps ops() { return {snapshot, output, *this, *this, *this, *this}; }
+
+    void writeAll() override { loads.push_back(leadercore::toUtf8(output)); }
+    bool readAll() override {
         ++saves;
         return true;
     }
@@ -31,12 +34,11 @@ class FakeDialog final : public leadercore::MainDialogOps {
         ++gathers;
         return true;
     }
-    void showPage(int index) override { pagesShown.push_back(index); }
-    void warningBox(std::u16string_view text) override {
+    void showCountryPage() override { ++countryPageShows; }
+    void warning(std::u16string_view text) override {
         warnings.push_back(leadercore::toUtf8(text));
     }
-    void showProgress() override { progressShown = true; }
-    void hideProgress() override { progressShown = false; }
+    void setProgressShown(bool shown) override { progressShown = shown; }
     void setProgressRange(std::int32_t low, std::int32_t high) override {
         progressLow = low;
         progressHigh = high;

@@ -17,10 +17,10 @@ namespace {
 class GenerationRunTest : public ::testing::Test {
   protected:
     GenerationRunTest() { dialog.snapshot.countryTag = u"GER"; }
-    RunOutcome generate() { return run().generate(); }
-    RunOutcome preview() { return run().preview(); }
+    RunOutcome generate() { return run().generate().outcome; }
+    RunOutcome preview() { return run().preview().outcome; }
     GenerationRun run() {
-        return GenerationRun(dialog, catalog::fullCatalog(), random, codePage, leadersFile());
+        return GenerationRun(dialog.ops(), catalog::fullCatalog(), random, codePage, leadersFile());
     }
     std::filesystem::path leadersFile() const { return folder.path() / "Leaders.txt"; }
     std::string leaders() const { return readBytes(leadersFile()); }
@@ -107,21 +107,26 @@ TEST_F(GenerationRunTest, ValidationRefusals) {
         std::u16string tag;
         std::int32_t custom;
         std::int32_t byIdRange;
+        Refusal refusal;   // the check that refused, as the run returns it
         const char* pane;  // the pane at the validation's load
         bool warning;      // the same text in a warning box
         bool countryPage;  // the country page came to the front
     };
+    using R = Refusal;
     const Case cases[] = {
-        {"negative total", -5, 0, 0, u"GER", 0, 0, "起始ID大于终止ID！", false, false},
-        {"too many", 409999, 1, 0, u"GER", 0, 0, "将领数量超出可以生成的范围！", false, false},
-        {"negative count, positive total", 10, -3, 0, u"GER", 0, 0, "将领数量超出可以生成的范围！",
-         false, false},
-        {"wrapping sum", 2147483647, 2147483647, 2, u"GER", 0, 0, "将领数量超出可以生成的范围！",
-         false, false},
-        {"empty tag, custom allowed", 1, 0, 0, u"", 1, 0, "国家代码不能为空！", true, true},
-        {"leading blank", 1, 0, 0, u" GER", 0, 0, "国家代码不存在！", true, true},
-        {"unknown tag", 1, 0, 0, u"XYZ", 0, 0, "国家代码不存在！", true, true},
-        {"by ID range", 1, 0, 0, u"GER", 0, 1, "请输入将领数量！", true, false},
+        {"negative total", -5, 0, 0, u"GER", 0, 0, R::FirstIdAboveLast, "起始ID大于终止ID！", false,
+         false},
+        {"too many", 409999, 1, 0, u"GER", 0, 0, R::CountsOutOfRange,
+         "将领数量超出可以生成的范围！", false, false},
+        {"negative count, positive total", 10, -3, 0, u"GER", 0, 0, R::CountsOutOfRange,
+         "将领数量超出可以生成的范围！", false, false},
+        {"wrapping sum", 2147483647, 2147483647, 2, u"GER", 0, 0, R::CountsOutOfRange,
+         "将领数量超出可以生成的范围！", false, false},
+        {"empty tag, custom allowed", 1, 0, 0, u"", 1, 0, R::TagEmpty, "国家代码不能为空！", true,
+         true},
+        {"leading blank", 1, 0, 0, u" GER", 0, 0, R::TagUnknown, "国家代码不存在！", true, true},
+        {"unknown tag", 1, 0, 0, u"XYZ", 0, 0, R::TagUnknown, "国家代码不存在！", true, true},
+        {"by ID range", 1, 0, 0, u"GER", 0, 1, R::EnterCounts, "请输入将领数量！", true, false},
     };
     for (const Case& c : cases) {
         FakeDialog fresh;
@@ -134,16 +139,17 @@ TEST_F(GenerationRunTest, ValidationRefusals) {
         for (bool isPreview : {false, true}) {
             dialog.loads.clear();
             dialog.warnings.clear();
-            dialog.pagesShown.clear();
-            EXPECT_EQ(isPreview ? preview() : generate(), RunOutcome::Refused) << c.what;
+            dialog.countryPageShows = 0;
+            const RunResult result = isPreview ? run().preview() : run().generate();
+            EXPECT_EQ(result.outcome, RunOutcome::Refused) << c.what;
+            EXPECT_EQ(result.refusal, c.refusal) << c.what;
             ASSERT_FALSE(dialog.loads.empty()) << c.what;
             EXPECT_EQ(dialog.loads.back(), c.pane) << c.what;
             EXPECT_EQ(dialog.warnings.size(), c.warning ? 1u : 0u) << c.what;
             if (c.warning) {
                 EXPECT_EQ(dialog.warnings.front(), c.pane) << c.what;
             }
-            EXPECT_EQ(dialog.pagesShown, c.countryPage ? std::vector<int>{2} : std::vector<int>{})
-                << c.what;
+            EXPECT_EQ(dialog.countryPageShows, c.countryPage ? 1 : 0) << c.what;
             // 501 replaces the output text without a load: the pane keeps the message.
             EXPECT_EQ(toUtf8(dialog.output), "数据格式错误！") << c.what;
             EXPECT_EQ(leaders(), "previous") << c.what;
@@ -240,9 +246,9 @@ TEST_F(GenerationRunTest, UnrepresentableCharacterKeepsThePreviousFile) {
 
 TEST_F(GenerationRunTest, FileThatCannotBeCreatedIsReported) {
     counts(1, 0, 0);
-    GenerationRun nowhere(dialog, catalog::fullCatalog(), random, codePage,
+    GenerationRun nowhere(dialog.ops(), catalog::fullCatalog(), random, codePage,
                           folder.path() / "missing" / "Leaders.txt");
-    EXPECT_EQ(nowhere.generate(), RunOutcome::CannotCreate);
+    EXPECT_EQ(nowhere.generate().outcome, RunOutcome::CannotCreate);
     EXPECT_EQ(dialog.warnings, std::vector<std::string>{"Leaders.txt文件创建失败！"});
     EXPECT_EQ(dialog.loads.back(), "");  // the pane was emptied
     EXPECT_EQ(folder.fileCount(), 0);
@@ -252,8 +258,9 @@ TEST_F(GenerationRunTest, FailedRandomDrawsAreReportedAndTheRunGoesOn) {
     ScriptedRandom failing;
     failing.failWhenEmpty = true;
     counts(1, 0, 0);
-    GenerationRun failingRun(dialog, catalog::fullCatalog(), failing, codePage, leadersFile());
-    ASSERT_EQ(failingRun.generate(), RunOutcome::Completed);
+    GenerationRun failingRun(dialog.ops(), catalog::fullCatalog(), failing, codePage,
+                             leadersFile());
+    ASSERT_EQ(failingRun.generate().outcome, RunOutcome::Completed);
     // Six 32-bit draws and one failed device value, each reported by itself.
     EXPECT_EQ(dialog.warnings, std::vector<std::string>(7, "随机数生成出错！"));
     EXPECT_EQ(entryIds(leaders()), std::vector<long>{590000});

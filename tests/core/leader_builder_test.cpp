@@ -36,9 +36,9 @@ Built build(const GenerationSettings& settings, std::deque<std::uint32_t> draws,
     service.device = std::move(device);
     Built built;
     RandomSource random(service, nullptr);
-    LeaderBuilder builder(settings, catalog::fullCatalog(), random,
-                          [&](std::uint16_t m) { built.messages.push_back(m); });
-    builder.build(built.record, id, type);
+    const LeaderBuilder builder(settings, catalog::fullCatalog(),
+                                [&](std::uint16_t m) { built.messages.push_back(m); });
+    builder.build(built.record, id, type, random);
     built.draws = service.drawsTaken;
     built.deviceValues = service.deviceTaken;
     return built;

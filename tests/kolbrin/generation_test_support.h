@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "compact_ports.h"
+#include "compact_generation.h"
 #include "random_source.h"
 #include "utf.h"
 

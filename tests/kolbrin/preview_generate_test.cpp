@@ -9,6 +9,7 @@
 #include "compact_generation.h"
 #include "compact_messages.h"
 #include "generation_test_support.h"
+#include "run_texts.h"
 
 namespace kolbrin {
 namespace {
@@ -267,9 +268,10 @@ TEST_F(RunTest, ATagCharacterAboveLatinOneRefusesTheRunBeforeAnythingIsWritten) 
     settings.landCount = 3;
     EXPECT_EQ(generation.Generate(), RunOutcome::Unrepresentable);
     ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(dialog.warnings[0], unrepresentableTagWarning(u'中'));
+    EXPECT_EQ(dialog.warnings[0],
+              leadercore::unrepresentableTagText(u'中', leadercore::CodePage::Latin1));
     EXPECT_NE(utf8(dialog.warnings[0]).find("U+4E2D"), std::string::npos);
-    EXPECT_NE(utf8(dialog.warnings[0]).find("ISO 8859-1"), std::string::npos);
+    EXPECT_NE(utf8(dialog.warnings[0]).find("ISO-8859-1"), std::string::npos);
     EXPECT_EQ(fileText(), "previous");
     EXPECT_EQ(filesInFolder(), 1u);
     EXPECT_EQ(random.taken(), 0u);

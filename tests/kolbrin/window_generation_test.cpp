@@ -2,6 +2,7 @@
 // of ID firstId, a Generate's file, and a Preview afterwards showing the sea range's first ID.
 #include <QPushButton>
 
+#include "run_texts.h"
 #include "window_test_support.h"
 
 namespace kolbrin {
@@ -152,7 +153,8 @@ TEST_F(WindowGenerationTest, ATagCharacterAboveLatinOneIsRefusedBeforeTheFile) {
     typeInto(kLandCount, "1");
     click(kGenerate);
     ASSERT_EQ(warnings().size(), 1u);
-    EXPECT_EQ(warnings()[0], utf8(unrepresentableTagWarning(u'中')));
+    EXPECT_EQ(warnings()[0],
+              utf8(leadercore::unrepresentableTagText(u'中', leadercore::CodePage::Latin1)));
     EXPECT_EQ(fileText(), "previous");
 }
 

@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
     print("run with a silent dialog", timed([&] {
               leadercore::SilentDialog silent(dialog.settings());
               leadercore::CodePage page = leadercore::CodePage::Latin1;
-              leadercore::GenerationRun run(silent, catalog::fullCatalog(), random, page, leaders);
-              return run.generate() == leadercore::RunOutcome::Completed;
+              leadercore::GenerationRun run(silent.ops(), catalog::fullCatalog(), random, page,
+                                            leaders);
+              return run.generate().outcome == leadercore::RunOutcome::Completed;
           }));
 
     if (!leadergen.empty()) {

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
-#include <map>
 #include <optional>
 
-#include "catalog_numbers.h"
 #include "catalogs.h"
 #include "command_line.h"
 #include "exit_codes.h"
@@ -24,27 +22,27 @@
 namespace {
 
 using namespace leadercore;
-namespace full = catalog::full;
 
-// What a refused run means, for users who read no Chinese.
-const std::map<std::uint16_t, const char*> kExplanations{
-    {full::kMsgFirstIdAboveLast, "the leader counts add up to less than zero"},
-    {full::kMsgCountsOutOfRange,
-     "counts must not be negative, and at most 409999 leaders fit between 590000 and 999999"},
-    {full::kMsgTagEmpty, "--country must not be empty"},
-    {full::kMsgTagUnknown,
-     "the country tag is not one of the game's; pass --custom-country to accept it"},
-    {full::kMsgEnterCounts, "give the numbers of leaders with --land, --air and --sea"},
+struct Explanation {
+    Refusal refusal;
+    const char* english;
 };
 
-void explainRefusal(const leadergen::TerminalDialog& dialog) {
-    for (const auto& [number, english] : kExplanations) {
-        std::u16string text;
-        if (catalog::fullCatalog().lookup(number, text) && text == dialog.lastShown()) {
-            std::cerr << "leadergen: " << english << "\n";
-            return;
-        }
-    }
+// What a refused run means, for users who read no Chinese.
+constexpr Explanation kExplanations[] = {
+    {Refusal::FirstIdAboveLast, "the leader counts add up to less than zero"},
+    {Refusal::CountsOutOfRange,
+     "counts must not be negative, and at most 409999 leaders fit between 590000 and 999999"},
+    {Refusal::TagEmpty, "--country must not be empty"},
+    {Refusal::TagUnknown,
+     "the country tag is not one of the game's; pass --custom-country to accept it"},
+    {Refusal::EnterCounts, "give the numbers of leaders with --land, --air and --sea"},
+};
+
+void explainRefusal(Refusal refusal) {
+    for (const Explanation& explanation : kExplanations)
+        if (explanation.refusal == refusal)
+            std::cerr << "leadergen: " << explanation.english << "\n";
 }
 
 std::string displayName(const std::filesystem::path& path) {
@@ -137,24 +135,24 @@ int main(int argc, char** argv) {
     RandomService& random =
         seededRandom ? static_cast<RandomService&>(*seededRandom) : systemRandom;
     CodePage codePage = CodePage::Latin1;
-    GenerationRun run(dialog, catalog::fullCatalog(), random, codePage, inv.output);
+    GenerationRun run(dialog.ops(), catalog::fullCatalog(), random, codePage, inv.output);
 
-    RunOutcome outcome;
+    RunResult result;
     if (inv.preview) {
         dialog.setEchoLoads(false);
-        outcome = run.preview();
-        if (outcome == RunOutcome::Completed) return printPreview(dialog.outputText());
+        result = run.preview();
+        if (result.outcome == RunOutcome::Completed) return printPreview(dialog.outputText());
     } else {
-        outcome = run.generate();
+        result = run.generate();
     }
-    if (outcome == RunOutcome::Refused) {
+    if (result.outcome == RunOutcome::Refused) {
         // Preview does not echo its loads; the refusal must still be seen.
         if (inv.preview)
             std::cerr << toUtf8(dialog.lastShown().empty() ? dialog.outputText()
                                                            : dialog.lastShown())
                       << "\n";
-        explainRefusal(dialog);
+        explainRefusal(result.refusal);
     }
-    explainOutcome(outcome, inv.output);
-    return exitCodeOf(outcome);
+    explainOutcome(result.outcome, inv.output);
+    return exitCodeOf(result.outcome);
 }

@@ -13,20 +13,24 @@ constexpr int kBarWidth = 40;
 void TerminalDialog::show(std::u16string_view text) {
     // The run loads a message and then shows it in a box: say it once.
     if (text.empty() || text == lastShown_) return;
-    hideProgress();
+    endProgressLine();
     lastShown_ = text;
     err_ << leadercore::toUtf8(text) << "\n";
 }
 
-void TerminalDialog::load() {
+void TerminalDialog::writeAll() {
     if (echoLoads_) show(output_);
 }
 
-void TerminalDialog::warningBox(std::u16string_view text) {
+void TerminalDialog::warning(std::u16string_view text) {
     show(text);
 }
 
-void TerminalDialog::hideProgress() {
+void TerminalDialog::setProgressShown(bool shown) {
+    if (!shown) endProgressLine();
+}
+
+void TerminalDialog::endProgressLine() {
     if (!barDrawn_) return;
     err_ << "\n";
     barDrawn_ = false;

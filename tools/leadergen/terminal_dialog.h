@@ -9,30 +9,34 @@
 
 namespace leadergen {
 
-class TerminalDialog final : public leadercore::MainDialogOps {
+class TerminalDialog final : private leadercore::ValueExchange,
+                             private leadercore::SettingsPages,
+                             private leadercore::WarningPrompter,
+                             private leadercore::HideableProgressView {
   public:
     TerminalDialog(leadercore::GenerationSettings settings, std::ostream& err, bool progressBar)
         : settings_(std::move(settings)), err_(err), progressBar_(progressBar) {}
 
-    leadercore::GenerationSettings& settings() override { return settings_; }
-    std::u16string& outputText() override { return output_; }
-    void load() override;
-    bool save() override { return true; }  // the command line has no controls to read
-    bool gatherSettings() override { return true; }
-    void showPage(int) override {}
-    void warningBox(std::u16string_view text) override;
-    void showProgress() override {}
-    void hideProgress() override;
-    void setProgressRange(std::int32_t lowest, std::int32_t highest) override;
-    void setProgressPosition(std::int32_t position) override;
+    leadercore::MainDialogOps ops() { return {settings_, output_, *this, *this, *this, *this}; }
+    const std::u16string& outputText() const { return output_; }
 
     // Preview prints the pane itself, not as a status line.
     void setEchoLoads(bool echo) { echoLoads_ = echo; }
-    // The text last shown to the user, for the English explanation of a refusal.
+    // The text last shown to the user.
     const std::u16string& lastShown() const { return lastShown_; }
 
   private:
+    bool readAll() override { return true; }  // the command line has no controls to read
+    void writeAll() override;
+    bool gatherSettings() override { return true; }
+    void showCountryPage() override {}
+    void warning(std::u16string_view text) override;
+    void setProgressShown(bool shown) override;
+    void setProgressRange(std::int32_t lowest, std::int32_t highest) override;
+    void setProgressPosition(std::int32_t position) override;
+
     void show(std::u16string_view text);
+    void endProgressLine();
 
     leadercore::GenerationSettings settings_;
     std::u16string output_;

@@ -1,12 +1,12 @@
 #pragma once
-// The only ways the compact generation reaches its dialog. The dialog implements them over
-// its controls; tests implement them with small recorders, so no test needs a widget.
+// The small ports through which a generation run reaches its dialog. Each program's window
+// implements the ones its run needs; leadergen and the tests implement them without one.
 #include <cstdint>
 #include <string_view>
 
-namespace kolbrin {
+namespace leadercore {
 
-// Every warning box of the generation: exclamation icon, one OK button.
+// Every warning box of a run: warning icon, one OK button, modal.
 class WarningPrompter {
   public:
     virtual ~WarningPrompter() = default;
@@ -33,4 +33,4 @@ class ProgressView {
     virtual void setProgressPosition(std::int32_t position) = 0;
 };
 
-}  // namespace kolbrin
+}  // namespace leadercore

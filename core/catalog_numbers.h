@@ -1,7 +1,8 @@
 #pragma once
-// Catalog numbers that code reads. Pools and country tags sit at the same numbers in both
-// programs' catalogs; everything below 600 differs between them, so those numbers live in
-// the namespace of their program.
+// The layout of both programs' catalogs: the numbers that code reads. Pools and country
+// tags sit at the same numbers in both; everything below 600 differs between them, so those
+// numbers live in the namespace of their program.
+#include <array>
 #include <cstdint>
 
 namespace catalog {
@@ -26,6 +27,24 @@ inline constexpr PoolBounds kRussianGivenNames{24100, 24126};
 inline constexpr PoolBounds kRomanisedChineseSurnames{26100, 26298};
 inline constexpr PoolBounds kChineseSurnames{36100, 36241};
 inline constexpr PoolBounds kChineseGivenNames{46100, 46568};
+
+struct StylePools {
+    PoolBounds given;
+    PoolBounds surname;
+};
+
+// The pools of each name style, by the full generator's style number (0 English .. 6
+// Chinese); the compact generator's styles 1..5 are the first five. Swedish and Ukrainian
+// have no given-name pool: both parts of a name come from the surnames.
+inline constexpr std::array<StylePools, 7> kStylePools{{
+    {kEnglishGivenNames, kEnglishSurnames},
+    {kGermanGivenNames, kGermanSurnames},
+    {kFrenchGivenNames, kFrenchSurnames},
+    {kRussianGivenNames, kRussianSurnames},
+    {kSwedishSurnames, kSwedishSurnames},
+    {kUkrainianSurnames, kUkrainianSurnames},
+    {kChineseGivenNames, kChineseSurnames},
+}};
 
 inline constexpr std::uint16_t kAboutMakerName = 211;
 inline constexpr std::uint16_t kAboutMakerTag = 212;

@@ -1,0 +1,21 @@
+#pragma once
+// The country tag as both programs check and write it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "string_catalog.h"
+
+namespace leadercore {
+
+// Characters stripped from both ends of the country tag before a run writes it.
+inline constexpr std::u16string_view kTagTrimCharacters = u"!@#$%^&*()_+=- ";
+
+std::u16string trimCountryTag(std::u16string_view tag);
+
+// True when `tag`, without regard to letter case, equals one of the catalog's texts from
+// `first` to `last`. The tag is compared as typed: a blank around a known tag fails.
+bool isKnownCountryTag(const StringCatalog& catalog, std::u16string_view tag, std::uint16_t first,
+                       std::uint16_t last);
+
+}  // namespace leadercore

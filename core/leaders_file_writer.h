@@ -1,0 +1,82 @@
+#pragma once
+// The one writer of Leaders.txt, shared by both programs and leadergen: it walks the ID
+// ranges of the leader types, has each leader filled, encodes its entry in the run's code
+// page, reports progress, and replaces the file only when every entry was written.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <system_error>
+
+#include "code_page.h"
+#include "leader_record.h"
+#include "random_source.h"
+
+namespace leadercore {
+
+enum class RunOutcome {
+    Completed,
+    Refused,          // the settings did not pass the run's checks; nothing written
+    CannotCreate,     // Leaders.txt could not be created; the old file is kept
+    Unrepresentable,  // a character the code page cannot hold; nothing written
+    WriteFailed,      // the write failed in mid-run; the old file is kept
+};
+
+// The IDs of one leader type in a run; empty when last < first.
+struct TypeRange {
+    std::int32_t type;  // land, air, sea
+    std::int32_t first;
+    std::int32_t last;
+};
+
+// The ranges of a run's land, air and sea leaders, one after another from `firstId` on. A
+// type with a count of 0 uses up no ID. The IDs wrap as 32-bit integers do, which only
+// counts left out of range can reach.
+std::array<TypeRange, 3> consecutiveTypeRanges(std::int32_t firstId, std::int32_t landCount,
+                                               std::int32_t airCount, std::int32_t seaCount);
+
+// Where one leader sits in its run.
+struct LeaderSlot {
+    std::int32_t id;
+    std::int32_t type;
+    std::int64_t indexInType;  // 0 for the first leader of its type
+};
+
+// Fills one record for one slot. The record is reused from leader to leader, so the fill
+// first puts it back to the defaults of its program's form. It may read only the slot, the
+// random source it is handed and settings that stay put during the run.
+using FillLeader = std::function<void(LeaderRecord&, const LeaderSlot&, RandomSource&)>;
+
+// What a run tells its dialog, always from the thread that called writeLeadersFile.
+class LeadersRunProgress {
+  public:
+    virtual ~LeadersRunProgress() = default;
+    // Before the first leader of a range, also for an empty one.
+    virtual void typeStarted(const TypeRange& range) = 0;
+    // After each leader, in ID order.
+    virtual void leaderWritten(std::int32_t id) = 0;
+    // After the last leader of a range that held any.
+    virtual void typeFinished(const TypeRange& range) = 0;
+};
+
+struct LeadersFileJob {
+    std::filesystem::path file;
+    std::span<const TypeRange> ranges;  // written in this order
+    CodePage codePage;
+    FillLeader fill;
+};
+
+struct LeadersWriteOutcome {
+    RunOutcome outcome = RunOutcome::Completed;  // never Refused: the writer checks nothing
+    std::int32_t leaderId = 0;                   // Unrepresentable: whose text held it
+    char16_t character = 0;                      // Unrepresentable
+    std::string systemError;                     // CannotCreate, WriteFailed: in UTF-8
+    std::error_code reason;                      // CannotCreate, WriteFailed
+};
+
+LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& random,
+                                     LeadersRunProgress& progress);
+
+}  // namespace leadercore

@@ -1,0 +1,43 @@
+#include "run_texts.h"
+
+#include "generation_settings.h"
+#include "utf.h"
+
+namespace leadercore {
+
+namespace {
+
+std::u16string decimal(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+}  // namespace
+
+std::u16string_view statusText(std::int32_t type) {
+    switch (type) {
+        case kAir:
+            return kStatusAir;
+        case kSea:
+            return kStatusSea;
+        default:
+            return kStatusLand;
+    }
+}
+
+std::u16string leadersWriteFailedText(std::string_view systemError) {
+    return u"写入 Leaders.txt 失败：" + fromUtf8(systemError) + u"。原文件保持不变。";
+}
+
+std::u16string unrepresentableLeaderText(std::int32_t leaderId, char16_t character, CodePage page) {
+    return u"将领 " + decimal(leaderId) + u" 含有字符" + describeCharacter(character) +
+           u"，代码页 " + fromUtf8(codePageName(page)) +
+           u" 无法表示。Leaders.txt 未写入，原文件保持不变。";
+}
+
+std::u16string unrepresentableTagText(char16_t character, CodePage page) {
+    return u"国家代码含有字符" + describeCharacter(character) + u"，Leaders.txt 所用的 " +
+           fromUtf8(codePageName(page)) + u" 编码无法表示它。未生成任何将领，原文件保持不变。";
+}
+
+}  // namespace leadercore

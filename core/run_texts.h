@@ -1,0 +1,30 @@
+#pragma once
+// The texts a Leaders.txt run shows, the same in every program: the status of each leader
+// type, the closing status, and the reports of a run that could not be written.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "code_page.h"
+
+namespace leadercore {
+
+inline constexpr std::u16string_view kStatusLand = u"正在生成陆军将领...";
+inline constexpr std::u16string_view kStatusAir = u"正在生成空军将领...";
+inline constexpr std::u16string_view kStatusSea = u"正在生成海陆军将领...";
+inline constexpr std::u16string_view kStatusDone = u"文件生成成功！";
+
+// The status while the leaders of `type` (land, air, sea) are written.
+std::u16string_view statusText(std::int32_t type);
+
+// A write that failed in mid-run, with the system's words (UTF-8).
+std::u16string leadersWriteFailedText(std::string_view systemError);
+
+// A leader whose text holds a character the code page cannot hold.
+std::u16string unrepresentableLeaderText(std::int32_t leaderId, char16_t character, CodePage page);
+
+// A typed country tag that holds a character the code page cannot hold; the run is refused
+// before any leader is made.
+std::u16string unrepresentableTagText(char16_t character, CodePage page);
+
+}  // namespace leadercore
