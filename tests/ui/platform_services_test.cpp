@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -58,8 +59,11 @@ class PlatformServices : public ::testing::Test {
     qt::PlatformTranslations translations;
 };
 
-TEST_F(PlatformServices, QtsOwnChineseCatalogIsInstalled) {
+TEST_F(PlatformServices, QtsOwnChineseCatalogIsInstalledWithItsLocale) {
     ASSERT_TRUE(translations.loaded());
+    // Sizes and dates in the chooser follow the default locale.
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+    EXPECT_EQ(QLocale().formattedDataSize(0), QStringLiteral("0 字节"));
 }
 
 TEST_F(PlatformServices, WarningBoxShowsTheChineseOkButton) {

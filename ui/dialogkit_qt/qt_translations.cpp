@@ -13,6 +13,7 @@ constexpr char kQtCatalog[] = "qtbase_zh_CN";
 }  // namespace
 
 PlatformTranslations::PlatformTranslations() {
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     loaded_ = translator_.load(QLatin1String(kQtCatalog),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (loaded_) QCoreApplication::installTranslator(&translator_);
@@ -20,6 +21,7 @@ PlatformTranslations::PlatformTranslations() {
 
 PlatformTranslations::~PlatformTranslations() {
     if (loaded_) QCoreApplication::removeTranslator(&translator_);
+    QLocale::setDefault(previousLocale_);
 }
 
 }  // namespace dialogkit::qt
