@@ -28,7 +28,12 @@ if(LEADERS_BUILD_TESTS)
                         PRIVATE leaders_warnings)
 
   # Input helpers that send the platform's own messages, with the recorders.
-  add_library(dialogkit_win32_testing STATIC ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_input.cpp)
+  add_library(dialogkit_win32_testing STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_dialog_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_input.cpp)
+  # backend_services.h of this backend, for the dialog tests that run on both.
+  target_include_directories(dialogkit_win32_testing PUBLIC
+                             ${CMAKE_CURRENT_LIST_DIR}/../testing/win32)
   target_link_libraries(dialogkit_win32_testing PUBLIC dialogkit_recorders
                         dialogkit_win32_test_access PRIVATE leaders_warnings)
 

@@ -1,0 +1,27 @@
+#pragma once
+// User input by control number, the same calls on both backends: each backend's test
+// library gives them its own events (Qt: key and mouse events on the widgets; Win32: the
+// platform's messages, routed as the modal loop routes them). Dialog tests written on these
+// calls hold for both backends.
+#include <string_view>
+
+#include "dialogkit/surface.h"
+
+namespace dialogkit::testing::user {
+
+// Lets everything queued run (notifications, paints, posted messages).
+void settle();
+// A mouse click on a push button, check box or option.
+void click(Surface& surface, int id);
+// Replaces an edit box's text as the user does: select all, type over it (or delete it),
+// so the box never passes through an empty text on the way.
+void retype(Surface& surface, int id, std::u16string_view text);
+void pressEnter(Surface& surface, int id);
+void pressEscape(Surface& surface, int id);
+// Picks row `row` of a list box or drop-down list, or tab `index` of a tab control.
+void chooseRow(Surface& surface, int id, int row);
+void chooseTab(Surface& surface, int id, int index);
+// Chooses menu bar command `command`.
+void chooseMenuCommand(Surface& surface, int command);
+
+}  // namespace dialogkit::testing::user

@@ -1,0 +1,61 @@
+// The neutral input calls on the Qt backend: key and mouse events on the real widgets.
+#include <QAction>
+#include <QTabBar>
+#include <QTest>
+
+#include "dialog_input.h"
+#include "dialogkit_qt/qt_text.h"
+#include "dialogkit_qt/qt_widgets.h"
+#include "dialogkit_qt/test_access.h"
+#include "qt_input.h"
+
+namespace dialogkit::testing::user {
+
+void settle() {
+    testing::settle();
+}
+
+void click(Surface& surface, int id) {
+    testing::clickButton(qt::widget(surface, id));
+    settle();
+}
+
+void retype(Surface& surface, int id, std::u16string_view text) {
+    QWidget* edit = qt::widget(surface, id);
+    edit->setFocus();
+    if (text.empty()) {
+        testing::clearText(edit);
+    } else {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(edit, qt::toQString(text));
+    }
+    settle();
+}
+
+void pressEnter(Surface& surface, int id) {
+    testing::pressKey(qt::widget(surface, id), Qt::Key_Return);
+    settle();
+}
+
+void pressEscape(Surface& surface, int id) {
+    testing::pressKey(qt::widget(surface, id), Qt::Key_Escape);
+    settle();
+}
+
+void chooseRow(Surface& surface, int id, int row) {
+    testing::chooseRow(qt::widget(surface, id), row);
+    settle();
+}
+
+void chooseTab(Surface& surface, int id, int index) {
+    QTabBar* bar = static_cast<qt::TabControlWidget*>(qt::widget(surface, id))->bar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    settle();
+}
+
+void chooseMenuCommand(Surface& surface, int command) {
+    qt::menuAction(surface, command)->trigger();
+    settle();
+}
+
+}  // namespace dialogkit::testing::user

@@ -1,0 +1,89 @@
+// The neutral input calls on the Win32 backend: the platform's own messages to the
+// controls, routed as the modal loop routes them.
+#include <windows.h>
+// The common controls header needs <windows.h> first.
+#include <commctrl.h>
+
+#include "dialog_input.h"
+#include "dialogkit_win32/test_access.h"
+#include "win32_input.h"
+
+namespace dialogkit::testing::user {
+namespace {
+
+POINT middle(const RECT& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+}  // namespace
+
+void settle() {
+    testing::settle();
+}
+
+void click(Surface& surface, int id) {
+    testing::click(surface, id);
+}
+
+void retype(Surface& surface, int id, std::u16string_view text) {
+    const HWND edit = win32::controlWindow(surface, id);
+    surface.setFocus(id);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    if (text.empty()) {
+        testing::pressKey(edit, VK_DELETE);
+    } else {
+        // Typing over the selection replaces it with the first character.
+        testing::typeText(edit, text);
+    }
+}
+
+void pressEnter(Surface& surface, int id) {
+    surface.setFocus(id);
+    testing::pressKey(surface, id, VK_RETURN);
+}
+
+void pressEscape(Surface& surface, int id) {
+    surface.setFocus(id);
+    testing::pressKey(surface, id, VK_ESCAPE);
+}
+
+void chooseRow(Surface& surface, int id, int row) {
+    const HWND list = win32::controlWindow(surface, id);
+    wchar_t name[32] = {};
+    GetClassNameW(list, name, 32);
+    if (std::wstring_view(name) == L"ListBox") {
+        RECT item{};
+        SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row),
+                     reinterpret_cast<LPARAM>(&item));
+        testing::leftClick(list, middle(item));
+        return;
+    }
+    // A closed drop-down list moves one entry per arrow key and reports each move: the
+    // entry next to the wanted one first, then the one key press the user makes.
+    surface.setFocus(id);
+    const int before = row > 0 ? row - 1 : -1;
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(before), 0);
+    testing::pressKey(list, VK_DOWN);
+}
+
+void chooseTab(Surface& surface, int id, int index) {
+    const HWND tabs = win32::controlWindow(surface, id);
+    RECT item{};
+    const bool shown = TabCtrl_GetItemRect(tabs, index, &item) && item.right > item.left;
+    RECT strip{};
+    GetClientRect(tabs, &strip);
+    if (!shown || item.left < strip.left || item.right > strip.right) {
+        // Tabs wider than the control scroll; the user scrolls the tab into view first.
+        SendMessageW(tabs, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, index), 0);
+        TabCtrl_GetItemRect(tabs, index, &item);
+    }
+    testing::leftClick(tabs, middle(item));
+}
+
+void chooseMenuCommand(Surface& surface, int command) {
+    // What the menu bar sends when the user picks an item.
+    PostMessageW(win32::dialogWindow(surface), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    settle();
+}
+
+}  // namespace dialogkit::testing::user
