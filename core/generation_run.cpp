@@ -1,5 +1,6 @@
 #include "generation_run.h"
 
+#include <algorithm>
 #include <array>
 
 #include "catalog_numbers.h"
@@ -106,7 +107,7 @@ Refusal GenerationRun::validate() {
     s.lastId = static_cast<std::int32_t>(last);
     if (last < s.firstId) return refuse(Refusal::FirstIdAboveLast);
     // A negative count would make the next type's range overlap IDs already written.
-    if (last > kLastIdLimit || s.landCount < 0 || s.airCount < 0 || s.seaCount < 0)
+    if (last > lastIdLimit_ || s.landCount < 0 || s.airCount < 0 || s.seaCount < 0)
         return refuse(Refusal::CountsOutOfRange);
     if (s.countryTag.empty()) return refuse(Refusal::TagEmpty);
     if (s.allowCustomCountry == 0 &&
@@ -119,6 +120,7 @@ Refusal GenerationRun::validate() {
 RunResult GenerationRun::generate(std::int32_t firstId) {
     GenerationSettings& s = dialog_.settings;
     s.firstId = firstId;
+    lastIdLimit_ = std::min(firstId + kRunRoom, kHighestLeaderId + 1);
     if (const Refusal refusal = validate(); refusal != Refusal::None) {
         dialog_.outputText = catalogText(full::kMsgDataFormatError);
         return {RunOutcome::Refused, refusal};

@@ -36,6 +36,7 @@ class GenerationRun {
 
     // Refusal::None means the input is good; otherwise the report has been made.
     Refusal validate();
+    // The run's IDs follow on from `firstId`; the room of a run moves with it.
     RunResult generate(std::int32_t firstId = kFirstLeaderId);
     RunResult preview();
 
@@ -53,6 +54,9 @@ class GenerationRun {
     RandomSource random_;
     CodePage& codePageInForce_;
     std::filesystem::path leadersFile_;
+    // Where validation's room ends: set by the last Generate, so that a Preview after it
+    // checks against the same end.
+    std::int64_t lastIdLimit_ = kLastIdLimit;
 };
 
 // The code page a run selects: Chinese when the given name is part of the name (it may

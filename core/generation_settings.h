@@ -35,6 +35,10 @@ enum PortraitMode : std::int32_t { kPortraitsGenerated = 0, kPortraitsFromSet = 
 inline constexpr std::int32_t kFirstLeaderId = 590000;
 // lastId (one past the last ID of a run) may not exceed this.
 inline constexpr std::int32_t kLastIdLimit = 999999;
+// A run placed elsewhere (leadergen --first-id) keeps the same room, as far as 32-bit IDs
+// reach: lastId at most firstId + kRunRoom and one past the highest ID.
+inline constexpr std::int64_t kRunRoom = std::int64_t{kLastIdLimit} - kFirstLeaderId;
+inline constexpr std::int64_t kHighestLeaderId = INT32_MAX;
 
 struct GenerationSettings {
     std::int32_t nameStyle = kStyleEnglish;

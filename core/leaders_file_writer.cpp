@@ -1,5 +1,7 @@
 #include "leaders_file_writer.h"
 
+#include <limits>
+
 #include "atomic_file.h"
 #include "leader_text.h"
 
@@ -26,6 +28,13 @@ std::array<TypeRange, 3> consecutiveTypeRanges(std::int32_t firstId, std::int32_
         // C++20 converts to int32 modulo 2^32: the wrap without an overflow.
         ranges[i].first = next;
         ranges[i].last = static_cast<std::int32_t>(std::int64_t{next} + counts[i] - 1);
+        // After a range that ends on the highest ID, `next` has wrapped to the lowest, below
+        // which no last ID lies: an empty type stays empty at the top instead of spanning
+        // every 32-bit ID.
+        if (counts[i] == 0 && next == std::numeric_limits<std::int32_t>::min()) {
+            ranges[i].first = std::numeric_limits<std::int32_t>::max();
+            ranges[i].last = ranges[i].first - 1;
+        }
         next = static_cast<std::int32_t>(std::int64_t{ranges[i].last} + 1);
     }
     return ranges;

@@ -132,6 +132,12 @@ TEST(ConsecutiveTypeRanges, FollowOneAnotherAndWrapAsThirtyTwoBitIntegers) {
          1,
          0,
          {{{kMax - 1, kMax}, {-kMax - 1, -kMax - 1}, {-kMax, -kMax - 1}}}},
+        {"empty types after the highest ID",
+         kMax,
+         1,
+         0,
+         0,
+         {{{kMax, kMax}, {kMax, kMax - 1}, {kMax, kMax - 1}}}},
     };
     for (const Case& c : cases) {
         const std::array<TypeRange, 3> ranges =
