@@ -1,5 +1,5 @@
-// leadergen against the leaders a mod already has: refused collisions, the check for IDs
-// defined twice, and the files that cannot be read.
+// leadergen against the leaders a mod already has: refused collisions, free ranges, first
+// IDs at the edges, the check for IDs defined twice, and the files that cannot be read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,7 +64,71 @@ INSTANTIATE_TEST_SUITE_P(
         ModRunCase{"CheckNeedsAMod", "--check", 2, "--mod", ""},
         ModRunCase{"PreviewTakesNoMod", "--mod {mod} --preview --country GER", 2, "--preview", ""},
         ModRunCase{"MissingModFolder", "--mod no-such-mod --country GER --land 1", 2,
-                   "no-such-mod: no such folder", ""}),
+                   "no-such-mod: no such folder", ""},
+        ModRunCase{"CollisionFromAnotherFirstId",
+                   "--mod {mod} --first-id 590019 --country GER --land 5", 2,
+                   "IDs 590019-590023 hold 590020", ""},
+        ModRunCase{"NextFreeNeedsAMod", "--next-free --country GER --land 1", 2, "--mod", ""},
+        ModRunCase{"FirstIdZero", "--first-id 0 --country GER --land 1", 2,
+                   "--first-id: needs a whole decimal number from 1 to 2147483647", ""},
+        ModRunCase{"FirstIdNegative", "--first-id -590000 --country GER --land 1", 2, "--first-id",
+                   ""},
+        ModRunCase{"FirstIdPastThirtyTwoBits", "--first-id 2147483648 --country GER --land 1", 2,
+                   "--first-id", ""},
+        ModRunCase{"RangePastTheHighestId", "--first-id 2147483647 --country GER --land 1 --sea 1",
+                   2, "ends at 2147483647 at the latest", ""},
+        ModRunCase{"MoreLeadersThanARunHolds", "--first-id 1 --country GER --land 409999 --air 1",
+                   2, "at most 409999 leaders", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PlacementCase {
+    const char* name;
+    const char* args;
+    const char* firstEntry;  // the file's first line
+    const char* lastEntry;   // the last entry's opening line
+    const char* errPart;     // what standard error says about the range
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LeadergenPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(LeadergenPlacement, WritesTheRunWhereItWasPlaced) {
+    const PlacementCase& c = GetParam();
+    TempFolder folder;
+    const LeadergenResult r = runLeadergen(folder.path(), withMod(c.args) + " --country GER");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+    const std::string text = readBytes(folder.path() / "Leaders.txt");
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), c.firstEntry);
+    EXPECT_NE(("\r\n" + text).rfind(std::string("\r\n") + c.lastEntry + "\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LeadergenPlacement,
+    ::testing::Values(
+        // 590003 is commented out and 590004 nested: both are free.
+        PlacementCase{"NextFreeCountsNoCommentsOrNestedKeys",
+                      "--mod {mod} --next-free --land 1 --air 1", "590003 = {", "590004 = {",
+                      "hold 590000 ("},
+        PlacementCase{"NextFreeTakesARangeForTheWholeRun",
+                      "--mod {mod} --next-free --land 2 --sea 1", "590007 = {", "590009 = {",
+                      "the run takes 590007-590009"},
+        PlacementCase{"NextFreeFromTheFirstIdAsked",
+                      "--mod {mod} --next-free --first-id 590006 --land 14", "590021 = {",
+                      "590034 = {", "the run takes 590021-590034"},
+        PlacementCase{"NextFreeWhereAskedWhenFree",
+                      "--mod {mod} --next-free --first-id 590008 --air 12", "590008 = {",
+                      "590019 = {", "the run takes 590008-590019, free as asked"},
+        PlacementCase{"FreeRunNeedsNoMove", "--mod {mod} --first-id 590021 --land 2", "590021 = {",
+                      "590022 = {", ""},
+        PlacementCase{"FirstIdWithoutAMod", "--first-id 1000000 --land 2 --sea 1", "1000000 = {",
+                      "1000002 = {", ""},
+        PlacementCase{"LowestFirstId", "--first-id 1 --air 1", "1 = {", "1 = {", ""},
+        PlacementCase{"EndsOnTheHighestId", "--first-id 2147483646 --land 1 --sea 1",
+                      "2147483646 = {", "2147483647 = {", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 void writeLeaders(const fs::path& mod, const char* name, const std::string& bytes) {
@@ -80,6 +144,18 @@ TEST(LeadergenWithMod, CheckOfAModWithoutTwiceDefinedIdsExitsWithZero) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("2 leader IDs in 1 files, 0 IDs defined more than once"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(mod.fileCount(), 1);
+}
+
+TEST(LeadergenWithMod, NoFreeRangeLeftIsRefused) {
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "2147483600 = { }\n2147483647 = { }\n");
+    const LeadergenResult r = runLeadergen(
+        mod.path(), "--mod . --next-free --first-id 2147483590 --country GER --land 48");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("no 48 free IDs in a row from 2147483590 to 2147483647"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(mod.fileCount(), 1);

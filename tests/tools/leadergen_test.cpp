@@ -100,3 +100,41 @@ TEST(Leadergen, UnwritableOutputExitsWithOne) {
     EXPECT_EQ(runLeadergen(folder.path(), "-o missing/Leaders.txt --country GER --land 1").exitCode,
               1);
 }
+
+namespace {
+
+struct PreviewRefusalCase {
+    const char* name;
+    const char* args;
+    const char* check;  // the refusing check's own message, said once
+};
+
+void PrintTo(const PreviewRefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LeadergenPreviewRefusal : public ::testing::TestWithParam<PreviewRefusalCase> {};
+
+TEST_P(LeadergenPreviewRefusal, NamesTheCheckOnceAndExplainsIt) {
+    const PreviewRefusalCase& c = GetParam();
+    TempFolder folder;
+    const LeadergenResult r = runLeadergen(folder.path(), std::string("--preview ") + c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(count(r.err, std::regex(c.check)), 1) << r.err;
+    EXPECT_EQ(r.err.find("数据格式错误"), std::string::npos) << r.err;
+    EXPECT_EQ(count(r.err, std::regex("\nleadergen: [^\n]+\n$")), 1) << r.err;  // in English
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, LeadergenPreviewRefusal,
+    ::testing::Values(PreviewRefusalCase{"UnknownTag", "--country XYZ", "国家代码不存在！"},
+                      PreviewRefusalCase{"EmptyTag", "--country '' --custom-country",
+                                         "国家代码不能为空！"},
+                      PreviewRefusalCase{"CountsBelowZero", "--country GER --land 2 --air -5",
+                                         "起始ID大于终止ID！"},
+                      PreviewRefusalCase{"TooManyLeaders", "--country GER --land 409999 --sea 1",
+                                         "将领数量超出可以生成的范围！"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -30,6 +30,7 @@ constexpr std::int32_t kLowestSkill = 0;
 constexpr std::int32_t kHighestSkill = 10;
 constexpr std::int32_t kFewestMostTraits = 1;
 constexpr std::int32_t kMostTraits = 6;
+constexpr std::int32_t kLowestFirstId = 1;
 
 // Arguments are UTF-8 on every platform; on Windows a path made from a plain string would
 // not read them as UTF-8.
@@ -108,6 +109,9 @@ ParseResult parseCommandLine(int argc, char** argv) {
     app.add_option("--portraits", portraits, "sequential, same=N or set=GER|ENG|SOV|USA|JAP")
         ->default_val("sequential");
     app.add_flag("--progress", inv.progress, "Show a progress bar on standard error");
+    addDecimalOption(app, "--first-id", inv.firstId, kLowestFirstId, INT32_MAX,
+                     "The run's first ID (default 590000); land, air and sea follow on from it. "
+                     "A run holds at most 409999 leaders and ends at 2147483647 at the latest");
     addUnsignedOption(app, "--seed", inv.seed,
                       "Draw from a stream keyed from N (0 to 2^64-1) instead of the operating "
                       "system: the same seed, settings and program version give the same file "
@@ -119,6 +123,10 @@ ParseResult parseCommandLine(int argc, char** argv) {
                        "A game or mod folder (repeatable): the run must not use an ID that its "
                        "history/leaders/*.txt files define");
     mod->type_name("DIR")->excludes("--preview");
+    app.add_flag("--next-free", inv.nextFree,
+                 "With --mod: move the run to the lowest first ID at or above --first-id whose "
+                 "whole range is free")
+        ->needs(mod);
     app.add_flag("--check", inv.checkOnly,
                  "With --mod: list every ID defined more than once, with its places, and "
                  "generate nothing (exit 0 none, 3 some)")

@@ -19,6 +19,8 @@ struct Invocation {
     std::vector<std::filesystem::path> modFolders;
     bool checkOnly = false;             // list the IDs defined twice, generate nothing
     std::optional<std::uint64_t> seed;  // draws replayable from this number
+    std::int32_t firstId = leadercore::kFirstLeaderId;
+    bool nextFree = false;  // move the run to the first free range at or above firstId
 };
 
 struct ParseResult {

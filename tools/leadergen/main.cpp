@@ -32,7 +32,8 @@ struct Explanation {
 constexpr Explanation kExplanations[] = {
     {Refusal::FirstIdAboveLast, "the leader counts add up to less than zero"},
     {Refusal::CountsOutOfRange,
-     "counts must not be negative, and at most 409999 leaders fit between 590000 and 999999"},
+     "counts must not be negative; a run holds at most 409999 leaders from its first ID (590000 "
+     "unless --first-id) and ends at 2147483647 at the latest"},
     {Refusal::TagEmpty, "--country must not be empty"},
     {Refusal::TagUnknown,
      "the country tag is not one of the game's; pass --custom-country to accept it"},
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     if (!parsed.invocation) return parsed.exitCode;
     const leadergen::Invocation& inv = *parsed.invocation;
 
+    std::int32_t firstId = inv.firstId;
     if (!inv.modFolders.empty()) {
         // A check replaces nothing, so every file counts.
         modids::ModIds read = modids::readModIds(
@@ -122,10 +124,12 @@ int main(int argc, char** argv) {
         const modids::IdIndex inUse(std::move(read.places));
         if (inv.checkOnly)
             return leadergen::reportDuplicateIds(inUse, read.filesRead, std::cout, std::cerr);
-        if (const std::optional<std::int64_t> count = placeableCount(inv.settings);
-            count && !leadergen::placeRun(inUse, {kFirstLeaderId, *count}, false, kLastIdLimit - 1,
-                                          std::cerr))
-            return leadergen::kExitRefused;
+        if (const std::optional<std::int64_t> count = placeableCount(inv.settings)) {
+            const std::optional<std::int64_t> placed = leadergen::placeRun(
+                inUse, {inv.firstId, *count}, inv.nextFree, kHighestLeaderId, std::cerr);
+            if (!placed) return leadergen::kExitRefused;
+            firstId = static_cast<std::int32_t>(*placed);
+        }
     }
 
     leadergen::TerminalDialog dialog(inv.settings, std::cerr, inv.progress);
@@ -143,14 +147,11 @@ int main(int argc, char** argv) {
         result = run.preview();
         if (result.outcome == RunOutcome::Completed) return printPreview(dialog.outputText());
     } else {
-        result = run.generate();
+        result = run.generate(firstId);
     }
     if (result.outcome == RunOutcome::Refused) {
         // Preview does not echo its loads; the refusal must still be seen.
-        if (inv.preview)
-            std::cerr << toUtf8(dialog.lastShown().empty() ? dialog.outputText()
-                                                           : dialog.lastShown())
-                      << "\n";
+        if (inv.preview) dialog.showLastLoad();
         explainRefusal(result.refusal);
     }
     explainOutcome(result.outcome, inv.output);

@@ -17,7 +17,14 @@ std::optional<std::int64_t> placeRun(const modids::IdIndex& inUse, RunRange want
                                      std::ostream& err) {
     const modids::IdPlace* used =
         inUse.firstUsedIn(wanted.firstId, wanted.firstId + wanted.count - 1);
-    if (!used) return wanted.firstId;
+    if (!used) {
+        if (moveToFreeRange && wanted.count > 0) {
+            err << "leadergen: the run takes ";
+            writeRange(err, wanted.firstId, wanted.count);
+            err << ", free as asked\n";
+        }
+        return wanted.firstId;
+    }
     if (!moveToFreeRange) {
         err << "leadergen: the run's IDs ";
         writeRange(err, wanted.firstId, wanted.count);

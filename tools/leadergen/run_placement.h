@@ -15,7 +15,7 @@ struct RunRange {
 };
 
 // The first ID the run may take; none when it is refused, the reason then written to `err`.
-// A moved run says on `err` which range it took.
+// With `moveToFreeRange` it says on `err` which range the run took.
 std::optional<std::int64_t> placeRun(const modids::IdIndex& inUse, RunRange wanted,
                                      bool moveToFreeRange, std::int64_t highestId,
                                      std::ostream& err);

@@ -19,6 +19,7 @@ void TerminalDialog::show(std::u16string_view text) {
 }
 
 void TerminalDialog::writeAll() {
+    lastLoad_ = output_;
     if (echoLoads_) show(output_);
 }
 

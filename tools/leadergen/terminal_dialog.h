@@ -22,8 +22,9 @@ class TerminalDialog final : private leadercore::ValueExchange,
 
     // Preview prints the pane itself, not as a status line.
     void setEchoLoads(bool echo) { echoLoads_ = echo; }
-    // The text last shown to the user.
-    const std::u16string& lastShown() const { return lastShown_; }
+    // Says what the last load put in the pane, unless that was just said: a refused
+    // preview names its check once, however the run reported it.
+    void showLastLoad() { show(lastLoad_); }
 
   private:
     bool readAll() override { return true; }  // the command line has no controls to read
@@ -41,6 +42,7 @@ class TerminalDialog final : private leadercore::ValueExchange,
     leadercore::GenerationSettings settings_;
     std::u16string output_;
     std::u16string lastShown_;
+    std::u16string lastLoad_;
     std::ostream& err_;
     bool progressBar_;
     bool echoLoads_ = true;
