@@ -123,7 +123,7 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
     lastIdLimit_ = std::min(firstId + kRunRoom, kHighestLeaderId + 1);
     if (const Refusal refusal = validate(); refusal != Refusal::None) {
         dialog_.outputText = catalogText(full::kMsgDataFormatError);
-        return {RunOutcome::Refused, refusal};
+        return {RunOutcome::Refused, refusal, {}};
     }
     s.countryTag = trimCountryTag(s.countryTag);
     dialog_.outputText.clear();
@@ -144,14 +144,15 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
     if (written.outcome == RunOutcome::CannotCreate) {
         load();
         dialog_.prompter.warning(catalogText(full::kMsgFileCreateFailed));
-        return {written.outcome};
+        return {written.outcome, Refusal::None, written.systemError};
     }
     codePageInForce_ = page;
     if (written.outcome == RunOutcome::Unrepresentable)
         reportFailure(unrepresentableLeaderText(written.leaderId, written.character, page));
     else if (written.outcome == RunOutcome::WriteFailed)
         reportFailure(leadersWriteFailedText(written.systemError));
-    if (written.outcome != RunOutcome::Completed) return {written.outcome};
+    if (written.outcome != RunOutcome::Completed)
+        return {written.outcome, Refusal::None, written.systemError};
 
     dialog_.outputText = kStatusDone;
     load();
@@ -161,7 +162,7 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
 RunResult GenerationRun::preview() {
     if (const Refusal refusal = validate(); refusal != Refusal::None) {
         dialog_.outputText = catalogText(full::kMsgDataFormatError);
-        return {RunOutcome::Refused, refusal};
+        return {RunOutcome::Refused, refusal, {}};
     }
     LeaderRecord record;
     const LeaderBuilder builder(dialog_.settings, catalog_, [this](std::uint16_t m) { report(m); });

@@ -26,6 +26,7 @@ enum class Refusal {
 struct RunResult {
     RunOutcome outcome = RunOutcome::Completed;
     Refusal refusal = Refusal::None;  // set when outcome is Refused
+    std::string systemError;          // CannotCreate, WriteFailed: the system's words, UTF-8
 };
 
 class GenerationRun {

@@ -85,6 +85,32 @@ TEST(LeadergenStreams, BrokenPipeOnStandardErrorDoesNotStopTheRun) {
     EXPECT_NE(text.find("\r\n592999 = {\r\n"), std::string::npos);
 }
 
+// A disk that fills up in mid-run: a small tmpfs in a mount namespace of its own, so that
+// nothing outlives the test.
+TEST(LeadergenStreams, FullDiskIsExplainedNamingTheFile) {
+    TempFolder folder;
+    const fs::path disk = folder.path() / "disk";
+    fs::create_directories(disk);
+    if (system(("unshare -m sh -c 'mount -t tmpfs -o size=64k tmpfs \"" + disk.string() +
+                "\"' 2>/dev/null")
+                   .c_str()) != 0)
+        GTEST_SKIP() << "no mount namespace for a small tmpfs";
+    const std::string errors = (folder.path() / "err").string();
+    const std::string command = "unshare -m sh -c 'mount -t tmpfs -o size=64k tmpfs \"" +
+                                disk.string() + "\" && \"" LEADERGEN_PATH "\" --country GER " +
+                                "--land 3000 -o \"" + disk.string() + "/mod_leaders.txt\"' 2>'" +
+                                errors + "'";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string err = readBytes(errors);
+    EXPECT_NE(err.find("leadergen: writing " + disk.string() + "/mod_leaders.txt failed: "),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("No space left on device; the previous file is kept\n"), std::string::npos)
+        << err;
+}
+
 // Root reads every file whatever its mode, so the check runs as nobody when we are root.
 TEST(LeadergenStreams, UnreadableModFileIsNamed) {
     std::string asUser;

@@ -95,10 +95,13 @@ TEST(Leadergen, ChineseTagAndFileNameArriveIntact) {
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
-TEST(Leadergen, UnwritableOutputExitsWithOne) {
+TEST(Leadergen, UnwritableOutputExitsWithOneAndSaysSoInEnglish) {
     TempFolder folder;
-    EXPECT_EQ(runLeadergen(folder.path(), "-o missing/Leaders.txt --country GER --land 1").exitCode,
-              1);
+    const LeadergenResult r =
+        runLeadergen(folder.path(), "-o missing/mod_leaders.txt --country GER --land 1");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("leadergen: cannot create missing/mod_leaders.txt: "), std::string::npos)
+        << r.err;
 }
 
 namespace {

@@ -52,19 +52,20 @@ std::string displayName(const std::filesystem::path& path) {
 }
 
 // The English line under the run's own report of an outcome that is no success.
-void explainOutcome(RunOutcome outcome, const std::filesystem::path& file) {
+void explainOutcome(const RunResult& result, const std::filesystem::path& file) {
     const std::string name = displayName(file);
-    switch (outcome) {
+    const std::string reason = result.systemError.empty() ? "" : ": " + result.systemError;
+    switch (result.outcome) {
         case RunOutcome::Completed:
         case RunOutcome::Refused:
             return;
         case RunOutcome::CannotCreate:
-            std::cerr << "leadergen: cannot create " << name
-                      << " (its folder refuses new files); the previous file is kept\n";
+            std::cerr << "leadergen: cannot create " << name << reason
+                      << "; nothing was written, the previous file is kept\n";
             return;
         case RunOutcome::WriteFailed:
-            std::cerr << "leadergen: writing " << name
-                      << " failed (the reason is above); the previous file is kept\n";
+            std::cerr << "leadergen: writing " << name << " failed" << reason
+                      << "; the previous file is kept\n";
             return;
         case RunOutcome::Unrepresentable:
             std::cerr << "leadergen: a leader holds a character that the file's code page "
@@ -154,6 +155,6 @@ int main(int argc, char** argv) {
         if (inv.preview) dialog.showLastLoad();
         explainRefusal(result.refusal);
     }
-    explainOutcome(result.outcome, inv.output);
+    explainOutcome(result, inv.output);
     return exitCodeOf(result.outcome);
 }
