@@ -69,6 +69,10 @@ bool applyPortraits(const std::string& text, GenerationSettings& s, std::string&
 ParseResult parseCommandLine(int argc, char** argv) {
     CLI::App app{"Writes random Hearts of Iron III leaders for one country as leader definitions."};
     app.set_version_flag("--version", std::string(LEADERGEN_VERSION));
+    app.footer(
+        "Numbers are decimal. Exit status: 0 written (--check: no ID defined twice), 1 the file "
+        "could not be written (the previous file is kept), 2 refused input (nothing touched), 3 "
+        "--check found IDs defined more than once.");
     Invocation inv;
     GenerationSettings& s = inv.settings;
     std::string tag;
