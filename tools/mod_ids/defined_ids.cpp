@@ -7,10 +7,12 @@ namespace modids {
 
 namespace {
 
+constexpr std::size_t kByteValues = 256;
+
 enum class ByteClass : std::uint8_t { Word, Blank, LineEnd, Comment, Quote, Open, Close, Equals };
 
-constexpr std::array<ByteClass, 256> makeClasses() {
-    std::array<ByteClass, 256> classes{};
+constexpr std::array<ByteClass, kByteValues> makeClasses() {
+    std::array<ByteClass, kByteValues> classes{};
     classes.fill(ByteClass::Word);
     for (const unsigned char blank : {' ', '\t', '\r', '\f', '\v'})
         classes[blank] = ByteClass::Blank;
@@ -22,28 +24,39 @@ constexpr std::array<ByteClass, 256> makeClasses() {
     classes['='] = ByteClass::Equals;
     return classes;
 }
-constexpr std::array<ByteClass, 256> kClasses = makeClasses();
-
-// Inside a block only braces, quotes, comments, line ends and GBK lead bytes matter; the
-// bytes between them are passed over in one tight loop, for the bulk of every file.
-constexpr std::array<bool, 256> makeStops() {
-    std::array<bool, 256> stops{};
-    for (const unsigned char stop : {'\n', '#', '"', '{', '}'}) stops[stop] = true;
-    for (int lead = 0x81; lead <= 0xFE; ++lead) stops[static_cast<std::size_t>(lead)] = true;
-    return stops;
-}
-constexpr std::array<bool, 256> kStopsInsideBlock = makeStops();
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-// Longer keys are no ID a run can reach, and would not fit the value.
-constexpr std::size_t kMostIdDigits = 18;
+constexpr std::array<ByteClass, kByteValues> kClasses = makeClasses();
 
 // A GBK character is a lead byte and a trail byte, and the trail byte may be `{` or `}`:
 // inside a word the pair stays together. Quotes, `=`, `#` and line ends are never trail
 // bytes, so quoted names and comments need no such care.
-bool isGbkPair(unsigned char lead, unsigned char trail) {
-    return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+constexpr unsigned char kGbkLeadFirst = 0x81;
+constexpr unsigned char kGbkLeadLast = 0xFE;
+constexpr unsigned char kGbkTrailFirst = 0x40;
+constexpr unsigned char kGbkTrailLast = 0xFE;
+constexpr unsigned char kDelete = 0x7F;  // inside the trail range, but never a trail byte
+
+constexpr bool isGbkLead(unsigned char byte) {
+    return byte >= kGbkLeadFirst && byte <= kGbkLeadLast;
 }
+
+constexpr bool isGbkPair(unsigned char lead, unsigned char trail) {
+    return isGbkLead(lead) && trail >= kGbkTrailFirst && trail <= kGbkTrailLast && trail != kDelete;
+}
+
+// Inside a block only braces, quotes, comments, line ends and GBK lead bytes matter; the
+// bytes between them are passed over in one tight loop, for the bulk of every file.
+constexpr std::array<bool, kByteValues> makeStops() {
+    std::array<bool, kByteValues> stops{};
+    for (const unsigned char stop : {'\n', '#', '"', '{', '}'}) stops[stop] = true;
+    for (std::size_t byte = 0; byte < kByteValues; ++byte)
+        if (isGbkLead(static_cast<unsigned char>(byte))) stops[byte] = true;
+    return stops;
+}
+constexpr std::array<bool, kByteValues> kStopsInsideBlock = makeStops();
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// Longer keys are no ID a run can reach, and would not fit the value.
+constexpr std::size_t kMostIdDigits = 18;
 
 class Scanner {
   public:
@@ -104,7 +117,7 @@ class Scanner {
             while (at < size && !kStopsInsideBlock[static_cast<unsigned char>(data[at])]) ++at;
             if (at == size) break;
             const auto byte = static_cast<unsigned char>(data[at]);
-            if (byte < 0x81) break;
+            if (!isGbkLead(byte)) break;
             const bool pair =
                 at + 1 < size && isGbkPair(byte, static_cast<unsigned char>(data[at + 1]));
             at += pair ? 2 : 1;
