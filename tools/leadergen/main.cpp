@@ -92,7 +92,9 @@ int exitCodeOf(RunOutcome outcome) {
 // Counts that the run itself will refuse are left to its own report.
 std::optional<std::int64_t> placeableCount(const GenerationSettings& s) {
     if (s.landCount < 0 || s.airCount < 0 || s.seaCount < 0) return std::nullopt;
-    return std::int64_t{s.landCount} + s.airCount + s.seaCount;
+    const std::int64_t count = std::int64_t{s.landCount} + s.airCount + s.seaCount;
+    if (count > kRunRoom) return std::nullopt;
+    return count;
 }
 
 int printPreview(const std::u16string& preview) {
