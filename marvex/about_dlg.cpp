@@ -5,6 +5,7 @@
 #include "catalog_numbers.h"
 #include "dialog_templates.h"
 #include "marvex_ids.h"
+#include "platform/file_version.h"
 #include "version_info.h"
 
 namespace marvex {
@@ -17,10 +18,13 @@ std::u16string number(int value) {
     return std::u16string(digits, end);
 }
 
-// "%d.%d.%d.%d" of the fixed file version.
-std::u16string versionString(const FileVersion& v) {
-    return number(v.major) + u"." + number(v.minor) + u"." + number(v.build) + u"." +
-           number(v.revision);
+// "%d.%d.%d.%d" of the fixed file version: the program's version resource where it has
+// one, else the numbers the build wrote in (the same numbers the resource carries).
+std::u16string versionString() {
+    const platform::FileVersionNumbers v =
+        platform::programFileVersion().value_or(platform::FileVersionNumbers{
+            kFileVersion.major, kFileVersion.minor, kFileVersion.build, kFileVersion.revision});
+    return number(v[0]) + u"." + number(v[1]) + u"." + number(v[2]) + u"." + number(v[3]);
 }
 
 }  // namespace
@@ -38,7 +42,7 @@ bool CAboutDlg::onInitDialog() {
     s.setWindowIcon(ids::kIconProgram);
     s.setControlIcon(ids::kAboutIcon, ids::kIconProgram);
 
-    versionText_ += versionString(kFileVersion);
+    versionText_ += versionString();
 
     std::u16string part;
     catalog().lookup(catalog::kAboutMakerName, part);

@@ -1,8 +1,9 @@
 # The Windows side of the full generator's platform lookups (the game's registry value and
 # the program's own folder). The cross build compiles and tests them even without the GUI.
 add_library(marvexplatform_windows STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/file_version_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_install_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_folder_windows.cpp
 )
 target_include_directories(marvexplatform_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(marvexplatform_windows PRIVATE leaders_warnings)
+target_link_libraries(marvexplatform_windows PUBLIC version PRIVATE leaders_warnings)
