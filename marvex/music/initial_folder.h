@@ -9,6 +9,7 @@ namespace marvex::music {
 
 // Case-sensitive, as the game's folder is always spelled.
 inline constexpr std::u16string_view kGameMarker = u"Hearts of Iron";
+inline constexpr std::u16string_view kMusicFolderName = u"music";
 #ifdef _WIN32
 inline constexpr std::u16string_view kMusicSubfolder = u"\\music";
 #else
@@ -17,7 +18,8 @@ inline constexpr std::u16string_view kMusicSubfolder = u"/music";
 
 // `installFolder` is asked only when the program folder does not lie inside the game; an
 // empty answer leaves the music sub-folder alone, and the chooser opens wherever the
-// platform puts it when that folder does not exist.
+// platform puts it when that folder does not exist. On Linux the music folder is found
+// without regard to case, as Windows finds it.
 std::u16string initialMusicFolder(std::u16string_view programFolder,
                                   const std::function<std::u16string()>& installFolder);
 

@@ -39,9 +39,15 @@ bool sameIgnoringCase(std::u16string_view a, std::u16string_view b) {
     return true;
 }
 
-// `folder`/`name` as the disk spells it: the exact name when it exists, otherwise the first
-// entry (in name order, so the answer never depends on the directory's order) that differs
-// only in case. A name nothing matches stays as given; the path then names no folder.
+// Only printable text names a folder; a NUL would even cut the value short on Windows.
+bool printable(std::u16string_view text) {
+    for (char16_t c : text)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+}  // namespace
+
 std::filesystem::path childIgnoringCase(const std::filesystem::path& folder,
                                         std::u16string_view name) {
     std::filesystem::path exact = folder / std::u16string(name);
@@ -55,15 +61,6 @@ std::filesystem::path childIgnoringCase(const std::filesystem::path& folder,
     }
     return found ? folder / *found : exact;
 }
-
-// Only printable text names a folder; a NUL would even cut the value short on Windows.
-bool printable(std::u16string_view text) {
-    for (char16_t c : text)
-        if (c < 0x20 || c == 0x7F) return false;
-    return true;
-}
-
-}  // namespace
 
 std::optional<std::filesystem::path> mapWindowsPath(const std::filesystem::path& prefix,
                                                     std::u16string_view windowsPath) {

@@ -16,6 +16,12 @@ namespace marvex::wine {
 std::optional<std::filesystem::path> mapWindowsPath(const std::filesystem::path& prefix,
                                                     std::u16string_view windowsPath);
 
+// `folder`/`name` as the disk spells it: the exact name when it exists, otherwise the first
+// entry (in name order, so the answer never depends on the directory's order) that differs
+// only in ASCII case. A name nothing matches stays as given; the path then names no folder.
+std::filesystem::path childIgnoringCase(const std::filesystem::path& folder,
+                                        std::u16string_view name);
+
 // Empty when anything on the way fails.
 std::u16string installFolderInPrefix(const std::filesystem::path& prefix);
 

@@ -191,4 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{"no install value: the sub-folder alone", u"/opt/marvex/", u"",
                                kMusic, true}));
 
+#ifndef _WIN32
+// Under Wine the disk may spell the game's music folder in any case.
+TEST(InitialFolder, FindsTheMusicFolderInAnyCase) {
+    const TempFolder install;
+    std::filesystem::create_directory(install.path() / "Music");
+    const std::u16string folder = marvex::music::initialMusicFolder(
+        u"/opt/marvex/", [&] { return install.path().u16string(); });
+    EXPECT_EQ(folder, (install.path() / "Music").u16string());
+}
+#endif
+
 }  // namespace
