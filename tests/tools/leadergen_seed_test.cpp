@@ -4,9 +4,9 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <regex>
 #include <string>
 
+#include "defined_ids.h"
 #include "leadergen_runner.h"
 
 namespace {
@@ -25,10 +25,14 @@ std::string digest(const std::string& bytes) {
     return text;
 }
 
-int entryCount(const std::string& text) {
-    const std::regex entry("(^|\n)[0-9]+ = \\{\r\n");
-    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), entry),
-                                          std::sregex_iterator()));
+// The IDs the file defines, as a mod's reader sees them: a valid file parses and holds
+// `count` consecutive IDs from 590000 on.
+void expectValidLeaderFile(const std::string& text, int count) {
+    const modids::DefinedIds defined = modids::scanDefinedIds(text);
+    ASSERT_FALSE(defined.error) << defined.error->reason << " on line " << defined.error->line;
+    ASSERT_EQ(static_cast<int>(defined.ids.size()), count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(defined.ids[static_cast<std::size_t>(i)].id, 590000 + i);
 }
 
 struct SeedCase {
@@ -52,7 +56,7 @@ TEST_P(LeadergenSeed, GivesTheSameBytesEveryRunOnEveryPlatform) {
     ASSERT_EQ(runLeadergen(second.path(), c.args).exitCode, 0);
     const std::string text = readBytes(first.path() / "Leaders.txt");
     EXPECT_EQ(text, readBytes(second.path() / "Leaders.txt"));
-    EXPECT_EQ(entryCount(text), c.entries);
+    expectValidLeaderFile(text, c.entries);
     EXPECT_EQ(digest(text), c.digest);
 }
 
@@ -77,8 +81,8 @@ TEST(LeadergenSeed, DifferentSeedsGiveDifferentFiles) {
     const std::string one = readBytes(first.path() / "Leaders.txt");
     const std::string two = readBytes(second.path() / "Leaders.txt");
     EXPECT_NE(one, two);
-    EXPECT_EQ(entryCount(one), 200);
-    EXPECT_EQ(entryCount(two), 200);
+    expectValidLeaderFile(one, 200);
+    expectValidLeaderFile(two, 200);
 }
 
 TEST(LeadergenSeed, SeededPreviewRepeats) {
