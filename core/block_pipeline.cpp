@@ -1,0 +1,99 @@
+#include "block_pipeline.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace leadercore {
+
+namespace {
+// Two slots per worker: one it fills while the other waits for the caller.
+constexpr unsigned kSlotsPerWorker = 2;
+constexpr unsigned kMostWorkers = 8;
+
+void empty(EntryBlock& block) {
+    block.bytes.clear();
+    block.entries = 0;
+    block.stopped = false;
+    block.unrepresentable = 0;
+}
+}  // namespace
+
+BlockPipeline::BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFiller& makeFiller)
+    : blocks_(blocks), slots_(std::max(1u, kSlotsPerWorker * workers)) {
+    std::vector<FillBlock> fillers;
+    for (unsigned i = 0; i < std::max(1u, workers); ++i) fillers.push_back(makeFiller());
+    if (workers == 0) {
+        inlineFill_ = std::move(fillers.front());
+        return;
+    }
+    try {
+        for (const FillBlock& fill : fillers) workers_.emplace_back([this, fill] { work(fill); });
+    } catch (const std::system_error&) {
+        // The system gives no more threads: those that started serve the run, and without
+        // any the caller fills the blocks itself, with the same filler and the same bytes.
+        if (workers_.empty()) inlineFill_ = std::move(fillers.front());
+    }
+}
+
+BlockPipeline::~BlockPipeline() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    slotFreed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+void BlockPipeline::work(const FillBlock& fill) {
+    const auto slots = static_cast<std::int64_t>(slots_.size());
+    for (;;) {
+        std::int64_t number = 0;
+        Slot* slot = nullptr;
+        {
+            std::unique_lock lock(mutex_);
+            slotFreed_.wait(lock, [&] {
+                return stopping_ || nextToFill_ >= blocks_ || nextToFill_ < released_ + slots;
+            });
+            if (stopping_ || nextToFill_ >= blocks_) return;
+            number = nextToFill_++;
+            slot = &slots_[static_cast<std::size_t>(number % slots)];
+        }
+        empty(slot->block);
+        fill(number, slot->block);
+        {
+            const std::lock_guard lock(mutex_);
+            slot->filled = number;
+        }
+        blockFilled_.notify_one();  // only the caller waits for filled blocks
+    }
+}
+
+const EntryBlock* BlockPipeline::next() {
+    if (taken_ > 0 && !inlineFill_) {
+        {
+            const std::lock_guard lock(mutex_);
+            released_ = taken_;
+        }
+        slotFreed_.notify_all();
+    }
+    if (taken_ >= blocks_) return nullptr;
+    Slot& slot =
+        slots_[static_cast<std::size_t>(taken_ % static_cast<std::int64_t>(slots_.size()))];
+    if (inlineFill_) {
+        empty(slot.block);
+        inlineFill_(taken_, slot.block);
+    } else {
+        std::unique_lock lock(mutex_);
+        blockFilled_.wait(lock, [&] { return slot.filled == taken_; });
+    }
+    ++taken_;
+    return &slot.block;
+}
+
+unsigned blockWorkersForThisMachine() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    // One core stays with the caller, who writes; the system may not know its count (0).
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMostWorkers);
+}
+
+}  // namespace leadercore

@@ -1,0 +1,68 @@
+#pragma once
+// Fills the numbered blocks of a run's output on worker threads while the caller writes
+// the earlier ones, and hands them to the caller strictly in order. Only a fixed number of
+// blocks is in flight, so memory stays the same however long the run.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace leadercore {
+
+// The bytes of a block's first `entries` entries; `stopped` when a character the code page
+// cannot hold ended the block early, with that character.
+struct EntryBlock {
+    std::string bytes;
+    std::int64_t entries = 0;
+    bool stopped = false;
+    char16_t unrepresentable = 0;
+};
+
+class BlockPipeline {
+  public:
+    // Fills block `number` into an emptied block. One filler serves one thread only.
+    using FillBlock = std::function<void(std::int64_t number, EntryBlock& block)>;
+    // Makes a filler with state of its own (random stream, encoder, record). Called on the
+    // caller's thread, once per worker, before any block is filled.
+    using MakeFiller = std::function<FillBlock()>;
+
+    // With no workers every block is filled on the caller's thread when it is asked for.
+    BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFiller& makeFiller);
+    // Stops the workers; blocks not taken yet are dropped.
+    ~BlockPipeline();
+    BlockPipeline(const BlockPipeline&) = delete;
+    BlockPipeline& operator=(const BlockPipeline&) = delete;
+
+    // The next block in order, once it is filled; valid until the next call. nullptr after
+    // the last block.
+    const EntryBlock* next();
+
+  private:
+    struct Slot {
+        EntryBlock block;
+        std::int64_t filled = -1;  // the number of the block it holds, once filled
+    };
+    void work(const FillBlock& fill);
+
+    const std::int64_t blocks_;
+    std::vector<Slot> slots_;
+    FillBlock inlineFill_;
+    std::int64_t taken_ = 0;       // blocks handed to the caller so far
+    std::int64_t released_ = 0;    // blocks the caller is done with; their slots are free
+    std::int64_t nextToFill_ = 0;  // the next block a worker starts
+    bool stopping_ = false;
+    std::mutex mutex_;
+    std::condition_variable slotFreed_;
+    std::condition_variable blockFilled_;
+    std::vector<std::thread> workers_;
+};
+
+// As many workers as the machine has spare cores, within a bound past which the caller's
+// writes are the limit anyway.
+unsigned blockWorkersForThisMachine();
+
+}  // namespace leadercore
