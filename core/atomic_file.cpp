@@ -67,6 +67,10 @@ bool AtomicFileWriter::flush() {
     return true;
 }
 
+bool AtomicFileWriter::writeThrough(std::string_view bytes) {
+    return flush() && writeOut(bytes.data(), bytes.size());
+}
+
 bool AtomicFileWriter::commit() {
     if (handle_ == platform::kNoFile) return false;
     if (!flush()) return false;

@@ -28,6 +28,9 @@ class AtomicFileWriter {
         buffer_.append(bytes);
         return flushIfFull();
     }
+    // Writes what is buffered and then `bytes`, without copying them into the buffer: for
+    // callers that fill large blocks of their own.
+    bool writeThrough(std::string_view bytes);
 
     // Writes what is buffered, makes it durable and renames the file over the target.
     bool commit();

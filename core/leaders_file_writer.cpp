@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "atomic_file.h"
-#include "leader_text.h"
+#include "leader_blocks.h"
 
 namespace leadercore {
 
@@ -44,26 +44,37 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
                                      LeadersRunProgress& progress) {
     AtomicFileWriter file(job.file);
     if (!file.open()) return fileFailure(RunOutcome::CannotCreate, file);
-    CodePageEncoder encoder(job.codePage);
-    LeaderRecord record;
+    const LeaderBlocks blocks(job.ranges);
+    const BlockFillers fillers = blockFillers(blocks, job, random);
+    BlockPipeline pipeline(blocks.blocks(), fillers.workers, fillers.make);
 
+    // The caller writes each block as it comes and replays its leaders' progress, so the
+    // dialog hears of every leader in order and only on this thread.
+    const EntryBlock* block = nullptr;
+    std::int64_t unreported = 0;  // leaders of `block` whose progress is still to come
     for (const TypeRange& range : job.ranges) {
         progress.typeStarted(range);
         if (range.first > range.last) continue;
         for (std::int64_t id = range.first; id <= range.last; ++id) {
-            const LeaderSlot slot{static_cast<std::int32_t>(id), range.type, id - range.first};
-            job.fill(record, slot, random);
-            char16_t unrepresentable = 0;
-            if (!appendEncodedEntry(record, encoder, file.buffer(), &unrepresentable)) {
-                file.discard();
-                LeadersWriteOutcome refused;
-                refused.outcome = RunOutcome::Unrepresentable;
-                refused.leaderId = slot.id;
-                refused.character = unrepresentable;
-                return refused;
+            if (unreported == 0) {
+                if (!block || !block->stopped) {
+                    block = pipeline.next();
+                    if (!file.writeThrough(block->bytes))
+                        return fileFailure(RunOutcome::WriteFailed, file);
+                    unreported = block->entries;
+                }
+                // A block ends early only at a leader whose text the code page cannot hold.
+                if (unreported == 0) {
+                    file.discard();
+                    LeadersWriteOutcome refused;
+                    refused.outcome = RunOutcome::Unrepresentable;
+                    refused.leaderId = static_cast<std::int32_t>(id);
+                    refused.character = block->unrepresentable;
+                    return refused;
+                }
             }
-            if (!file.flushIfFull()) return fileFailure(RunOutcome::WriteFailed, file);
-            progress.leaderWritten(slot.id);
+            --unreported;
+            progress.leaderWritten(static_cast<std::int32_t>(id));
         }
         progress.typeFinished(range);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The one writer of Leaders.txt, shared by both programs and leadergen: it walks the ID
 // ranges of the leader types, has each leader filled, encodes its entry in the run's code
-// page, reports progress, and replaces the file only when every entry was written.
+// page, reports progress, and replaces the file only when every entry was written. Blocks
+// of leaders are filled on worker threads while the device writes the earlier ones.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "block_pipeline.h"
 #include "code_page.h"
 #include "leader_record.h"
 #include "random_source.h"
@@ -46,7 +48,8 @@ struct LeaderSlot {
 
 // Fills one record for one slot. The record is reused from leader to leader, so the fill
 // first puts it back to the defaults of its program's form. It may read only the slot, the
-// random source it is handed and settings that stay put during the run.
+// random source it is handed and settings that stay put during the run: it runs on worker
+// threads, several at once, each with a record and a random source of its own.
 using FillLeader = std::function<void(LeaderRecord&, const LeaderSlot&, RandomSource&)>;
 
 // What a run tells its dialog, always from the thread that called writeLeadersFile.
@@ -66,6 +69,9 @@ struct LeadersFileJob {
     std::span<const TypeRange> ranges;  // written in this order
     CodePage codePage;
     FillLeader fill;
+    // Threads that fill blocks of leaders while the caller writes; the file is the same
+    // with any number.
+    unsigned workers = blockWorkersForThisMachine();
 };
 
 struct LeadersWriteOutcome {

@@ -36,6 +36,8 @@ class RandomSource {
     // A failed value is reported once and yields 0; the caller carries on.
     std::uint32_t draw();
     std::uint32_t deviceValue(bool* failed = nullptr);
+    // The service's key for a run's block streams, if it has one.
+    bool runKey(StreamKey& key) { return service_.runKey(key); }
 
   private:
     RandomService& service_;

@@ -10,6 +10,12 @@ class SystemRandom final : public RandomService {
   public:
     bool draw32(std::uint32_t& value) override { return stream_.draw32(value); }
     bool device32(std::uint32_t& value) override { return stream_.device32(value); }
+    // A fresh key per run, taken from the stream like any other values.
+    bool runKey(StreamKey& key) override {
+        for (std::uint32_t& word : key)
+            if (!stream_.draw32(word)) return false;
+        return true;
+    }
 
   private:
     OsRandomService os_;

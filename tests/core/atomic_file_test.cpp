@@ -35,6 +35,21 @@ TEST(AtomicFile, CommitReplacesAndDiscardKeepsThePreviousFile) {
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
+TEST(AtomicFile, WriteThroughKeepsTheOrderWithBufferedBytes) {
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    AtomicFileWriter file(target);
+    ASSERT_TRUE(file.open());
+    file.buffer() = "buffered ";
+    // Blocks past the write-back threshold, so the hint to start writing out is given.
+    const std::string block(3 << 20, 'b');
+    ASSERT_TRUE(file.writeThrough(block));
+    ASSERT_TRUE(file.write(" after"));
+    ASSERT_TRUE(file.writeThrough(" through"));
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readBytes(target), "buffered " + block + " after through");
+}
+
 // A Windows folder's read-only flag does not stop new files; the Windows suite refuses
 // the replace another way.
 #ifndef _WIN32

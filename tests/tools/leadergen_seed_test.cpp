@@ -66,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         SeedCase{"ChineseNamesNormalTraits",
                  "--seed 42 --country CHI --style chinese --traits normal --max-traits 6 "
                  "--land 2000 --air 500 --sea 500",
-                 3000, "dee8e4d3626b8c8b"},
+                 3000, "f1b777378fca5391"},
         SeedCase{"FrenchSurnamesPortraitSet",
                  "--seed 18446744073709551615 --country FRA --style french --name surname "
                  "--portraits set=GER --land 250 --sea 50",
-                 300, "0b084bd38af2af58"}),
+                 300, "7aa260dd61ac79eb"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeadergenSeed, DifferentSeedsGiveDifferentFiles) {
