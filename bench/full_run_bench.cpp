@@ -7,13 +7,16 @@
 // generation alone costs.
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "catalogs.h"
@@ -30,21 +33,16 @@ namespace fs = std::filesystem;
 constexpr int kLeaders = 409999;
 constexpr int kLandLeaders = 100000;
 constexpr int kAirLeaders = 150000;
-constexpr int kSmallRunLeaders = 4100;  // a hundredth, for the memory figure
+constexpr int kSmallRunLeaders = 40999;  // a tenth, for the memory figure
 constexpr int kRounds = 5;
 constexpr std::size_t kPlainBlock = 1 << 20;
 constexpr double kBytesPerMB = 1e6;
 constexpr double kKiBPerMiB = 1024.0;
 constexpr double kBestUnset = 1e9;
+constexpr double kMicrosPerSecond = 1e6;
 
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-
-double peakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / kKiBPerMiB;
 }
 
 // The floor: the same number of bytes, durably, with no work between the writes.
@@ -90,8 +88,19 @@ GenerationSettings settingsFor(const Scenario& scenario, std::int32_t leaders) {
     return s;
 }
 
+// Processor time of all the process's threads so far, user and system.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto toSeconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / kMicrosPerSecond;
+    };
+    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+}
+
 struct TimedRun {
     double seconds;
+    double processorSeconds;
     std::uintmax_t bytes;
 };
 
@@ -103,17 +112,36 @@ std::optional<TimedRun> fullRun(const Scenario& scenario, std::int32_t leaders,
     CodePage page = CodePage::Latin1;
     const fs::path leadersFile = folder / "bench-Leaders.txt";
     GenerationRun run(dialog.ops(), catalog::fullCatalog(), random, page, leadersFile);
+    const double processorStart = processorSeconds();
     const auto start = Clock::now();
     const RunOutcome outcome = run.generate().outcome;
     const double elapsed = seconds(Clock::now() - start);
+    const double processor = processorSeconds() - processorStart;
     if (outcome != RunOutcome::Completed) return std::nullopt;
     const std::uintmax_t bytes = fs::file_size(leadersFile);
     fs::remove(leadersFile);
-    return TimedRun{elapsed, bytes};
+    return TimedRun{elapsed, processor, bytes};
+}
+
+// The peak memory of one run of `leaders`, in a process of its own, so that no earlier run
+// (nor the allocator's memory of it) is counted.
+std::optional<double> peakMiBOfRun(const Scenario& scenario, std::int32_t leaders,
+                                   const fs::path& folder) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) ::_exit(fullRun(scenario, leaders, folder) ? 0 : 1);
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return static_cast<double>(usage.ru_maxrss) / kKiBPerMiB;
 }
 
 struct Best {
     double run = kBestUnset;
+    double processor = kBestUnset;
     double durable = kBestUnset;
     double inMemory = kBestUnset;
     std::uintmax_t bytes = 0;
@@ -126,15 +154,6 @@ int main(int argc, char** argv) {
     const std::optional<fs::path> memoryFolder =
         argc > 2 ? std::optional<fs::path>(argv[2]) : std::nullopt;
 
-    // A small run first: the peak after it against the peak after the full runs shows
-    // whether memory grows with the count.
-    for (const Scenario& scenario : kScenarios)
-        if (!fullRun(scenario, kSmallRunLeaders, folder)) {
-            std::fprintf(stderr, "the run in %s failed\n", folder.c_str());
-            return 1;
-        }
-    const double smallRunPeak = peakMiB();
-
     Best best[std::size(kScenarios)];
     for (int round = 0; round < kRounds; ++round) {
         for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
@@ -144,6 +163,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             best[i].run = std::min(best[i].run, run->seconds);
+            best[i].processor = std::min(best[i].processor, run->processorSeconds);
             best[i].bytes = run->bytes;
             const std::optional<double> durable = durableWriteSeconds(folder, run->bytes);
             if (!durable) {
@@ -158,18 +178,32 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("%d leaders in %s, best of %d rounds\n", kLeaders, folder.c_str(), kRounds);
-    std::printf("%-8s %9s %14s %10s %7s %16s\n", "", "bytes", "durable write", "full run", "ratio",
-                "without device");
+    // The run needs processors, the durable write mostly waits for the device: other work
+    // on the machine weighs on the ratio, so the load is part of the figures.
+    double load[1] = {0};
+    getloadavg(load, 1);
+    std::printf("%d leaders in %s, best of %d rounds; load %.1f on %u processors\n", kLeaders,
+                folder.c_str(), kRounds, load[0], std::thread::hardware_concurrency());
+    std::printf("%-8s %9s %14s %10s %7s %15s %16s\n", "", "bytes", "durable write", "full run",
+                "ratio", "processor time", "without device");
     for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
         const Best& b = best[i];
-        std::printf("%-8s %6.1f MB %12.3f s %8.3f s %7.2f", kScenarios[i].name,
-                    static_cast<double>(b.bytes) / kBytesPerMB, b.durable, b.run,
-                    b.run / b.durable);
+        std::printf("%-8s %6.1f MB %12.3f s %8.3f s %7.2f %13.3f s", kScenarios[i].name,
+                    static_cast<double>(b.bytes) / kBytesPerMB, b.durable, b.run, b.run / b.durable,
+                    b.processor);
         if (b.inMemory < kBestUnset) std::printf(" %14.3f s", b.inMemory);
         std::printf("\n");
     }
-    std::printf("peak memory: %.1f MiB after runs of %d leaders, %.1f MiB after %d\n", smallRunPeak,
-                kSmallRunLeaders, peakMiB(), kLeaders);
+    // A tenth of the leaders against all of them shows whether memory grows with the count.
+    for (const Scenario& scenario : kScenarios) {
+        const std::optional<double> tenth = peakMiBOfRun(scenario, kSmallRunLeaders, folder);
+        const std::optional<double> whole = peakMiBOfRun(scenario, kLeaders, folder);
+        if (!tenth || !whole) {
+            std::fprintf(stderr, "the run in %s failed\n", folder.c_str());
+            return 1;
+        }
+        std::printf("%-8s peak memory %.1f MiB for %d leaders, %.1f MiB for %d\n", scenario.name,
+                    *tenth, kSmallRunLeaders, *whole, kLeaders);
+    }
     return 0;
 }
