@@ -23,11 +23,7 @@ constexpr std::u16string_view kTagListHeader = u"TAG";
 std::vector<leadercore::CatalogEntry> buildEntries() {
     EntryTable table;
     table.addRun(kVersionDigitsFirst, kVersionDigits);
-    const texts::AboutTexts& about = texts::aboutTexts();
-    table.add(kAboutMakerName, about.makerName);
-    table.add(kAboutMakerTag, about.makerTag);
-    table.add(kAboutContactEmail, about.contactEmail);
-    table.add(kAboutCopyrightNote, about.copyrightNote);
+    table.addMakerTexts(texts::aboutTexts());
     table.add(220, texts::kAboutMenuText);
     table.addRun(kTypeListFirst, texts::kTypeList);
     table.addRun(kTypeWordBase + 1, texts::kTypeWords);

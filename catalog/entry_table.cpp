@@ -3,16 +3,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalog_numbers.h"
+
 namespace catalog {
 
-void EntryTable::add(std::uint16_t number, std::u16string_view text) {
+void EntryTable::append(std::uint16_t number, std::u16string_view text) {
     if (!entries_.empty() && entries_.back().number >= number) {
         throw std::logic_error("catalog entry " + std::to_string(number) + " is out of order");
     }
+    entries_.push_back({number, text});
+}
+
+void EntryTable::add(std::uint16_t number, std::u16string_view text) {
     if (text.empty()) {
         throw std::logic_error("catalog entry " + std::to_string(number) + " has no text");
     }
-    entries_.push_back({number, text});
+    append(number, text);
 }
 
 void EntryTable::addRun(std::uint16_t first, std::span<const std::u16string_view> texts) {
@@ -34,6 +40,13 @@ void EntryTable::addPool(const texts::NamePoolTexts& pool) {
 void EntryTable::addTraitList(std::uint16_t first, const texts::TraitListTexts& list) {
     add(static_cast<std::uint16_t>(first - 1), list.header);
     addRun(first, list.keys);
+}
+
+void EntryTable::addMakerTexts(const texts::AboutTexts& about) {
+    append(kAboutMakerName, about.makerName);
+    append(kAboutMakerTag, about.makerTag);
+    append(kAboutContactEmail, about.contactEmail);
+    append(kAboutCopyrightNote, about.copyrightNote);
 }
 
 }  // namespace catalog

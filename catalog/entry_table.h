@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "about_texts.h"
 #include "name_pools.h"
 #include "string_catalog.h"
 #include "trait_keys.h"
@@ -24,10 +25,15 @@ class EntryTable {
     void addPool(const texts::NamePoolTexts& pool);
     // The list's header just before `first`, its keys from `first` on.
     void addTraitList(std::uint16_t first, const texts::TraitListTexts& list);
+    // The maker's entries 211 to 214. They are deployment settings, so an empty one is a
+    // choice of whoever configured the build, not a mistake: it is kept as an empty text.
+    void addMakerTexts(const texts::AboutTexts& about);
 
     std::vector<leadercore::CatalogEntry> take() && { return std::move(entries_); }
 
   private:
+    void append(std::uint16_t number, std::u16string_view text);
+
     std::vector<leadercore::CatalogEntry> entries_;
 };
 

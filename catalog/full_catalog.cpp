@@ -94,11 +94,7 @@ void addAll(EntryTable& table, std::span<const NumberedText> texts) {
 std::vector<leadercore::CatalogEntry> buildEntries() {
     EntryTable table;
     table.addRun(201, kVersionDigits);
-    const texts::AboutTexts& about = texts::aboutTexts();
-    table.add(kAboutMakerName, about.makerName);
-    table.add(kAboutMakerTag, about.makerTag);
-    table.add(kAboutContactEmail, about.contactEmail);
-    table.add(kAboutCopyrightNote, about.copyrightNote);
+    table.addMakerTexts(texts::aboutTexts());
     table.add(220, texts::kAboutMenuText);
     table.addRun(250, texts::kTypeList);
     table.addRun(kTypeWordBase + 1, texts::kTypeWords);

@@ -20,10 +20,16 @@ void expectWellFormed(const leadercore::StringCatalog& c) {
     for (std::size_t i = 1; i < entries.size(); ++i) {
         EXPECT_LT(entries[i - 1].number, entries[i].number) << "after " << entries[i - 1].number;
     }
-    for (const auto& e : entries) EXPECT_FALSE(e.text.empty()) << e.number;
+    // The maker's entries are configured at build time and may be left empty on purpose.
+    for (const auto& e : entries) {
+        const bool configured = e.number >= kAboutMakerName && e.number <= kAboutCopyrightNote;
+        if (!configured) {
+            EXPECT_FALSE(e.text.empty()) << e.number;
+        }
+    }
 }
 
-TEST(CatalogLayout, FullCatalogIsStrictlySortedWithoutEmptyTexts) {
+TEST(CatalogLayout, FullCatalogIsStrictlySortedWithoutEmptyFixedTexts) {
     expectWellFormed(fullCatalog());
     EXPECT_EQ(fullCatalog().entries().front().number, 201);
     EXPECT_EQ(fullCatalog().entries().back().number, kChineseGivenNames.end);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "about_config.h"
 #include "catalog_numbers.h"
 #include "catalog_test_support.h"
 #include "catalogs.h"
+#include "entry_table.h"
 #include "utf8_to_utf16.h"
 
 namespace catalog {
@@ -128,6 +130,40 @@ TEST(AboutTexts, ComeFromTheBuildConfigurationInBothPrograms) {
         EXPECT_EQ(utf8(textAt(catalogOf(p), kAboutContactEmail)), expected[2]);
         EXPECT_EQ(utf8(textAt(catalogOf(p), kAboutCopyrightNote)), expected[3]);
     }
+}
+
+// A build may be configured with any maker text left empty; the program must still start,
+// and the entry must be there with no text, so that the About box keeps its separators.
+struct EmptyMakerText {
+    const char* name;
+    texts::AboutTexts about;
+    std::uint16_t emptyNumber;
+};
+
+class MakerTexts : public ::testing::TestWithParam<EmptyMakerText> {};
+
+TEST_P(MakerTexts, AnEmptyConfiguredTextIsAnEntryWithoutText) {
+    EntryTable table;
+    ASSERT_NO_THROW(table.addMakerTexts(GetParam().about));
+    const auto entries = std::move(table).take();
+    const leadercore::StringCatalog catalog{entries};
+    const std::u16string_view* text = catalog.find(GetParam().emptyNumber);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->empty());
+    EXPECT_EQ(entries.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEntry, MakerTexts,
+    ::testing::Values(EmptyMakerText{"Name", {u"", u"T", u"a@b", u"(C)"}, kAboutMakerName},
+                      EmptyMakerText{"Tag", {u"M", u"", u"a@b", u"(C)"}, kAboutMakerTag},
+                      EmptyMakerText{"Email", {u"M", u"T", u"", u"(C)"}, kAboutContactEmail},
+                      EmptyMakerText{"Note", {u"M", u"T", u"a@b", u""}, kAboutCopyrightNote}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EntryTable, AFixedEntryWithoutTextIsStillAMistake) {
+    EntryTable table;
+    EXPECT_THROW(table.add(kTypeWordBase + 1, u""), std::logic_error);
 }
 
 // Configured values may hold any text; the conversion must cover every UTF-8 length.
