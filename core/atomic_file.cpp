@@ -3,13 +3,19 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/file_ops.h"
+#include "temporary_cleanup.h"
+#include "temporary_names.h"
 
 namespace leadercore {
 
 namespace {
 constexpr int kNameAttempts = 100;
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
 }
+}  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
 
@@ -17,40 +23,66 @@ AtomicFileWriter::~AtomicFileWriter() {
     discard();
 }
 
-bool AtomicFileWriter::fail(const char* what) {
-    errorCode_ = platform::lastErrorCode();
-    error_ = std::string(what) + ": " + platform::lastErrorText();
+bool AtomicFileWriter::fail(const char* what, FileFailure failure) {
+    failure_ = std::move(failure);
+    error_ = std::string(what) + ": " + failure_.systemText;
+    discard();
     return false;
 }
 
 bool AtomicFileWriter::open() {
     discard();
+    failure_ = {};
     error_.clear();
-    errorCode_.clear();
-    buffer_.clear();
     buffer_.reserve(kBlockSize + 4096);
     written_ = 0;
     writeBackFrom_ = 0;
-    // Joined as paths, not strings: on Windows a file name's narrow form is UTF-8, and a
-    // path made back from a plain string would not read it as such.
-    std::filesystem::path stem = target_.parent_path() / ".";
-    stem += target_.filename();
-    stem += "." + std::to_string(platform::processId()) + ".";
+    if (FileFailure refused = platform::inspectTarget(target_, replaced_); refused.failed())
+        return fail("cannot replace the file", std::move(refused));
+    removeLeftoverTemporaries(replaced_.path);
+
+    bool unsupported = false;
+    handle_ = platform::createUnnamedFile(folderOf(replaced_.path), unsupported);
+    if (handle_ == platform::kNoFile && !unsupported)
+        return fail("cannot create a file in the target folder", platform::lastFailure());
+    if (handle_ == platform::kNoFile && !createNamedTemporary()) return false;
+    if (!platform::adoptAttributes(handle_, replaced_))
+        return fail("cannot keep the file's permissions", platform::lastFailure());
+    return true;
+}
+
+bool AtomicFileWriter::createNamedTemporary() {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::filesystem::path candidate = stem;
-        candidate += std::to_string(attempt) + ".tmp";
+        std::filesystem::path candidate =
+            temporaryName(replaced_.path, platform::processId(), attempt);
         handle_ = platform::createNewFile(candidate);
         if (handle_ != platform::kNoFile) {
+            temporaries::remember(candidate);
             temporary_ = std::move(candidate);
             return true;
         }
         if (errno != EEXIST) break;
     }
-    return fail("cannot create a file in the target folder");
+    return fail("cannot create a file in the target folder", platform::lastFailure());
+}
+
+bool AtomicFileWriter::nameUnnamedTemporary() {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::filesystem::path candidate =
+            temporaryName(replaced_.path, platform::processId(), attempt);
+        if (platform::linkUnnamedFile(handle_, candidate)) {
+            temporaries::remember(candidate);
+            temporary_ = std::move(candidate);
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    return fail("cannot name the new file", platform::lastFailure());
 }
 
 bool AtomicFileWriter::writeOut(const char* data, std::size_t size) {
-    if (!platform::writeAll(handle_, data, size)) return fail("write failed");
+    if (!platform::writeAll(handle_, data, size))
+        return fail("write failed", platform::lastFailure());
     written_ += size;
     // The device writes while the caller makes the next block, instead of all at the end.
     if (written_ - writeBackFrom_ >= kBlockSize) {
@@ -72,12 +104,15 @@ bool AtomicFileWriter::writeThrough(std::string_view bytes) {
 }
 
 bool AtomicFileWriter::commit() {
-    if (handle_ == platform::kNoFile) return false;
-    if (!flush()) return false;
+    if (handle_ == platform::kNoFile || !flush()) return false;
+    if (!platform::syncFile(handle_)) return fail("write failed", platform::lastFailure());
+    if (temporary_.empty() && !nameUnnamedTemporary()) return false;
     const std::intptr_t file = handle_;
     handle_ = platform::kNoFile;
-    if (!platform::syncAndClose(file)) return fail("write failed");
-    if (!platform::replaceFile(temporary_, target_)) return fail("cannot replace the file");
+    if (!platform::closeFile(file)) return fail("write failed", platform::lastFailure());
+    if (!platform::replaceFile(temporary_, replaced_.path))
+        return fail("cannot replace the file", platform::lastFailure());
+    temporaries::forget(temporary_);
     temporary_.clear();
     return true;
 }
@@ -89,6 +124,7 @@ void AtomicFileWriter::discard() {
     }
     if (!temporary_.empty()) {
         platform::removeFile(temporary_);
+        temporaries::forget(temporary_);
         temporary_.clear();
     }
     buffer_.clear();

@@ -2,11 +2,21 @@
 // Writes a file so that it is either wholly replaced or left as it was: the bytes go to a
 // temporary file in the same folder, which is renamed over the target only when every
 // byte is on disk. A failed or abandoned write never leaves a half-written file.
+//
+// The replacement is still the user's file: a file the user may not write is refused
+// like one that cannot be created, the permission bits are kept, a symbolic link is
+// followed (the file it names is replaced, the link stays), and anything but a regular
+// file is refused before a byte is written. Where the system allows, the temporary file
+// has no name until the commit, so a killed run leaves nothing; a named one is removed on
+// every failure, on the signals leadergen handles, and by the next write to the same file
+// when its run has ended.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "file_failure.h"
+#include "platform/file_ops.h"
 
 namespace leadercore {
 
@@ -17,7 +27,8 @@ class AtomicFileWriter {
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Creates the temporary file. False (with error()) when the folder refuses it.
+    // Checks the target and creates the temporary file. False (with failure()) when the
+    // target may not be replaced or the folder refuses the temporary file.
     bool open();
 
     // Callers append bytes to the buffer and call flushIfFull(), so output goes out in
@@ -34,29 +45,33 @@ class AtomicFileWriter {
 
     // Writes what is buffered, makes it durable and renames the file over the target.
     bool commit();
-    // Removes the temporary file; the target stays as it was.
+    // Removes the temporary file; the target stays as it was. A failed call has already
+    // done so, before its caller can show any message.
     void discard();
 
     const std::filesystem::path& target() const { return target_; }
-    // What went wrong, in the system's words (UTF-8).
+    // Why the last call failed.
+    const FileFailure& failure() const { return failure_; }
+    // The same, as a step and the system's words (UTF-8), for logs and tests.
     const std::string& error() const { return error_; }
-    // The same as a code, for callers that say it in their own words.
-    const std::error_code& errorCode() const { return errorCode_; }
 
   private:
     static constexpr std::size_t kBlockSize = 1 << 20;
+    bool createNamedTemporary();
+    bool nameUnnamedTemporary();
     bool flush();
     bool writeOut(const char* data, std::size_t size);
-    bool fail(const char* what);
+    bool fail(const char* what, FileFailure failure);
 
     std::filesystem::path target_;
-    std::filesystem::path temporary_;
-    std::intptr_t handle_ = -1;
+    platform::ReplacedFile replaced_;
+    std::filesystem::path temporary_;  // empty while the temporary file has no name
+    std::intptr_t handle_ = platform::kNoFile;
     std::string buffer_;
     std::uint64_t written_ = 0;
     std::uint64_t writeBackFrom_ = 0;  // where the range not yet handed to write-back starts
+    FileFailure failure_;
     std::string error_;
-    std::error_code errorCode_;
 };
 
 }  // namespace leadercore

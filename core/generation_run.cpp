@@ -144,15 +144,15 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
     if (written.outcome == RunOutcome::CannotCreate) {
         load();
         dialog_.prompter.warning(catalogText(full::kMsgFileCreateFailed));
-        return {written.outcome, Refusal::None, written.systemError};
+        return {written.outcome, Refusal::None, written.failure.systemText};
     }
     codePageInForce_ = page;
     if (written.outcome == RunOutcome::Unrepresentable)
         reportFailure(unrepresentableLeaderText(written.leaderId, written.character, page));
     else if (written.outcome == RunOutcome::WriteFailed)
-        reportFailure(leadersWriteFailedText(written.systemError));
+        reportFailure(leadersWriteFailedText(written.failure.systemText));
     if (written.outcome != RunOutcome::Completed)
-        return {written.outcome, Refusal::None, written.systemError};
+        return {written.outcome, Refusal::None, written.failure.systemText};
 
     dialog_.outputText = kStatusDone;
     load();

@@ -12,8 +12,7 @@ namespace {
 LeadersWriteOutcome fileFailure(RunOutcome outcome, const AtomicFileWriter& file) {
     LeadersWriteOutcome failed;
     failed.outcome = outcome;
-    failed.systemError = file.error();
-    failed.reason = file.errorCode();
+    failed.failure = file.failure();
     return failed;
 }
 

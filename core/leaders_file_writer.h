@@ -9,10 +9,10 @@
 #include <functional>
 #include <span>
 #include <string>
-#include <system_error>
 
 #include "block_pipeline.h"
 #include "code_page.h"
+#include "file_failure.h"
 #include "leader_record.h"
 #include "random_source.h"
 
@@ -78,8 +78,7 @@ struct LeadersWriteOutcome {
     RunOutcome outcome = RunOutcome::Completed;  // never Refused: the writer checks nothing
     std::int32_t leaderId = 0;                   // Unrepresentable: whose text held it
     char16_t character = 0;                      // Unrepresentable
-    std::string systemError;                     // CannotCreate, WriteFailed: in UTF-8
-    std::error_code reason;                      // CannotCreate, WriteFailed
+    FileFailure failure;                         // CannotCreate, WriteFailed
 };
 
 LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& random,

@@ -18,12 +18,12 @@ TextFileResult writeTextFile(const std::filesystem::path& path, std::u16string_v
     AtomicFileWriter file(path);
     if (!file.open()) {
         result.status = TextFileResult::Status::CannotCreate;
-        result.systemError = file.error();
+        result.failure = file.failure();
         return result;
     }
     if (!file.write(bytes) || !file.commit()) {
         result.status = TextFileResult::Status::WriteFailed;
-        result.systemError = file.error();
+        result.failure = file.failure();
     }
     return result;
 }

@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "code_page.h"
+#include "file_failure.h"
 
 namespace leadercore {
 
 struct TextFileResult {
     enum class Status { Written, CannotCreate, WriteFailed, Unrepresentable };
     Status status = Status::Written;
-    char16_t character = 0;   // for Unrepresentable
-    std::size_t offset = 0;   // for Unrepresentable: position in the text
-    std::string systemError;  // for CannotCreate and WriteFailed
+    char16_t character = 0;  // for Unrepresentable
+    std::size_t offset = 0;  // for Unrepresentable: position in the text
+    FileFailure failure;     // for CannotCreate and WriteFailed
 
     bool ok() const { return status == Status::Written; }
 };

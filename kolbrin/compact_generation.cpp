@@ -238,7 +238,7 @@ RunOutcome CompactGeneration::Generate() {
                 leadercore::unrepresentableTagText(written.character, kFileCodePage));
             return written.outcome;
         case RunOutcome::WriteFailed:
-            ports_.prompter.warning(leadercore::leadersWriteFailedText(written.systemError));
+            ports_.prompter.warning(leadercore::leadersWriteFailedText(written.failure.systemText));
             return written.outcome;
         case RunOutcome::Refused:
         case RunOutcome::Completed:

@@ -1,32 +1,62 @@
 #pragma once
-// The few file operations the atomic writer needs, per platform.
+// The file operations the atomic writer needs, per platform. Every failing call leaves
+// its reason for lastFailure().
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
+
+#include "file_failure.h"
 
 namespace leadercore::platform {
 
 inline constexpr std::intptr_t kNoFile = -1;
 
+// The file a write is going to replace, as found before anything is written.
+struct ReplacedFile {
+    std::filesystem::path path;  // the file itself, symbolic links followed
+    bool exists = false;
+    std::uint32_t permissions = 0;  // POSIX permission bits of an existing file
+    std::int64_t owner = -1;        // POSIX owner and group of an existing file
+    std::int64_t group = -1;
+};
+
+// Follows symbolic links and refuses a target a new regular file may not replace: a
+// folder, a device, a pipe, a file the user may not write.
+FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& replaced);
+
+// A file without a name in `folder`, which vanishes with the process unless it is linked
+// in. kNoFile with `unsupported` set when the file system (or the platform) has no such
+// files, so the caller falls back to a named one.
+std::intptr_t createUnnamedFile(const std::filesystem::path& folder, bool& unsupported);
+// Gives an unnamed file a name; false when the name is taken or the folder refuses.
+bool linkUnnamedFile(std::intptr_t file, const std::filesystem::path& name);
 // Creates a new file that did not exist; kNoFile on failure.
 std::intptr_t createNewFile(const std::filesystem::path& path);
+// The replaced file's permission bits (and its owner, where the user may give it).
+bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced);
 bool writeAll(std::intptr_t file, const char* data, std::size_t size);
 // Asks the system to start writing a range of the file to the device now, without
 // waiting, so that the flush at the end finds little left to do. Only a hint: it reports
 // nothing, and the flush stays the only promise.
 void startWriteBack(std::intptr_t file, std::uint64_t offset, std::uint64_t length);
-// Flushes the file's data to the device and closes it; the handle is gone either way.
-bool syncAndClose(std::intptr_t file);
-void closeFile(std::intptr_t file);
+// Flushes the file's data to the device.
+bool syncFile(std::intptr_t file);
+bool closeFile(std::intptr_t file);
 // Replaces `target` by `source` in one step.
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 void removeFile(const std::filesystem::path& path);
-// The last error of the calls above, in the system's words (UTF-8).
-std::string lastErrorText();
-std::error_code lastErrorCode();
-// Distinguishes the temporary files of concurrent writers.
+// Removes a file from a signal handler: async-signal-safe, no allocation.
+void removeFileNow(const std::filesystem::path::value_type* path);
+// Runs `handler` on the signals that end a program from outside (interrupt, terminate,
+// hang-up); the handler ends the process by raising the signal again.
+void onTerminationSignals(void (*handler)(int));
+
+// The last failure of the calls above, sorted, with the system's words.
+FileFailure lastFailure();
+
+// Names the temporary files of concurrent writers, and tells the leftovers of ended runs.
 unsigned long processId();
+bool processAlive(unsigned long id);
 
 }  // namespace leadercore::platform

@@ -1,17 +1,138 @@
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "file_ops.h"
 
 namespace leadercore::platform {
 
+namespace {
+
+// As many links as the kernel itself follows before it gives up with ELOOP.
+constexpr int kMaxLinkHops = 40;
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, as for any new file
+constexpr mode_t kPermissionBits = 0777;
+constexpr const char* kOwnFileDescriptors = "/proc/self/fd/";
+
+FileFailureKind kindOf(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT:
+            return FileFailureKind::DiskFull;
+        case EACCES:
+        case EPERM:
+            return FileFailureKind::NoPermission;
+        case EISDIR:
+            return FileFailureKind::Folder;
+        case EROFS:
+            return FileFailureKind::ReadOnlyFileSystem;
+        case EFBIG:
+            return FileFailureKind::FileTooLarge;
+        case EIO:
+            return FileFailureKind::IoError;
+        case ENOENT:
+        case ENOTDIR:
+            return FileFailureKind::FolderMissing;
+        case ENAMETOOLONG:
+            return FileFailureKind::NameTooLong;
+        case ETXTBSY:
+        case EBUSY:
+            return FileFailureKind::InUse;
+        default:
+            return FileFailureKind::Other;
+    }
+}
+
+FileFailure failureOf(int code) {
+    return {kindOf(code), std::strerror(code)};
+}
+
+FileFailure failureAs(FileFailureKind kind, int code) {
+    return {kind, std::strerror(code)};
+}
+
+// The path a chain of symbolic links ends at; the last one may name no file yet.
+bool followLinks(std::filesystem::path& path) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length < 0) return false;
+        if (static_cast<std::size_t>(length) >= sizeof target) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        const std::filesystem::path next(std::string(target, static_cast<std::size_t>(length)));
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+}  // namespace
+
+FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& replaced) {
+    replaced = ReplacedFile{target};
+    if (target.empty()) return {FileFailureKind::EmptyName, "no file name"};
+    if (!followLinks(replaced.path)) return failureOf(errno);
+    struct stat info {};
+    if (::stat(replaced.path.c_str(), &info) != 0) {
+        // A file yet to be made: its folder answers when the temporary file is created.
+        if (errno == ENOENT) return {};
+        return failureOf(errno);
+    }
+    if (S_ISDIR(info.st_mode)) return failureAs(FileFailureKind::Folder, EISDIR);
+    if (!S_ISREG(info.st_mode)) return {FileFailureKind::NotRegularFile, "not a regular file"};
+    // The rename would go through without write permission on the file; the user's
+    // protection must hold all the same.
+    if (::faccessat(AT_FDCWD, replaced.path.c_str(), W_OK, AT_EACCESS) != 0)
+        return failureOf(errno);
+    replaced.exists = true;
+    replaced.permissions = info.st_mode & kPermissionBits;
+    replaced.owner = info.st_uid;
+    replaced.group = info.st_gid;
+    return {};
+}
+
+std::intptr_t createUnnamedFile(const std::filesystem::path& folder, bool& unsupported) {
+    unsupported = false;
+    // Naming the file at commit goes through /proc; without it, use a named file.
+    if (::access(kOwnFileDescriptors, X_OK) != 0) {
+        unsupported = true;
+        return kNoFile;
+    }
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+    if (fd >= 0) return fd;
+    unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
+    return kNoFile;
+}
+
+bool linkUnnamedFile(std::intptr_t file, const std::filesystem::path& name) {
+    const std::string self = kOwnFileDescriptors + std::to_string(file);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 std::intptr_t createNewFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     return fd < 0 ? kNoFile : fd;
+}
+
+bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced) {
+    if (!replaced.exists) return true;
+    const int fd = static_cast<int>(file);
+    // Only the owner's own runs (and root's) may keep another owner; a refusal is no fault,
+    // the file is then the writer's, as any new file would be.
+    [[maybe_unused]] const int ignored =
+        ::fchown(fd, static_cast<uid_t>(replaced.owner), static_cast<gid_t>(replaced.group));
+    return ::fchmod(fd, static_cast<mode_t>(replaced.permissions)) == 0;
 }
 
 bool writeAll(std::intptr_t file, const char* data, std::size_t size) {
@@ -34,16 +155,12 @@ void startWriteBack(std::intptr_t file, std::uint64_t offset, std::uint64_t leng
                       static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
 }
 
-bool syncAndClose(std::intptr_t file) {
-    const bool synced = ::fdatasync(static_cast<int>(file)) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(static_cast<int>(file)) == 0;
-    if (!synced) errno = savedErrno;
-    return synced && closed;
+bool syncFile(std::intptr_t file) {
+    return ::fdatasync(static_cast<int>(file)) == 0;
 }
 
-void closeFile(std::intptr_t file) {
-    ::close(static_cast<int>(file));
+bool closeFile(std::intptr_t file) {
+    return ::close(static_cast<int>(file)) == 0;
 }
 
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
@@ -54,16 +171,29 @@ void removeFile(const std::filesystem::path& path) {
     ::unlink(path.c_str());
 }
 
-std::string lastErrorText() {
-    return std::strerror(errno);
+void removeFileNow(const std::filesystem::path::value_type* path) {
+    ::unlink(path);
 }
 
-std::error_code lastErrorCode() {
-    return {errno, std::generic_category()};
+void onTerminationSignals(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    // Back to the default at once, so that raising the signal again ends the process.
+    action.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+
+FileFailure lastFailure() {
+    return failureOf(errno);
 }
 
 unsigned long processId() {
     return static_cast<unsigned long>(::getpid());
+}
+
+bool processAlive(unsigned long id) {
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace leadercore::platform

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "file_ops.h"
@@ -11,17 +12,125 @@ namespace leadercore::platform {
 namespace {
 // WriteFile takes a DWORD count; larger buffers go out in pieces of this size.
 constexpr std::size_t kMaxWritePiece = std::size_t{1} << 30;
+// Room for a final path name of the longest form Windows hands out.
+constexpr DWORD kMaxFinalPathUnits = 32768;
 
 HANDLE toHandle(std::intptr_t file) {
     return reinterpret_cast<HANDLE>(file);
 }
+
+FileFailureKind kindOf(DWORD code) {
+    switch (code) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return FileFailureKind::DiskFull;
+        case ERROR_ACCESS_DENIED:
+            return FileFailureKind::NoPermission;
+        case ERROR_DIRECTORY:
+            return FileFailureKind::Folder;
+        case ERROR_WRITE_PROTECT:
+            return FileFailureKind::ReadOnlyFileSystem;
+        case ERROR_FILE_TOO_LARGE:
+            return FileFailureKind::FileTooLarge;
+        case ERROR_CRC:
+        case ERROR_IO_DEVICE:
+        case ERROR_GEN_FAILURE:
+        case ERROR_READ_FAULT:
+        case ERROR_WRITE_FAULT:
+            return FileFailureKind::IoError;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+            return FileFailureKind::FolderMissing;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return FileFailureKind::NameTooLong;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return FileFailureKind::InUse;
+        default:
+            return FileFailureKind::Other;
+    }
+}
+
+std::string systemText(DWORD code) {
+    wchar_t* message = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    std::u16string text(message, message + length);
+    LocalFree(message);
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r' || text.back() == u' '))
+        text.pop_back();
+    // The number is what a user can look up when the system has no words for it.
+    return toUtf8(text) + (text.empty() ? "" : " ") + "(error " + std::to_string(code) + ")";
+}
+
+FileFailure failureOf(DWORD code) {
+    return {kindOf(code), systemText(code)};
+}
+
+// The file a link or junction finally names, through an open handle to it.
+bool finalPath(HANDLE file, std::filesystem::path& path) {
+    std::wstring name(kMaxFinalPathUnits, L'\0');
+    const DWORD length =
+        GetFinalPathNameByHandleW(file, name.data(), kMaxFinalPathUnits, FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= kMaxFinalPathUnits) return false;
+    name.resize(length);
+    path = name;
+    return true;
+}
+
 }  // namespace
 
+FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& replaced) {
+    replaced = ReplacedFile{target};
+    if (target.empty()) return {FileFailureKind::EmptyName, "no file name"};
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    // Opened for no access at all, only to see what the name is: a device such as NUL or
+    // CON answers too, and a link is followed to the file it names.
+    const HANDLE file =
+        CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD reason = GetLastError();
+        // A file yet to be made: its folder answers when the temporary file is created.
+        if (reason == ERROR_FILE_NOT_FOUND) return {};
+        return failureOf(reason);
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool disk = GetFileType(file) == FILE_TYPE_DISK;
+    const bool known = disk && GetFileInformationByHandle(file, &information) != 0;
+    const bool linked =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    const bool resolved = !linked || finalPath(file, replaced.path);
+    const DWORD reason = GetLastError();
+    CloseHandle(file);
+    if (!disk) return {FileFailureKind::NotRegularFile, "not a regular file"};
+    if (!known || !resolved) return failureOf(reason);
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return failureOf(ERROR_DIRECTORY);
+    // MoveFileExW would not replace it either; refuse before anything is written.
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return failureOf(ERROR_ACCESS_DENIED);
+    replaced.exists = true;
+    return {};
+}
+
+std::intptr_t createUnnamedFile(const std::filesystem::path&, bool& unsupported) {
+    unsupported = true;
+    return kNoFile;
+}
+
+bool linkUnnamedFile(std::intptr_t, const std::filesystem::path&) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return false;
+}
+
 std::intptr_t createNewFile(const std::filesystem::path& path) {
-    // Binary, not shared, and only if the name is free: the caller picks another name when
-    // errno says EEXIST, so the Windows reason is translated for it.
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Binary, only if the name is free, and deletable while open so that an interrupt can
+    // remove it; the caller picks another name when errno says EEXIST, so the Windows
+    // reason is translated for it.
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD reason = GetLastError();
         errno = (reason == ERROR_FILE_EXISTS || reason == ERROR_ALREADY_EXISTS) ? EEXIST : EACCES;
@@ -29,6 +138,11 @@ std::intptr_t createNewFile(const std::filesystem::path& path) {
         return kNoFile;
     }
     return reinterpret_cast<std::intptr_t>(file);
+}
+
+bool adoptAttributes(std::intptr_t, const ReplacedFile&) {
+    // The new file takes the folder's inherited access rules, as the old one had.
+    return true;
 }
 
 bool writeAll(std::intptr_t file, const char* data, std::size_t size) {
@@ -47,16 +161,12 @@ void startWriteBack(std::intptr_t, std::uint64_t, std::uint64_t) {
     // pages behind on its own within about a second.
 }
 
-bool syncAndClose(std::intptr_t file) {
-    const bool flushed = FlushFileBuffers(toHandle(file)) != 0;
-    const DWORD flushError = GetLastError();
-    const bool closed = CloseHandle(toHandle(file)) != 0;
-    if (!flushed) SetLastError(flushError);
-    return flushed && closed;
+bool syncFile(std::intptr_t file) {
+    return FlushFileBuffers(toHandle(file)) != 0;
 }
 
-void closeFile(std::intptr_t file) {
-    CloseHandle(toHandle(file));
+bool closeFile(std::intptr_t file) {
+    return CloseHandle(toHandle(file)) != 0;
 }
 
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
@@ -69,26 +179,30 @@ void removeFile(const std::filesystem::path& path) {
     DeleteFileW(path.c_str());
 }
 
-std::string lastErrorText() {
-    const DWORD code = GetLastError();
-    wchar_t* message = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-    std::u16string text(message, message + length);
-    LocalFree(message);
-    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r' || text.back() == u' '))
-        text.pop_back();
-    // The number is what a user can look up when the system has no words for it.
-    return toUtf8(text) + (text.empty() ? "" : " ") + "(error " + std::to_string(code) + ")";
+void removeFileNow(const std::filesystem::path::value_type* path) {
+    DeleteFileW(path);
 }
 
-std::error_code lastErrorCode() {
-    return {static_cast<int>(GetLastError()), std::system_category()};
+void onTerminationSignals(void (*handler)(int)) {
+    // The C runtime resets each handler before it runs it, so raising again ends the run.
+    for (int signal : {SIGINT, SIGTERM, SIGBREAK}) std::signal(signal, handler);
+}
+
+FileFailure lastFailure() {
+    return failureOf(GetLastError());
 }
 
 unsigned long processId() {
     return GetCurrentProcessId();
+}
+
+bool processAlive(unsigned long id) {
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+    // No such process, or one that ended; refused access means another user's live one.
+    if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
 }
 
 }  // namespace leadercore::platform

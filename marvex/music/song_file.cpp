@@ -1,5 +1,6 @@
 #include "music/song_file.h"
 
+#include "file_failure_text.h"
 #include "music/song_text.h"
 #include "text_file.h"
 
@@ -13,6 +14,7 @@ constexpr std::u16string_view kSyntaxBreakers = u"\"\r\n";
 SongFileResult writeSongFile(const std::filesystem::path& file,
                              std::span<const std::u16string> names, leadercore::CodePage page) {
     SongFileResult result;
+    result.file = file;
     leadercore::CodePageEncoder encoder(page);
     std::string scratch;
     for (const std::u16string& name : names) {
@@ -29,8 +31,12 @@ SongFileResult writeSongFile(const std::filesystem::path& file,
         }
     }
     // Every name is encodable, so the writer can only fail at the file itself.
-    if (!leadercore::writeTextFile(file, songFileText(names), page).ok())
+    const leadercore::TextFileResult written =
+        leadercore::writeTextFile(file, songFileText(names), page);
+    if (!written.ok()) {
         result.status = SongFileResult::Status::CannotWrite;
+        result.failure = written.failure;
+    }
     return result;
 }
 
@@ -45,7 +51,7 @@ std::u16string songFileWarning(const SongFileResult& result) {
             return u"音乐文件“" + result.name + u"”的文件名含有当前编码无法保存的字符" +
                    leadercore::describeCharacter(result.character) + u"。\r\nsong.txt 未写入。";
         case SongFileResult::Status::CannotWrite:
-            return std::u16string(kSongWriteError);
+            return leadercore::fileFailureReport(kSongWriteError, result.file, result.failure);
     }
     return {};
 }

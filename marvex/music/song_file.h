@@ -7,6 +7,7 @@
 #include <string>
 
 #include "code_page.h"
+#include "file_failure.h"
 
 namespace marvex::music {
 
@@ -23,6 +24,8 @@ struct SongFileResult {
     Status status = Status::Written;
     std::u16string name;  // the refused name
     char16_t character = 0;
+    std::filesystem::path file;       // the file asked for
+    leadercore::FileFailure failure;  // for CannotWrite
 
     bool ok() const { return status == Status::Written; }
 };
@@ -30,7 +33,8 @@ struct SongFileResult {
 SongFileResult writeSongFile(const std::filesystem::path& file,
                              std::span<const std::u16string> names, leadercore::CodePage page);
 
-// The warning for a failed write, naming the file where a name was refused.
+// The warning for a failed write, naming the file where a name was refused; a file that
+// could not be written is named with the reason, under the dialog's own "error!".
 std::u16string songFileWarning(const SongFileResult& result);
 
 }  // namespace marvex::music

@@ -1,5 +1,6 @@
 #include "xml_probe/xml_probe.h"
 
+#include "file_failure_text.h"
 #include "utf.h"
 
 namespace marvex::xml_probe {
@@ -12,14 +13,14 @@ leadercore::TextFileResult runProbes(const std::filesystem::path& folder,
 
 std::u16string probeWarning(const leadercore::TextFileResult& result) {
     using Status = leadercore::TextFileResult::Status;
-    const std::u16string reason = leadercore::fromUtf8(result.systemError);
     switch (result.status) {
         case Status::Written:
             return {};
         case Status::CannotCreate:
-            return u"无法创建 out.txt：" + reason;
+            return leadercore::fileFailureReport(u"无法创建 out.txt。", kDumpFile, result.failure);
         case Status::WriteFailed:
-            return u"写入 out.txt 失败：" + reason;
+            return leadercore::fileFailureReport(u"写入 out.txt 失败，原文件保持不变。", kDumpFile,
+                                                 result.failure);
         case Status::Unrepresentable:
             return u"4.xml 中的字符" + leadercore::describeCharacter(result.character) +
                    u"无法以当前编码写入，out.txt 未写入。";

@@ -111,8 +111,8 @@ TEST_F(LeadersFileWriterTest, AFolderThatIsMissingCannotHoldTheFile) {
     RandomSource random(service, nullptr);
     const LeadersWriteOutcome outcome = writeLeadersFile(job, random, progress);
     EXPECT_EQ(outcome.outcome, RunOutcome::CannotCreate);
-    EXPECT_FALSE(outcome.systemError.empty());
-    EXPECT_EQ(outcome.reason, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(outcome.failure.systemText.empty());
+    EXPECT_EQ(outcome.failure.kind, FileFailureKind::FolderMissing);
     EXPECT_TRUE(progress.events.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "compact_generation.h"
 #include "compact_messages.h"
 #include "generation_test_support.h"
+#include "machine_faults.h"
 #include "run_texts.h"
 
 namespace kolbrin {
@@ -291,23 +292,47 @@ TEST_F(RunTest, AFileThatCannotBeCreatedStopsTheRunAfterTheTrim) {
     EXPECT_EQ(random.taken(), 0u);
 }
 
-// Mend: the file is written beside the target and renamed over it only when complete, so a
-// failure at the end (here the rename, over a folder of that name) leaves no half file.
-TEST_F(RunTest, AWriteFailureIsReportedAndLeavesNoFileBehind) {
+// A folder in the file's place is refused before any leader is made, like a file that
+// cannot be created; the folder and what it holds stay as they were.
+TEST_F(RunTest, AFolderOfTheFilesNameIsRefusedBeforeAnyLeader) {
     std::filesystem::create_directory(leaders());
     testing::writeBytes(leaders() / "inside", "kept");
     settings.landCount = 2;
+    EXPECT_EQ(generation.Generate(), RunOutcome::CannotCreate);
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_EQ(utf8(dialog.warnings[0]).rfind("Leaders.txt文件创建失败!", 0), 0u)
+        << utf8(dialog.warnings[0]);
+    EXPECT_TRUE(std::filesystem::is_directory(leaders()));
+    EXPECT_EQ(testing::readBytes(leaders() / "inside"), "kept");
+    EXPECT_EQ(filesInFolder(), 1u);
+    EXPECT_EQ(random.taken(), 0u);
+}
+
+#ifndef _WIN32
+// Smaller than two entries, so the run fails at its last write.
+constexpr rlim_t kTinyFileLimit = 100;
+
+// The file is written beside the target and renamed over it only when complete, so a write
+// failure (here the user's file size limit) leaves no half file and no temporary.
+TEST_F(RunTest, AWriteFailureIsReportedAndLeavesNoFileBehind) {
+    testing::writeBytes(leaders(), "previous");
+    settings.landCount = 2;
     random.pushRepeated(0, 2 * kValuesPerLeader);
-    EXPECT_EQ(generation.Generate(), RunOutcome::WriteFailed);
+    RunOutcome outcome;
+    {
+        machine_faults::FileSizeLimit limit(kTinyFileLimit);
+        outcome = generation.Generate();
+    }
+    EXPECT_EQ(outcome, RunOutcome::WriteFailed);
     ASSERT_EQ(dialog.warnings.size(), 1u);
     EXPECT_EQ(utf8(dialog.warnings[0]).rfind("写入 Leaders.txt 失败：", 0), 0u)
         << utf8(dialog.warnings[0]);
     EXPECT_NE(utf8(dialog.warnings[0]).find("原文件保持不变。"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_directory(leaders()));
-    EXPECT_EQ(testing::readBytes(leaders() / "inside"), "kept");
+    EXPECT_EQ(testing::readBytes(leaders()), "previous");
     EXPECT_EQ(filesInFolder(), 1u);  // the temporary file is gone
     EXPECT_NE(utf8(settings.outputText), "文件生成成功！");
 }
+#endif
 
 TEST_F(RunTest, ARandomFailureDuringTheRunIsReportedPerValueAndTheRunGoesOn) {
     settings.landCount = 1;

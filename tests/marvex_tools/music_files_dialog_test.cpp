@@ -247,7 +247,10 @@ TEST_F(MusicFilesDialog, UnwritableFolderWarnsErrorAndStaysOpen) {
     programFolder = (folder.path() / "program").u16string() + u"/";
     openTwoFiles();
     click(ids::kMusicOutputFile);
-    EXPECT_EQ(fakes.prompter.texts(), std::vector<std::u16string>{u"error!"});
+    // The dialog's own text first, then the file and why it could not be written.
+    EXPECT_EQ(fakes.prompter.texts(),
+              std::vector<std::u16string>{u"error!\r\n文件：" + programFolder +
+                                          u"song.txt\r\n原因：文件夹不存在。"});
     EXPECT_FALSE(surface().endResult().has_value());
 }
 

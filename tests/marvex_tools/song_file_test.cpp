@@ -134,7 +134,9 @@ TEST(SongFile, AFolderThatRefusesTheFileGivesTheErrorWarning) {
     const SongFileResult result = marvex::music::writeSongFile(
         folder.path() / "program" / "song.txt", names, CodePage::Latin1);
     EXPECT_EQ(result.status, Status::CannotWrite);
-    EXPECT_EQ(marvex::music::songFileWarning(result), u"error!");
+    EXPECT_EQ(marvex::music::songFileWarning(result),
+              u"error!\r\n文件：" + (folder.path() / "program" / "song.txt").u16string() +
+                  u"\r\n原因：文件夹不存在。");
 }
 
 #ifndef _WIN32

@@ -6,6 +6,7 @@
 
 #include "../core/temp_folder.h"
 #include "atomic_file.h"
+#include "temporary_names.h"
 #include "text_file.h"
 
 using namespace leadercore;
@@ -61,4 +62,60 @@ TEST(MoveFileExReplace, MissingFolderIsReportedInTheSystemsWords) {
     AtomicFileWriter file(folder.path() / "no" / "Leaders.txt");
     EXPECT_FALSE(file.open());
     EXPECT_NE(file.error().find("(error 3)"), std::string::npos) << file.error();  // path not found
+}
+
+// What Windows users protect or name by mistake is refused before anything is written.
+struct RefusedTarget {
+    const char* name;
+    void (*arrange)(const std::filesystem::path& target);
+    FileFailureKind expected;
+};
+
+class WindowsRefusedTargets : public ::testing::TestWithParam<RefusedTarget> {};
+
+TEST_P(WindowsRefusedTargets, KeepWhatIsThereAndLeaveNoTemporary) {
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    GetParam().arrange(target);
+    AtomicFileWriter file(target);
+    EXPECT_FALSE(file.open());
+    EXPECT_EQ(file.failure().kind, GetParam().expected) << file.error();
+    EXPECT_EQ(folder.fileCount(), 1);
+    SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveFileExReplace, WindowsRefusedTargets,
+    ::testing::Values(RefusedTarget{"ReadOnlyAttribute",
+                                    [](const std::filesystem::path& target) {
+                                        writeBytes(target, "previous");
+                                        SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY);
+                                    },
+                                    FileFailureKind::NoPermission},
+                      RefusedTarget{"Folder",
+                                    [](const std::filesystem::path& target) {
+                                        std::filesystem::create_directory(target);
+                                    },
+                                    FileFailureKind::Folder}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MoveFileExReplace, TheNullDeviceIsNoFileToReplace) {
+    AtomicFileWriter file(L"NUL");
+    EXPECT_FALSE(file.open());
+    EXPECT_EQ(file.failure().kind, FileFailureKind::NotRegularFile) << file.error();
+}
+
+TEST(MoveFileExReplace, TheNextWriteRemovesTheLeftoversOfEndedRunsOnly) {
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    // Process ids are multiples of four; this one is never handed out.
+    constexpr unsigned long kNoSuchProcess = 0xFFFFFFF0ul;
+    const auto ended = temporaryName(target, kNoSuchProcess, 0);
+    const auto stranger = folder.path() / ".Leaders.txt.copy.tmp";
+    writeBytes(ended, "half");
+    writeBytes(stranger, "mine");
+    ASSERT_TRUE(writeTextFile(target, u"x\r\n", CodePage::Latin1).ok());
+    EXPECT_FALSE(std::filesystem::exists(ended));
+    EXPECT_TRUE(std::filesystem::exists(stranger));
+    EXPECT_EQ(readBytes(target), "x\r\n");
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The names of the writer's named temporary files: ".<file name>.<process id>.<n>.tmp"
+// beside the file. The process id tells whose a file is, so the next write to the same
+// file can remove what a killed run left behind, and nothing else.
+#include <filesystem>
+#include <optional>
+
+namespace leadercore {
+
+std::filesystem::path temporaryName(const std::filesystem::path& file, unsigned long process,
+                                    int attempt);
+// The process that made `candidate`, when it is a temporary file of ours for `file`.
+std::optional<unsigned long> temporaryOwner(const std::filesystem::path& candidate,
+                                            const std::filesystem::path& file);
+// Removes the temporary files for `file` whose process has ended. Returns how many.
+int removeLeftoverTemporaries(const std::filesystem::path& file);
+
+}  // namespace leadercore

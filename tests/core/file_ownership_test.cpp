@@ -1,0 +1,120 @@
+// A replaced file is still the user's file: its permission bits and owner stay, a symbolic
+// link is followed to the file it names and stays a link.
+#ifndef _WIN32
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "machine_faults.h"
+#include "temp_folder.h"
+#include "text_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using leadercore::CodePage;
+using leadercore::writeTextFile;
+
+constexpr char16_t kNewText[] = u"new leaders\r\n";
+constexpr const char* kNewBytes = "new leaders\r\n";
+
+struct Layout {
+    fs::path folder;
+    fs::path asked;  // the name the program is given
+    fs::path real;   // the regular file that must receive the text
+};
+
+struct KeptCase {
+    const char* name;
+    std::function<void(Layout&)> arrange;
+    mode_t permissions = 0;  // 0: not checked
+};
+
+class ReplacedFile : public ::testing::TestWithParam<KeptCase> {
+  protected:
+    TempFolder temp;
+};
+
+TEST_P(ReplacedFile, ReceivesTheTextAndStaysTheUsersFile) {
+    Layout layout{temp.path(), temp.path() / "Leaders.txt", temp.path() / "Leaders.txt"};
+    GetParam().arrange(layout);
+    const bool asLink = layout.asked != layout.real;
+
+    ASSERT_TRUE(writeTextFile(layout.asked, kNewText, CodePage::Latin1).ok());
+    EXPECT_EQ(readBytes(layout.real), kNewBytes);
+    EXPECT_EQ(fs::is_symlink(layout.asked), asLink);
+    if (GetParam().permissions != 0) {
+        struct stat info {};
+        ASSERT_EQ(::stat(layout.real.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, GetParam().permissions);
+    }
+}
+
+void existingWithMode(Layout& l, mode_t mode) {
+    writeBytes(l.real, "old");
+    ASSERT_EQ(::chmod(l.real.c_str(), mode), 0);
+}
+
+const KeptCase kKeptCases[] = {
+    {"OwnerOnly0600", [](Layout& l) { existingWithMode(l, 0600); }, 0600},
+    {"GroupReadable0640", [](Layout& l) { existingWithMode(l, 0640); }, 0640},
+    {"Executable0755", [](Layout& l) { existingWithMode(l, 0755); }, 0755},
+    {"AbsoluteLink",
+     [](Layout& l) {
+         fs::create_directory(l.folder / "mod");
+         l.real = l.folder / "mod" / "leaders.txt";
+         existingWithMode(l, 0640);
+         fs::create_symlink(l.real, l.asked);
+     },
+     0640},
+    {"RelativeLinkThroughAnotherLink",
+     [](Layout& l) {
+         fs::create_directories(l.folder / "mod" / "history");
+         l.real = l.folder / "mod" / "history" / "leaders.txt";
+         writeBytes(l.real, "old");
+         fs::create_symlink("history/leaders.txt", l.folder / "mod" / "current.txt");
+         fs::create_symlink("mod/current.txt", l.asked);
+     }},
+    {"LinkToAFileNotYetMade",
+     [](Layout& l) {
+         l.real = l.folder / "made-by-the-run.txt";
+         fs::create_symlink("made-by-the-run.txt", l.asked);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, ReplacedFile, ::testing::ValuesIn(kKeptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplacedFileOwner, StaysWhenRootRewritesAnotherUsersFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempFolder temp;
+    const fs::path target = temp.path() / "Leaders.txt";
+    writeBytes(target, "old");
+    ASSERT_EQ(::chown(target.c_str(), machine_faults::kNobody, machine_faults::kNoGroup), 0);
+    ASSERT_TRUE(writeTextFile(target, kNewText, CodePage::Latin1).ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, machine_faults::kNobody);
+    EXPECT_EQ(info.st_gid, machine_faults::kNoGroup);
+}
+
+TEST(ReplacedFileOwner, AnEmptyNameIsRefused) {
+    const auto result = writeTextFile(fs::path(), kNewText, CodePage::Latin1);
+    EXPECT_EQ(result.status, leadercore::TextFileResult::Status::CannotCreate);
+    EXPECT_EQ(result.failure.kind, leadercore::FileFailureKind::EmptyName);
+}
+
+TEST(ReplacedFileOwner, TheNullDeviceStaysADeviceEvenForRoot) {
+    const auto result = writeTextFile("/dev/null", kNewText, CodePage::Latin1);
+    EXPECT_EQ(result.failure.kind, leadercore::FileFailureKind::NotRegularFile);
+    struct stat info {};
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+}  // namespace
+#endif
