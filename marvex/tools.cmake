@@ -13,8 +13,10 @@ add_library(marvextools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/music/song_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/wine_install.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/wine_registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_registry_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/probe_document.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/probe_dump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xml_probe/well_formed.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/xml_probe.cpp
 )
 # The game install lookup and the program folder: one definition per platform behind

@@ -1,6 +1,6 @@
 #pragma once
-// The file operations the atomic writer needs, per platform. Every failing call leaves
-// its reason for lastFailure().
+// The file operations of the atomic writer and of the reader of outside files, per
+// platform. Every failing call of the writer's leaves its reason for lastFailure().
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +51,12 @@ void removeFileNow(const std::filesystem::path::value_type* path);
 // Runs `handler` on the signals that end a program from outside (interrupt, terminate,
 // hang-up); the handler ends the process by raising the signal again.
 void onTerminationSignals(void (*handler)(int));
+
+// Opens a file for reading only when it is a regular file, and never waits doing so (a
+// pipe or a device of that name could block for ever); kNoFile otherwise.
+std::intptr_t openRegularFileForReading(const std::filesystem::path& path);
+// Reads up to `size` bytes; 0 at the end of the file, -1 on a failed read.
+std::int64_t readSome(std::intptr_t file, char* data, std::size_t size);
 
 // The last failure of the calls above, sorted, with the system's words.
 FileFailure lastFailure();

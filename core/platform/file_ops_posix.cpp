@@ -184,6 +184,24 @@ void onTerminationSignals(void (*handler)(int)) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
+std::intptr_t openRegularFileForReading(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return kNoFile;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return kNoFile;
+    }
+    return fd;
+}
+
+std::int64_t readSome(std::intptr_t file, char* data, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(static_cast<int>(file), data, size);
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
 FileFailure lastFailure() {
     return failureOf(errno);
 }

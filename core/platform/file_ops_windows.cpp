@@ -188,6 +188,29 @@ void onTerminationSignals(void (*handler)(int)) {
     for (int signal : {SIGINT, SIGTERM, SIGBREAK}) std::signal(signal, handler);
 }
 
+std::intptr_t openRegularFileForReading(const std::filesystem::path& path) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return kNoFile;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool regular = GetFileType(file) == FILE_TYPE_DISK &&
+                         GetFileInformationByHandle(file, &information) != 0 &&
+                         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    if (!regular) {
+        CloseHandle(file);
+        return kNoFile;
+    }
+    return reinterpret_cast<std::intptr_t>(file);
+}
+
+std::int64_t readSome(std::intptr_t file, char* data, std::size_t size) {
+    const DWORD piece = static_cast<DWORD>(size < kMaxWritePiece ? size : kMaxWritePiece);
+    DWORD read = 0;
+    if (!ReadFile(toHandle(file), data, piece, &read, nullptr)) return -1;
+    return read;
+}
+
 FileFailure lastFailure() {
     return failureOf(GetLastError());
 }

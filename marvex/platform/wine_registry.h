@@ -4,6 +4,8 @@
 // line: it keeps at most one bounded line in memory, decodes strictly and gives up on
 // anything it cannot read exactly, rather than guess a path.
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@ namespace marvex::wine {
 // Lines longer than this are skipped unread past this length; no key or value we look
 // for comes near it.
 inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+// A prefix's system.reg holds a few megabytes; a file far past this is not one to search.
+inline constexpr std::uint64_t kMaxRegistryFileBytes = 256ull * 1024 * 1024;
 
 // The string data of `valueName` under `keyPath` (backslash-separated, relative to the
 // file's root, compared without regard to ASCII case, as the registry compares names).
@@ -21,5 +25,13 @@ inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 // not a string, its text is damaged, or it holds more than `budget` UTF-16 units.
 std::optional<std::u16string> readStringValue(std::istream& file, std::u16string_view keyPath,
                                               std::u16string_view valueName, std::size_t budget);
+
+// The same from the registry file at `file`, which is opened only when it is a regular
+// file (a folder, a pipe or a device of that name gives nothing at once, never a wait),
+// and read up to kMaxRegistryFileBytes. A failed read or a longer file gives nothing.
+std::optional<std::u16string> readStringValueFromFile(const std::filesystem::path& file,
+                                                      std::u16string_view keyPath,
+                                                      std::u16string_view valueName,
+                                                      std::size_t budget);
 
 }  // namespace marvex::wine

@@ -2,12 +2,12 @@
 // bounded in size and depth, and a document type declaration (the door to entity expansion
 // and external fetches) makes it no document at all; pugixml itself fetches nothing.
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <pugixml.hpp>
 
+#include "input_file.h"
 #include "utf.h"
+#include "xml_probe/well_formed.h"
 #include "xml_probe/xml_probe.h"
 
 namespace marvex::xml_probe {
@@ -80,16 +80,7 @@ void appendLine(std::u16string& out, std::string_view utf8) {
 }  // namespace
 
 std::optional<std::string> readDocument(const std::filesystem::path& folder) {
-    std::ifstream file(folder / kDocumentFile, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes;
-    char block[4096];
-    while (file.read(block, sizeof block) || file.gcount() > 0) {
-        bytes.append(block, static_cast<std::size_t>(file.gcount()));
-        if (bytes.size() > kMaxDocumentBytes) return std::nullopt;
-    }
-    if (file.bad()) return std::nullopt;
-    return bytes;
+    return leadercore::readWholeInputFile(folder / kDocumentFile, kMaxDocumentBytes);
 }
 
 std::u16string dumpText(const std::optional<std::string>& documentBytes) {
@@ -98,7 +89,8 @@ std::u16string dumpText(const std::optional<std::string>& documentBytes) {
     if (documentBytes) {
         const pugi::xml_parse_result parsed =
             document.load_buffer(documentBytes->data(), documentBytes->size(), kParseOptions);
-        loaded = parsed && !hasDocumentType(document) && nestingDepth(document) <= kMaxNestingDepth;
+        loaded = parsed && !hasDocumentType(document) &&
+                 nestingDepth(document) <= kMaxNestingDepth && isWellFormed(*documentBytes);
     }
     std::u16string out;
     pugi::xpath_node_set names;

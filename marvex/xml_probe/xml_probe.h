@@ -29,9 +29,11 @@ std::string probeDocument();
 bool writeDocument(const std::filesystem::path& folder);
 
 // --- the read probe --------------------------------------------------------------------
-// The bytes of 4.xml, or nothing when it is missing, unreadable or too big.
+// The bytes of 4.xml, or nothing when it is missing, unreadable, too big or no regular
+// file (a pipe of that name is not waited on).
 std::optional<std::string> readDocument(const std::filesystem::path& folder);
-// out.txt's text for a document's bytes; with no readable document, only "next line ".
+// out.txt's text for a document's bytes; with no readable, well-formed document, only
+// "next line ".
 std::u16string dumpText(const std::optional<std::string>& documentBytes);
 
 // --- the command -----------------------------------------------------------------------

@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         DumpCase{"external entity",
                  "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r><name>&x;</name></r>",
                  kNextLineOnly},
-        DumpCase{"undeclared entity stays text", "<r><name>&x;</name></r>",
-                 "name\r\nnext line \r\nname\r\n\r\n&x;\r\n"}));
+        // A reference to an entity nobody declared is not well-formed XML.
+        DumpCase{"undeclared entity makes no document", "<r><name>&x;</name></r>", kNextLineOnly}));
 
 TEST(XmlProbe, MissingOrOversizedDocumentGivesTheSingleLine) {
     TempFolder folder;

@@ -1,0 +1,48 @@
+#include "input_file.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace leadercore {
+
+InputFile::~InputFile() {
+    if (handle_ != platform::kNoFile) platform::closeFile(handle_);
+}
+
+bool InputFile::open(const std::filesystem::path& file, std::uint64_t limit) {
+    handle_ = platform::openRegularFileForReading(file);
+    left_ = limit;
+    failed_ = handle_ == platform::kNoFile;
+    return !failed_;
+}
+
+InputFile::int_type InputFile::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (handle_ == platform::kNoFile || failed_) return traits_type::eof();
+    // One byte past the limit tells a file of exactly the limit from a longer one.
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(block_.size(), left_ + 1));
+    const std::int64_t got = platform::readSome(handle_, block_.data(), wanted);
+    if (got <= 0) {
+        failed_ = got < 0;
+        return traits_type::eof();
+    }
+    if (static_cast<std::uint64_t>(got) > left_) {
+        failed_ = true;
+        return traits_type::eof();
+    }
+    left_ -= static_cast<std::uint64_t>(got);
+    setg(block_.data(), block_.data(), block_.data() + got);
+    return traits_type::to_int_type(*gptr());
+}
+
+std::optional<std::string> readWholeInputFile(const std::filesystem::path& file,
+                                              std::uint64_t limit) {
+    InputFile input;
+    if (!input.open(file, limit)) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(&input), std::istreambuf_iterator<char>()};
+    if (input.failed()) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace leadercore
