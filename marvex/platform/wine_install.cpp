@@ -1,6 +1,5 @@
 #include "platform/wine_install.h"
 
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -108,10 +107,8 @@ std::u16string installFolderInPrefixes(const std::vector<std::filesystem::path>&
 std::u16string installFolderInPrefix(const std::filesystem::path& prefix) {
     std::optional<std::u16string> value;
     for (std::u16string_view key : {platform::kGameInstallKey, kRedirectedKey}) {
-        std::ifstream file(prefix / kSystemRegistry, std::ios::binary);
-        if (!file) return {};
-        value =
-            readStringValue(file, key, platform::kGameInstallValue, platform::kGameInstallBudget);
+        value = readStringValueFromFile(prefix / kSystemRegistry, key, platform::kGameInstallValue,
+                                        platform::kGameInstallBudget);
         if (value) break;
     }
     if (!value || !printable(*value)) return {};

@@ -13,6 +13,7 @@
 
 #include "machine_faults.h"
 #include "platform/game_install.h"
+#include "platform/wine_install.h"
 #include "platform/wine_registry.h"
 #include "temp_folder.h"
 #include "xml_probe/well_formed.h"
@@ -80,6 +81,19 @@ TEST_P(OutsideFiles, TheRegistryGivesTheValueOnlyFromARegularFile) {
         return marvex::wine::readStringValueFromFile(
                    file, marvex::platform::kGameInstallKey, marvex::platform::kGameInstallValue,
                    marvex::platform::kGameInstallBudget) == std::u16string(u"C:\\Games\\HoI3");
+    });
+    EXPECT_EQ(read, GetParam().readable);
+}
+
+// The whole lookup of the game in a prefix, as the music builder starts it.
+TEST_P(OutsideFiles, ThePrefixGivesTheGameFolderOnlyFromARegularRegistryFile) {
+    fs::create_directories(folder.path() / "drive_c" / "Games" / "HoI3");
+    fs::create_directory(folder.path() / "dosdevices");
+    fs::create_directory_symlink("../drive_c", folder.path() / "dosdevices" / "c:");
+    GetParam().arrange(folder.path() / "system.reg", kRegistry);
+    const bool read = readsAs([&] {
+        return marvex::wine::installFolderInPrefix(folder.path()) ==
+               fs::canonical(folder.path() / "drive_c" / "Games" / "HoI3").u16string();
     });
     EXPECT_EQ(read, GetParam().readable);
 }
