@@ -56,12 +56,14 @@ inline LeadergenResult runLeadergen(const std::filesystem::path& folder, std::st
 }
 #else
 // Runs leadergen in `folder` through sh. Standard error is redirected before `args`, so
-// that args may redirect it again.
-inline LeadergenResult runLeadergen(const std::filesystem::path& folder, const std::string& args) {
+// that args may redirect it again. `launcher` goes before the program (setpriv ..., to run
+// it as another user).
+inline LeadergenResult runLeadergen(const std::filesystem::path& folder, const std::string& args,
+                                    const std::string& launcher = {}) {
     const TempFolder errors;
     const std::filesystem::path errorFile = errors.path() / "err.txt";
-    const std::string command = "cd '" + folder.string() + "' && '" LEADERGEN_PATH "' 2>'" +
-                                errorFile.string() + "' " + args;
+    const std::string command = "cd '" + folder.string() + "' && " + launcher +
+                                "'" LEADERGEN_PATH "' 2>'" + errorFile.string() + "' " + args;
     LeadergenResult result{-1, {}, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

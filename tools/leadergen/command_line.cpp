@@ -148,6 +148,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
         return ParseResult{std::nullopt, kExitRefused};
     };
 
+    if (output.empty()) return refuse("-o needs a file name");
     inv.output = utf8Path(output);
     for (const std::string& folder : mods) inv.modFolders.push_back(utf8Path(folder));
     s.countryTag = fromUtf8(tag);

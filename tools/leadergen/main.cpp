@@ -15,6 +15,7 @@
 #include "seeded_random.h"
 #include "standard_streams.h"
 #include "system_random.h"
+#include "temporary_cleanup.h"
 #include "terminal_dialog.h"
 #include "utf.h"
 #include "utf8_console.h"
@@ -110,6 +111,7 @@ int printPreview(const std::u16string& preview) {
 
 int main(int argc, char** argv) {
     leadergen::prepareStandardStreams();
+    leadercore::temporaries::removeOnTerminationSignals();
     leadergen::Utf8Console console(argc, argv);
     leadergen::ParseResult parsed = leadergen::parseCommandLine(console.argc(), console.argv());
     if (!parsed.invocation) return parsed.exitCode;
