@@ -5,6 +5,7 @@
 
 #include "catalog_numbers.h"
 #include "country_tag.h"
+#include "file_failure_text.h"
 #include "leader_builder.h"
 #include "leader_text.h"
 #include "run_texts.h"
@@ -143,14 +144,15 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
 
     if (written.outcome == RunOutcome::CannotCreate) {
         load();
-        dialog_.prompter.warning(catalogText(full::kMsgFileCreateFailed));
+        dialog_.prompter.warning(fileFailureReport(catalogText(full::kMsgFileCreateFailed),
+                                                   leadersFile_, written.failure));
         return {written.outcome, Refusal::None, written.failure.systemText};
     }
     codePageInForce_ = page;
     if (written.outcome == RunOutcome::Unrepresentable)
         reportFailure(unrepresentableLeaderText(written.leaderId, written.character, page));
     else if (written.outcome == RunOutcome::WriteFailed)
-        reportFailure(leadersWriteFailedText(written.failure.systemText));
+        reportFailure(leadersWriteFailedText(leadersFile_, written.failure));
     if (written.outcome != RunOutcome::Completed)
         return {written.outcome, Refusal::None, written.failure.systemText};
 

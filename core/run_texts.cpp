@@ -1,5 +1,6 @@
 #include "run_texts.h"
 
+#include "file_failure_text.h"
 #include "generation_settings.h"
 #include "utf.h"
 
@@ -25,8 +26,10 @@ std::u16string_view statusText(std::int32_t type) {
     }
 }
 
-std::u16string leadersWriteFailedText(std::string_view systemError) {
-    return u"写入 Leaders.txt 失败：" + fromUtf8(systemError) + u"。原文件保持不变。";
+std::u16string leadersWriteFailedText(const std::filesystem::path& file,
+                                      const FileFailure& failure) {
+    return fileFailureReport(u"写入 " + file.filename().u16string() + u" 失败，原文件保持不变。",
+                             file, failure);
 }
 
 std::u16string unrepresentableLeaderText(std::int32_t leaderId, char16_t character, CodePage page) {

@@ -2,10 +2,12 @@
 // The texts a Leaders.txt run shows, the same in every program: the status of each leader
 // type, the closing status, and the reports of a run that could not be written.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "code_page.h"
+#include "file_failure.h"
 
 namespace leadercore {
 
@@ -17,8 +19,9 @@ inline constexpr std::u16string_view kStatusDone = u"文件生成成功！";
 // The status while the leaders of `type` (land, air, sea) are written.
 std::u16string_view statusText(std::int32_t type);
 
-// A write that failed in mid-run, with the system's words (UTF-8).
-std::u16string leadersWriteFailedText(std::string_view systemError);
+// A write that failed in mid-run: the file as it was asked for, and why.
+std::u16string leadersWriteFailedText(const std::filesystem::path& file,
+                                      const FileFailure& failure);
 
 // A leader whose text holds a character the code page cannot hold.
 std::u16string unrepresentableLeaderText(std::int32_t leaderId, char16_t character, CodePage page);

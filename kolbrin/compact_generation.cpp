@@ -6,6 +6,7 @@
 #include "code_page.h"
 #include "compact_messages.h"
 #include "country_tag.h"
+#include "file_failure_text.h"
 #include "leader_text.h"
 #include "run_texts.h"
 
@@ -231,14 +232,16 @@ RunOutcome CompactGeneration::Generate() {
         leadercore::writeLeadersFile(job, random_, progress);
     switch (written.outcome) {
         case RunOutcome::CannotCreate:
-            ports_.prompter.warning(messages::kFileCreateFailed);
+            ports_.prompter.warning(leadercore::fileFailureReport(messages::kFileCreateFailed,
+                                                                  leadersFile_, written.failure));
             return written.outcome;
         case RunOutcome::Unrepresentable:
             ports_.prompter.warning(
                 leadercore::unrepresentableTagText(written.character, kFileCodePage));
             return written.outcome;
         case RunOutcome::WriteFailed:
-            ports_.prompter.warning(leadercore::leadersWriteFailedText(written.failure.systemText));
+            ports_.prompter.warning(
+                leadercore::leadersWriteFailedText(leadersFile_, written.failure));
             return written.outcome;
         case RunOutcome::Refused:
         case RunOutcome::Completed:

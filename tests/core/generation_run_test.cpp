@@ -246,10 +246,13 @@ TEST_F(GenerationRunTest, UnrepresentableCharacterKeepsThePreviousFile) {
 
 TEST_F(GenerationRunTest, FileThatCannotBeCreatedIsReported) {
     counts(1, 0, 0);
-    GenerationRun nowhere(dialog.ops(), catalog::fullCatalog(), random, codePage,
-                          folder.path() / "missing" / "Leaders.txt");
+    const std::filesystem::path file = folder.path() / "missing" / "Leaders.txt";
+    GenerationRun nowhere(dialog.ops(), catalog::fullCatalog(), random, codePage, file);
     EXPECT_EQ(nowhere.generate().outcome, RunOutcome::CannotCreate);
-    EXPECT_EQ(dialog.warnings, std::vector<std::string>{"Leaders.txt文件创建失败！"});
+    // The message of the catalog first, then the file asked for and the reason.
+    EXPECT_EQ(dialog.warnings,
+              std::vector<std::string>{"Leaders.txt文件创建失败！\r\n文件：" + file.string() +
+                                       "\r\n原因：文件夹不存在。"});
     EXPECT_EQ(dialog.loads.back(), "");  // the pane was emptied
     EXPECT_EQ(folder.fileCount(), 0);
 }

@@ -279,14 +279,16 @@ TEST_F(RunTest, ATagCharacterAboveLatinOneRefusesTheRunBeforeAnythingIsWritten) 
 }
 
 TEST_F(RunTest, AFileThatCannotBeCreatedStopsTheRunAfterTheTrim) {
+    const std::filesystem::path file = folder.path() / "missing" / "Leaders.txt";
     CompactGeneration run(settings, {dialog, dialog, dialog}, catalog::compactCatalog(), random,
-                          folder.path() / "missing" / "Leaders.txt");
+                          file);
     settings.countryTag = u"ger!";
     settings.outputText = u"old";
     settings.landCount = 1;
     EXPECT_EQ(run.Generate(), RunOutcome::CannotCreate);
     ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(utf8(dialog.warnings[0]), "Leaders.txt文件创建失败!");
+    EXPECT_EQ(utf8(dialog.warnings[0]),
+              "Leaders.txt文件创建失败!\r\n文件：" + file.string() + "\r\n原因：文件夹不存在。");
     EXPECT_EQ(settings.outputText, u"");
     EXPECT_EQ(settings.countryTag, u"ger");
     EXPECT_EQ(random.taken(), 0u);
@@ -300,8 +302,8 @@ TEST_F(RunTest, AFolderOfTheFilesNameIsRefusedBeforeAnyLeader) {
     settings.landCount = 2;
     EXPECT_EQ(generation.Generate(), RunOutcome::CannotCreate);
     ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(utf8(dialog.warnings[0]).rfind("Leaders.txt文件创建失败!", 0), 0u)
-        << utf8(dialog.warnings[0]);
+    EXPECT_EQ(utf8(dialog.warnings[0]), "Leaders.txt文件创建失败!\r\n文件：" + leaders().string() +
+                                            "\r\n原因：这是一个文件夹，不是文件。");
     EXPECT_TRUE(std::filesystem::is_directory(leaders()));
     EXPECT_EQ(testing::readBytes(leaders() / "inside"), "kept");
     EXPECT_EQ(filesInFolder(), 1u);
@@ -325,9 +327,8 @@ TEST_F(RunTest, AWriteFailureIsReportedAndLeavesNoFileBehind) {
     }
     EXPECT_EQ(outcome, RunOutcome::WriteFailed);
     ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(utf8(dialog.warnings[0]).rfind("写入 Leaders.txt 失败：", 0), 0u)
-        << utf8(dialog.warnings[0]);
-    EXPECT_NE(utf8(dialog.warnings[0]).find("原文件保持不变。"), std::string::npos);
+    EXPECT_EQ(utf8(dialog.warnings[0]), "写入 Leaders.txt 失败，原文件保持不变。\r\n文件：" +
+                                            leaders().string() + "\r\n原因：文件太大。");
     EXPECT_EQ(testing::readBytes(leaders()), "previous");
     EXPECT_EQ(filesInFolder(), 1u);  // the temporary file is gone
     EXPECT_NE(utf8(settings.outputText), "文件生成成功！");
