@@ -7,6 +7,13 @@
 #include <thread>
 
 #include "block_pipeline.h"
+#ifdef __linux__
+#include <sys/resource.h>
+
+#include <system_error>
+
+#include "machine_faults.h"
+#endif
 
 using namespace leadercore;
 
@@ -102,3 +109,30 @@ TEST(BlockPipeline, AStopBeforeTheEndFillsNoMoreThanTheSlotsAhead) {
     }  // a failed write drops the pipeline here: the workers stop and are joined
     EXPECT_LE(record->filled, kTaken + 2 * kWorkers);
 }
+
+#ifdef __linux__
+// A user at the system's limit of processes gets no threads: the caller fills the blocks
+// itself, in order, with the fillers made for the workers.
+TEST(BlockPipeline, WithoutThreadsTheCallerFillsEveryBlockItself) {
+    constexpr int kThreadsStillStart = 77;
+    constexpr std::int64_t kBlocks = 20;
+    const int status = machine_faults::runAsNobody([] {
+        const rlimit oneProcess{1, 1};
+        if (::setrlimit(RLIMIT_NPROC, &oneProcess) != 0) return 1;
+        try {
+            std::thread([] {}).join();
+            return kThreadsStillStart;
+        } catch (const std::system_error&) {
+        }
+        auto record = std::make_shared<FillRecord>();
+        BlockPipeline pipeline(kBlocks, 3, recordingFillers(record));
+        for (std::int64_t n = 0; n < kBlocks; ++n) {
+            const EntryBlock* block = pipeline.next();
+            if (!block || block->bytes != contentOf(n)) return 2;
+        }
+        return pipeline.next() == nullptr && record->filled == kBlocks ? 0 : 3;
+    });
+    if (status == kThreadsStillStart) GTEST_SKIP() << "the process limit does not hold here";
+    EXPECT_EQ(status, 0);
+}
+#endif
