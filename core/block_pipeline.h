@@ -19,7 +19,7 @@ struct EntryBlock {
     std::string bytes;
     std::int64_t entries = 0;
     bool stopped = false;
-    char16_t unrepresentable = 0;
+    char32_t unrepresentable = 0;
 };
 
 class BlockPipeline {

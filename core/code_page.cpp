@@ -1,6 +1,7 @@
 #include "code_page.h"
 
 #include "platform/code_page_backend.h"
+#include "utf.h"
 
 namespace leadercore {
 
@@ -36,60 +37,56 @@ std::uint32_t CodePageEncoder::convert(char16_t c) {
     return packed;
 }
 
-bool CodePageEncoder::append(std::u16string_view text, std::string& out,
-                             char16_t* unrepresentable) {
-    // Most texts are plain ASCII: copy those in one go.
-    std::size_t ascii = 0;
-    while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
-    if (ascii > 0) {
-        const std::size_t start = out.size();
-        out.resize(start + ascii);
-        for (std::size_t i = 0; i < ascii; ++i) out[start + i] = static_cast<char>(text[i]);
-        text.remove_prefix(ascii);
-    }
-    for (char16_t c : text) {
+char* CodePageEncoder::encodeUntilRefused(std::u16string_view text, char* out, char32_t& refused) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
         if (c < 0x80) {  // every supported code page is ASCII-compatible
-            out.push_back(static_cast<char>(c));
-            continue;
-        }
-        std::uint32_t& entry = table_[c];
-        if (entry == 0) entry = convert(c);
-        if (entry == kUnrepresentable) {
-            if (unrepresentable) *unrepresentable = c;
-            return false;
-        }
-        const int length = static_cast<int>(entry >> 24);
-        for (int i = 0; i < length; ++i)
-            out.push_back(static_cast<char>((entry >> (8 * (2 - i))) & 0xFF));
-    }
-    return true;
-}
-
-char* CodePageEncoder::encodeInto(std::u16string_view text, char* out, char16_t* unrepresentable) {
-    for (char16_t c : text) {
-        if (c < 0x80) {
             *out++ = static_cast<char>(c);
             continue;
         }
         std::uint32_t& entry = table_[c];
         if (entry == 0) entry = convert(c);
         if (entry == kUnrepresentable) {
-            if (unrepresentable) *unrepresentable = c;
-            return nullptr;
+            refused = codePointAt(text, i);
+            return out;
         }
         const int length = static_cast<int>(entry >> 24);
-        for (int i = 0; i < length; ++i)
-            *out++ = static_cast<char>((entry >> (8 * (2 - i))) & 0xFF);
+        for (int k = 0; k < length; ++k)
+            *out++ = static_cast<char>((entry >> (8 * (2 - k))) & 0xFF);
     }
     return out;
 }
 
-std::u16string describeCharacter(char16_t c) {
+bool CodePageEncoder::append(std::u16string_view text, std::string& out,
+                             char32_t* unrepresentable) {
+    // Room for the widest encoding, then cut back to what was written.
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * kMaxBytesPerUnit);
+    char32_t refused = 0;
+    const char* end = encodeUntilRefused(text, out.data() + start, refused);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    if (refused != 0 && unrepresentable) *unrepresentable = refused;
+    return refused == 0;
+}
+
+char* CodePageEncoder::encodeInto(std::u16string_view text, char* out, char32_t* unrepresentable) {
+    char32_t refused = 0;
+    char* end = encodeUntilRefused(text, out, refused);
+    if (refused == 0) return end;
+    if (unrepresentable) *unrepresentable = refused;
+    return nullptr;
+}
+
+std::u16string describeCharacter(char32_t c) {
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    constexpr int kFewestDigits = 4;
     std::u16string text = u"“";
-    text.push_back(c);
+    putUtf16(c, [&text](char16_t unit) { text.push_back(unit); });
     text += u"”(U+";
-    for (int shift = 12; shift >= 0; shift -= 4) text.push_back(kHex[(c >> shift) & 0xF]);
+    int digits = kFewestDigits;
+    while (digits < 8 && (c >> (4 * digits)) != 0) ++digits;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        text.push_back(kHex[(c >> shift) & 0xF]);
     text.push_back(u')');
     return text;
 }

@@ -26,14 +26,14 @@ class CodePageEncoder {
     CodePageEncoder& operator=(const CodePageEncoder&) = delete;
 
     // Appends the bytes of `text` to `out`. On a character the code page cannot hold,
-    // returns false with that character in `*unrepresentable`; `out` then holds the bytes
-    // before it.
-    bool append(std::u16string_view text, std::string& out, char16_t* unrepresentable = nullptr);
+    // returns false with that character in `*unrepresentable` (a surrogate pair as its one
+    // code point); `out` then holds the bytes before it.
+    bool append(std::u16string_view text, std::string& out, char32_t* unrepresentable = nullptr);
 
     // The same into a buffer that has room for kMaxBytesPerUnit bytes per UTF-16 unit.
     // Returns the end of the bytes written, or nullptr on a character the code page
     // cannot hold.
-    char* encodeInto(std::u16string_view text, char* out, char16_t* unrepresentable = nullptr);
+    char* encodeInto(std::u16string_view text, char* out, char32_t* unrepresentable = nullptr);
     static constexpr std::size_t kMaxBytesPerUnit = 3;
 
     CodePage page() const { return page_; }
@@ -42,6 +42,9 @@ class CodePageEncoder {
     // Table entry: 0 = not yet converted, kUnrepresentable, else length << 24 | bytes.
     static constexpr std::uint32_t kUnrepresentable = 0xFFFFFFFFu;
     std::uint32_t convert(char16_t c);
+    // Writes the bytes of `text` from `out` on up to a character the code page cannot hold,
+    // which goes to `refused` (U+0000, ASCII, never does). Returns the end of the bytes.
+    char* encodeUntilRefused(std::u16string_view text, char* out, char32_t& refused);
 
     CodePage page_;
     std::unique_ptr<std::uint32_t[]> table_;
@@ -49,7 +52,8 @@ class CodePageEncoder {
     std::unique_ptr<Backend> backend_;
 };
 
-// Formats a character as the user should see it in a message: the character and U+XXXX.
-std::u16string describeCharacter(char16_t c);
+// Formats a character as the user should see it in a message: the character and its code
+// point, U+XXXX (U+1F600 above the BMP).
+std::u16string describeCharacter(char32_t c);
 
 }  // namespace leadercore

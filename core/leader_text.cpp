@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "utf.h"
+
 namespace leadercore {
 
 char16_t upperCase(char16_t c) {
@@ -36,7 +38,9 @@ class ReservedByteSink : public NumberFormatting<ReservedByteSink> {
     void upperText(std::u16string_view s) {
         char16_t upper[8];
         while (!s.empty() && !failed_) {
-            const std::size_t n = std::min<std::size_t>(s.size(), std::size(upper));
+            std::size_t n = std::min<std::size_t>(s.size(), std::size(upper));
+            // A surrogate pair stays in one piece, so a failure names its code point.
+            if (n < s.size() && isHighSurrogate(s[n - 1])) --n;
             for (std::size_t i = 0; i < n; ++i) upper[i] = upperCase(s[i]);
             text({upper, n});
             s.remove_prefix(n);
@@ -44,13 +48,13 @@ class ReservedByteSink : public NumberFormatting<ReservedByteSink> {
     }
     char* cursor() const { return cursor_; }
     bool failed() const { return failed_; }
-    char16_t unrepresentable() const { return unrepresentable_; }
+    char32_t unrepresentable() const { return unrepresentable_; }
 
   private:
     char* cursor_;
     CodePageEncoder& encoder_;
     bool failed_ = false;
-    char16_t unrepresentable_ = 0;
+    char32_t unrepresentable_ = 0;
 };
 
 // Room for the fixed text, the numbers and the widest encoding of every text.
@@ -76,7 +80,7 @@ std::size_t entryBound(const LeaderRecord& r) {
 }  // namespace
 
 bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, std::string& out,
-                        char16_t* unrepresentable) {
+                        char32_t* unrepresentable) {
     const std::size_t start = out.size();
     out.resize(start + entryBound(record));
     ReservedByteSink sink(out.data() + start, encoder);

@@ -86,7 +86,7 @@ std::u16string entryText(const LeaderRecord& record);
 // Appends the entry form in the encoder's code page. On a character the code page cannot
 // hold, returns false with that character and leaves `out` as it was.
 bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, std::string& out,
-                        char16_t* unrepresentable);
+                        char32_t* unrepresentable);
 // Appends the preview form to a text the caller has emptied beforehand.
 void appendPreviewText(const LeaderRecord& record, std::u16string& out);
 

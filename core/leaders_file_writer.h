@@ -77,7 +77,7 @@ struct LeadersFileJob {
 struct LeadersWriteOutcome {
     RunOutcome outcome = RunOutcome::Completed;  // never Refused: the writer checks nothing
     std::int32_t leaderId = 0;                   // Unrepresentable: whose text held it
-    char16_t character = 0;                      // Unrepresentable
+    char32_t character = 0;                      // Unrepresentable
     FileFailure failure;                         // CannotCreate, WriteFailed
 };
 

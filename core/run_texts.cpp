@@ -32,13 +32,13 @@ std::u16string leadersWriteFailedText(const std::filesystem::path& file,
                              file, failure);
 }
 
-std::u16string unrepresentableLeaderText(std::int32_t leaderId, char16_t character, CodePage page) {
+std::u16string unrepresentableLeaderText(std::int32_t leaderId, char32_t character, CodePage page) {
     return u"将领 " + decimal(leaderId) + u" 含有字符" + describeCharacter(character) +
            u"，代码页 " + fromUtf8(codePageName(page)) +
            u" 无法表示。Leaders.txt 未写入，原文件保持不变。";
 }
 
-std::u16string unrepresentableTagText(char16_t character, CodePage page) {
+std::u16string unrepresentableTagText(char32_t character, CodePage page) {
     return u"国家代码含有字符" + describeCharacter(character) + u"，Leaders.txt 所用的 " +
            fromUtf8(codePageName(page)) + u" 编码无法表示它。未生成任何将领，原文件保持不变。";
 }

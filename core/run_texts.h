@@ -24,10 +24,10 @@ std::u16string leadersWriteFailedText(const std::filesystem::path& file,
                                       const FileFailure& failure);
 
 // A leader whose text holds a character the code page cannot hold.
-std::u16string unrepresentableLeaderText(std::int32_t leaderId, char16_t character, CodePage page);
+std::u16string unrepresentableLeaderText(std::int32_t leaderId, char32_t character, CodePage page);
 
 // A typed country tag that holds a character the code page cannot hold; the run is refused
 // before any leader is made.
-std::u16string unrepresentableTagText(char16_t character, CodePage page);
+std::u16string unrepresentableTagText(char32_t character, CodePage page);
 
 }  // namespace leadercore

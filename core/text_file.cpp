@@ -1,8 +1,19 @@
 #include "text_file.h"
 
 #include "atomic_file.h"
+#include "utf.h"
 
 namespace leadercore {
+
+namespace {
+
+std::size_t offsetOf(std::u16string_view text, char32_t character) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (codePointAt(text, i) == character) return i;
+    return text.size();
+}
+
+}  // namespace
 
 TextFileResult writeTextFile(const std::filesystem::path& path, std::u16string_view text,
                              CodePage page) {
@@ -12,7 +23,7 @@ TextFileResult writeTextFile(const std::filesystem::path& path, std::u16string_v
     bytes.reserve(text.size());
     if (!encoder.append(text, bytes, &result.character)) {
         result.status = TextFileResult::Status::Unrepresentable;
-        result.offset = text.find(result.character);
+        result.offset = offsetOf(text, result.character);
         return result;
     }
     AtomicFileWriter file(path);

@@ -13,7 +13,7 @@ namespace leadercore {
 struct TextFileResult {
     enum class Status { Written, CannotCreate, WriteFailed, Unrepresentable };
     Status status = Status::Written;
-    char16_t character = 0;  // for Unrepresentable
+    char32_t character = 0;  // for Unrepresentable
     std::size_t offset = 0;  // for Unrepresentable: position in the text
     FileFailure failure;     // for CannotCreate and WriteFailed
 

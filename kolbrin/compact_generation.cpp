@@ -9,6 +9,7 @@
 #include "file_failure_text.h"
 #include "leader_text.h"
 #include "run_texts.h"
+#include "utf.h"
 
 namespace kolbrin {
 
@@ -211,9 +212,10 @@ RunOutcome CompactGeneration::Generate() {
 
     // Every other text of an entry comes from the catalog and fits ISO 8859-1; only a typed
     // tag can hold a character it lacks. Refuse before the file is touched.
-    for (char16_t c : s.countryTag) {
-        if (leadercore::upperCase(c) > kLatin1Last) {
-            ports_.prompter.warning(leadercore::unrepresentableTagText(c, kFileCodePage));
+    for (std::size_t i = 0; i < s.countryTag.size(); ++i) {
+        if (leadercore::upperCase(s.countryTag[i]) > kLatin1Last) {
+            ports_.prompter.warning(leadercore::unrepresentableTagText(
+                leadercore::codePointAt(s.countryTag, i), kFileCodePage));
             return RunOutcome::Unrepresentable;
         }
     }

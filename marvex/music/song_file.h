@@ -23,7 +23,7 @@ struct SongFileResult {
     };
     Status status = Status::Written;
     std::u16string name;  // the refused name
-    char16_t character = 0;
+    char32_t character = 0;
     std::filesystem::path file;       // the file asked for
     leadercore::FileFailure failure;  // for CannotWrite
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <streambuf>
 
+#include "utf.h"
+
 namespace marvex::wine {
 
 namespace {
@@ -42,27 +44,9 @@ LineRead readLine(std::streambuf& in, std::string& line) {
 
 // One strict UTF-8 sequence: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool decodeUtf8(std::string_view text, std::size_t& pos, std::uint32_t& codePoint) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int length = 0;
-    std::uint32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, codePoint = lead & 0x1Fu, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, codePoint = lead & 0x0Fu, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, codePoint = lead & 0x07u, minimum = 0x10000;
-    } else {
-        return false;
-    }
-    if (text.size() - pos < static_cast<std::size_t>(length)) return false;
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0) != 0x80) return false;
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return false;
-    pos += static_cast<std::size_t>(length);
+    char32_t c = 0;
+    if (!leadercore::decodeUtf8At(text, pos, c)) return false;
+    codePoint = c;
     return true;
 }
 
@@ -135,18 +119,12 @@ bool decodeCharacter(std::string_view text, std::size_t& pos, std::uint32_t& c) 
     return true;
 }
 
-bool isHighSurrogate(char16_t u) {
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t u) {
-    return u >= 0xDC00 && u <= 0xDFFF;
-}
-
 bool wellPaired(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
+        if (leadercore::isHighSurrogate(text[i]) && i + 1 < text.size() &&
+            leadercore::isLowSurrogate(text[i + 1]))
             ++i;
-        else if (isHighSurrogate(text[i]) || isLowSurrogate(text[i]))
+        else if (leadercore::isSurrogate(text[i]))
             return false;
     }
     return true;
@@ -166,12 +144,7 @@ bool decodeQuoted(std::string_view text, std::size_t& pos, char close, std::size
         if (!decodeCharacter(text, pos, c)) return false;
         const std::size_t units = c > 0xFFFF ? 2 : 1;
         if (out.size() + units > budget) return false;
-        if (c > 0xFFFF) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(c));
-        }
+        leadercore::putUtf16(c, [&out](char16_t unit) { out.push_back(unit); });
     }
     return false;
 }

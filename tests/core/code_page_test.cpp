@@ -28,7 +28,7 @@ TEST_P(CodePageEncoding, EncodesOrRefuses) {
     const EncodingCase& c = GetParam();
     CodePageEncoder encoder(c.page);
     std::string out;
-    char16_t bad = 0;
+    char32_t bad = 0;
     const bool ok = encoder.append(c.text, out, &bad);
     if (c.bytes.empty()) {
         EXPECT_FALSE(ok);
@@ -57,10 +57,22 @@ INSTANTIATE_TEST_SUITE_P(Pages, CodePageEncoding,
                                            EncodingCase{CodePage::Latin1, u"€", ""},
                                            EncodingCase{CodePage::Cp936, u"\xD83D", ""}));
 
+TEST(CodePageEncoding, NamesACharacterAboveTheBmpByItsCodePoint) {
+    CodePageEncoder encoder(CodePage::Cp936);
+    std::string out;
+    char32_t bad = 0;
+    EXPECT_FALSE(encoder.append(u"王\U0001F600", out, &bad));
+    EXPECT_EQ(out, "\xCD\xF5");
+    EXPECT_EQ(bad, U'\U0001F600');
+    EXPECT_EQ(describeCharacter(bad), u"“\U0001F600”(U+1F600)");
+    // A surrogate without its partner is named as the unit it is.
+    EXPECT_EQ(describeCharacter(0xD83D), u"“\xD83D”(U+D83D)");
+}
+
 TEST(CodePageEncoding, KeepsTheBytesBeforeTheRefusedCharacter) {
     CodePageEncoder encoder(CodePage::Latin1);
     std::string out;
-    char16_t bad = 0;
+    char32_t bad = 0;
     EXPECT_FALSE(encoder.append(u"ab王c", out, &bad));
     EXPECT_EQ(out, "ab");
     EXPECT_EQ(bad, u'王');

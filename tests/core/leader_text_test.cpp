@@ -88,10 +88,21 @@ TEST(LeaderText, EncodedEntryRefusesAnUnrepresentableCharacter) {
     r.name = u"王 李";
     CodePageEncoder encoder(CodePage::Latin1);
     std::string bytes = "kept";
-    char16_t bad = 0;
+    char32_t bad = 0;
     EXPECT_FALSE(appendEncodedEntry(r, encoder, bytes, &bad));
     EXPECT_EQ(bad, u'王');
     EXPECT_EQ(bytes, "kept");
+}
+
+TEST(LeaderText, ACharacterAboveTheBmpInTheTagIsNamedByItsCodePoint) {
+    LeaderRecord r;
+    // Seven letters put the surrogate pair across the upper-casing's pieces of eight.
+    r.country = u"abcdefg\U0001F600";
+    CodePageEncoder encoder(CodePage::Cp936);
+    std::string bytes;
+    char32_t bad = 0;
+    EXPECT_FALSE(appendEncodedEntry(r, encoder, bytes, &bad));
+    EXPECT_EQ(bad, U'\U0001F600');
 }
 
 TEST(LeaderText, ResetRestoresTheDefaults) {

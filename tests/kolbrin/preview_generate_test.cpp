@@ -278,6 +278,16 @@ TEST_F(RunTest, ATagCharacterAboveLatinOneRefusesTheRunBeforeAnythingIsWritten) 
     EXPECT_EQ(random.taken(), 0u);
 }
 
+TEST_F(RunTest, ATagCharacterAboveTheBmpIsNamedByItsCodePoint) {
+    settings.countryTag = u"GER\U0001F600";
+    settings.landCount = 1;
+    EXPECT_EQ(generation.Generate(), RunOutcome::Unrepresentable);
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_NE(utf8(dialog.warnings[0]).find("“\U0001F600”(U+1F600)"), std::string::npos)
+        << utf8(dialog.warnings[0]);
+    EXPECT_EQ(random.taken(), 0u);
+}
+
 TEST_F(RunTest, AFileThatCannotBeCreatedStopsTheRunAfterTheTrim) {
     const std::filesystem::path file = folder.path() / "missing" / "Leaders.txt";
     CompactGeneration run(settings, {dialog, dialog, dialog}, catalog::compactCatalog(), random,

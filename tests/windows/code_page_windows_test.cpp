@@ -53,7 +53,7 @@ TEST_P(WideCharToMultiByteCases, EncodesOrRefusesWithoutSubstitutes) {
     const WindowsEncodingCase& c = GetParam();
     CodePageEncoder encoder(c.page);
     std::string out;
-    char16_t refused = 0;
+    char32_t refused = 0;
     const bool ok = encoder.append(c.text, out, &refused);
     if (c.bytes.empty()) {
         EXPECT_FALSE(ok);
