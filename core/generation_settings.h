@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "leader_record.h"  // the leader types
+#include "leader_record.h"  // the leader types and the first ID
 
 namespace leadercore {
 
@@ -32,7 +32,6 @@ enum TraitDistribution : std::int32_t {
 
 enum PortraitMode : std::int32_t { kPortraitsGenerated = 0, kPortraitsFromSet = 1 };
 
-inline constexpr std::int32_t kFirstLeaderId = 590000;
 // lastId (one past the last ID of a run) may not exceed this.
 inline constexpr std::int32_t kLastIdLimit = 999999;
 // A run placed elsewhere (leadergen --first-id) keeps the same room, as far as 32-bit IDs

@@ -1,10 +1,10 @@
 #include "leader_builder.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "catalog_numbers.h"
+#include "decimal_text.h"
 
 namespace leadercore {
 
@@ -44,9 +44,7 @@ void LeaderBuilder::build(LeaderRecord& record, std::int32_t id, std::int32_t ty
     if (record.max_skill < record.skill) record.max_skill = record.skill;
 
     if (settings_.skillBeforeName) {
-        char digits[16];
-        auto end = std::to_chars(digits, digits + sizeof digits, record.max_skill).ptr;
-        record.name.insert(record.name.begin(), digits, end);
+        record.name.insert(0, decimalText(record.max_skill));
     }
     drawTraits(record, type, random);
 }

@@ -10,6 +10,9 @@ namespace leadercore {
 // The type word of a leader is catalog entry 254 + its type.
 enum LeaderType : std::int32_t { kLand = 1, kAir = 2, kSea = 3 };
 
+// Every run's IDs start here unless told otherwise.
+inline constexpr std::int32_t kFirstLeaderId = 590000;
+
 struct HistoryDate {
     std::int32_t year = 1936;
     std::int32_t month = 1;

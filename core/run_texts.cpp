@@ -1,19 +1,11 @@
 #include "run_texts.h"
 
+#include "decimal_text.h"
 #include "file_failure_text.h"
 #include "generation_settings.h"
 #include "utf.h"
 
 namespace leadercore {
-
-namespace {
-
-std::u16string decimal(std::int64_t value) {
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
-}
-
-}  // namespace
 
 std::u16string_view statusText(std::int32_t type) {
     switch (type) {
@@ -33,7 +25,7 @@ std::u16string leadersWriteFailedText(const std::filesystem::path& file,
 }
 
 std::u16string unrepresentableLeaderText(std::int32_t leaderId, char32_t character, CodePage page) {
-    return u"将领 " + decimal(leaderId) + u" 含有字符" + describeCharacter(character) +
+    return u"将领 " + decimalText(leaderId) + u" 含有字符" + describeCharacter(character) +
            u"，代码页 " + fromUtf8(codePageName(page)) +
            u" 无法表示。Leaders.txt 未写入，原文件保持不变。";
 }

@@ -6,6 +6,7 @@
 #include "code_page.h"
 #include "compact_messages.h"
 #include "country_tag.h"
+#include "decimal_text.h"
 #include "file_failure_text.h"
 #include "leader_text.h"
 #include "run_texts.h"
@@ -156,8 +157,7 @@ void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::i
     record.max_skill = wrapped(s.skillLevel + scaledDraw64(u4, 10 - std::int64_t{s.skillLevel}));
 
     if (s.skillBeforeName == 1) {
-        const std::string digits = std::to_string(record.max_skill);
-        record.name.insert(record.name.begin(), digits.begin(), digits.end());
+        record.name.insert(0, leadercore::decimalText(record.max_skill));
     }
 
     const std::uint32_t u5 = random.draw();

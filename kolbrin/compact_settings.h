@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "leader_record.h"
+
 namespace kolbrin {
 
-inline constexpr std::int32_t kFirstLeaderId = 590000;
+using leadercore::kFirstLeaderId;
 
 struct CompactSettings {
     std::u16string outputText;          // pane 1005

@@ -103,23 +103,12 @@ void CMarvexDlg::warning(std::u16string_view text) {
 }
 
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
-    progressLowest_ = lowest;
-    progressHighest_ = highest;
-    progressDrawn_ = -1;
-    progressWidth_ = surface().controlRect(kProgress).width;
+    progressRedraw_.reset(lowest, highest, surface().controlRect(kProgress).width);
     surface().setRange(kProgress, lowest, highest);
 }
 
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
-    // A run reports every leader; the bar only needs the positions it can draw.
-    const std::int64_t span = std::int64_t{progressHighest_} - progressLowest_;
-    const std::int64_t drawn =
-        span > 0 && progressWidth_ > 0
-            ? (std::int64_t{position} - progressLowest_) * progressWidth_ / span
-            : position;
-    if (drawn == progressDrawn_) return;
-    progressDrawn_ = drawn;
-    surface().setPosition(kProgress, position);
+    if (progressRedraw_.changes(position)) surface().setPosition(kProgress, position);
 }
 
 template <class Handler>

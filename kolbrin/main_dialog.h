@@ -9,6 +9,7 @@
 #include "compact_generation.h"
 #include "compact_settings.h"
 #include "dialogkit/dialog_base.h"
+#include "progress_redraw.h"
 #include "random_source.h"
 
 namespace kolbrin {
@@ -61,11 +62,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     CompactSettings settings_;
     CompactGeneration generation_;
     bool inExchange_ = false;
-    // The progress bar is redrawn only when its drawn length changes.
-    std::int32_t progressLowest_ = 0;
-    std::int32_t progressHighest_ = 0;
-    std::int64_t progressWidth_ = 0;  // pixels
-    std::int64_t progressDrawn_ = -1;
+    leadercore::ProgressRedraw progressRedraw_;  // lengths in pixels
 };
 
 }  // namespace kolbrin

@@ -1,8 +1,7 @@
 #include "about_dlg.h"
 
-#include <charconv>
-
 #include "catalog_numbers.h"
+#include "decimal_text.h"
 #include "dialog_templates.h"
 #include "marvex_ids.h"
 #include "platform/file_version.h"
@@ -12,19 +11,15 @@ namespace marvex {
 
 namespace {
 
-std::u16string number(int value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return std::u16string(digits, end);
-}
-
 // "%d.%d.%d.%d" of the fixed file version: the program's version resource where it has
 // one, else the numbers the build wrote in (the same numbers the resource carries).
 std::u16string versionString() {
+    using leadercore::decimalText;
     const platform::FileVersionNumbers v =
         platform::programFileVersion().value_or(platform::FileVersionNumbers{
             kFileVersion.major, kFileVersion.minor, kFileVersion.build, kFileVersion.revision});
-    return number(v[0]) + u"." + number(v[1]) + u"." + number(v[2]) + u"." + number(v[3]);
+    return decimalText(v[0]) + u"." + decimalText(v[1]) + u"." + decimalText(v[2]) + u"." +
+           decimalText(v[3]);
 }
 
 }  // namespace

@@ -179,8 +179,8 @@ void CMarvexDlg::setProgressShown(bool shown) {
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
     // A run sets the range for each type it writes; a range the bar already has is not
     // passed on again, which would only cost a repaint.
-    if (progress_.lowest == lowest && progress_.highest == highest) return;
-    progress_ = {lowest, highest, -1};
+    if (progressRedraw_.lowest() == lowest && progressRedraw_.highest() == highest) return;
+    progressRedraw_.reset(lowest, highest, surface().controlRect(ids::kProgress).width);
     surface().setRange(ids::kProgress, lowest, highest);
 }
 
@@ -189,15 +189,10 @@ void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
 // never costs a run more than a few dozen repaints; the last position always shows.
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
     constexpr auto kRepaintInterval = std::chrono::milliseconds(16);
-    const std::int64_t span = std::int64_t{progress_.highest} - progress_.lowest;
-    const std::int64_t width = surface().controlRect(ids::kProgress).width;
-    const std::int64_t drawn =
-        span > 0 ? (std::int64_t{position} - progress_.lowest) * width / span : width;
-    if (drawn == progress_.drawn) return;
     const auto now = std::chrono::steady_clock::now();
-    if (position != progress_.highest && now - progress_.shown < kRepaintInterval) return;
-    progress_.drawn = drawn;
-    progress_.shown = now;
+    if (position != progressRedraw_.highest() && now - progressShown_ < kRepaintInterval) return;
+    if (!progressRedraw_.changes(position)) return;
+    progressShown_ = now;
     surface().setPosition(ids::kProgress, position);
 }
 

@@ -16,6 +16,7 @@
 #include "marvex_ids.h"
 #include "name_page.h"
 #include "portrait_page.h"
+#include "progress_redraw.h"
 #include "settings_page.h"
 #include "skill_page.h"
 #include "trait_page.h"
@@ -85,12 +86,8 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     CTab5 tab5_;
     std::array<SettingsPage*, 6> pages_;
     std::map<int, Command> commands_;
-    struct Progress {
-        std::int32_t lowest = 0;
-        std::int32_t highest = 0;
-        std::int64_t drawn = -1;                        // the drawn length in pixels last passed on
-        std::chrono::steady_clock::time_point shown{};  // when the bar was last repainted
-    } progress_;
+    leadercore::ProgressRedraw progressRedraw_;              // lengths in pixels
+    std::chrono::steady_clock::time_point progressShown_{};  // when the bar was last repainted
 };
 
 }  // namespace marvex

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "decimal_text.h"
 #include "marvex_ids.h"
 #include "music/music_files_template.h"
 #include "music/song_file.h"
@@ -83,7 +84,7 @@ void CMusicFiles::onTreeSelection() {
         s.setEnabled(ids::kFactorCode, false);
     } else {
         std::u16string text(kFileFactorsBefore);
-        for (char c : std::to_string(factors)) text.push_back(static_cast<char16_t>(c));
+        text += leadercore::decimalText(factors);
         text += kFileFactorsAfter;
         s.setText(ids::kFactorCode, text);
         s.setEnabled(ids::kFactorCode, false);

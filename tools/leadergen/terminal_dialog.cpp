@@ -8,7 +8,8 @@ namespace leadergen {
 
 namespace {
 constexpr int kBarWidth = 40;
-}
+constexpr int kFullPercent = 100;
+}  // namespace
 
 void TerminalDialog::show(std::u16string_view text) {
     // The run loads a message and then shows it in a box: say it once.
@@ -35,23 +36,18 @@ void TerminalDialog::endProgressLine() {
     if (!barDrawn_) return;
     err_ << "\n";
     barDrawn_ = false;
-    drawnPercent_ = -1;
+    // The bar is drawn afresh on the next line.
+    redraw_.reset(redraw_.lowest(), redraw_.highest(), kFullPercent);
 }
 
 void TerminalDialog::setProgressRange(std::int32_t lowest, std::int32_t highest) {
-    lowest_ = lowest;
-    highest_ = highest;
-    drawnPercent_ = -1;
+    redraw_.reset(lowest, highest, kFullPercent);
 }
 
 void TerminalDialog::setProgressPosition(std::int32_t position) {
-    if (!progressBar_) return;
-    const std::int64_t span = std::int64_t{highest_} - lowest_;
-    const int percent =
-        span <= 0 ? 100 : static_cast<int>((std::int64_t{position} - lowest_) * 100 / span);
-    if (percent == drawnPercent_) return;  // redraw only when the bar changes
-    drawnPercent_ = percent;
-    const int filled = percent * kBarWidth / 100;
+    if (!progressBar_ || !redraw_.changes(position)) return;
+    const auto percent = static_cast<int>(redraw_.drawn());
+    const int filled = percent * kBarWidth / kFullPercent;
     err_ << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
          << std::string(static_cast<std::size_t>(kBarWidth - filled), ' ') << "] " << percent << "%"
          << std::flush;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "main_dialog_ops.h"
+#include "progress_redraw.h"
 
 namespace leadergen {
 
@@ -47,9 +48,7 @@ class TerminalDialog final : private leadercore::ValueExchange,
     bool progressBar_;
     bool echoLoads_ = true;
     bool barDrawn_ = false;
-    std::int32_t lowest_ = 0;
-    std::int32_t highest_ = 0;
-    int drawnPercent_ = -1;
+    leadercore::ProgressRedraw redraw_;  // lengths in percent
 };
 
 }  // namespace leadergen

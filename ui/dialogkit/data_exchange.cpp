@@ -1,7 +1,8 @@
 #include "dialogkit/data_exchange.h"
 
-#include <charconv>
 #include <limits>
+
+#include "decimal_text.h"
 
 namespace dialogkit {
 namespace {
@@ -10,21 +11,11 @@ bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-std::u16string widen(std::string_view ascii) {
-    return {ascii.begin(), ascii.end()};
-}
-
-std::u16string formatNumber(std::int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return widen(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
-}
-
 }  // namespace
 
 std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum) {
-    return u"请输入一个介于 " + formatNumber(minimum) + u" 和 " + formatNumber(maximum) +
-           u" 之间的整数。";
+    return u"请输入一个介于 " + leadercore::decimalText(minimum) + u" 和 " +
+           leadercore::decimalText(maximum) + u" 之间的整数。";
 }
 
 std::optional<std::int32_t> parseDialogInteger(std::u16string_view text) {
@@ -52,7 +43,7 @@ std::optional<std::int32_t> parseDialogInteger(std::u16string_view text) {
 }
 
 std::u16string formatDialogInteger(std::int32_t value) {
-    return formatNumber(value);
+    return leadercore::decimalText(value);
 }
 
 void DataExchange::text(int id, std::u16string& member) {
