@@ -23,6 +23,7 @@ struct AnswerCase {
     const char* name;
     std::wstring answer;
     std::vector<std::u16string> paths;
+    std::size_t length;
 };
 
 void PrintTo(const AnswerCase& c, std::ostream* os) {
@@ -31,20 +32,24 @@ void PrintTo(const AnswerCase& c, std::ostream* os) {
 
 class ChosenPaths : public ::testing::TestWithParam<AnswerCase> {};
 
-TEST_P(ChosenPaths, AreFullPathsInTheChoosersOrder) {
+TEST_P(ChosenPaths, AreFullPathsInTheChoosersOrderAndNeedTheirWholeLength) {
     EXPECT_EQ(win32::chosenPaths(GetParam().answer), GetParam().paths);
+    EXPECT_EQ(win32::answerLength(GetParam().answer), GetParam().length);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ChosenPaths,
     ::testing::Values(
-        AnswerCase{"OneFile", L"C:\\music\\battle.mp3\0\0"s, {u"C:\\music\\battle.mp3"}},
+        AnswerCase{"OneFile", L"C:\\music\\battle.mp3\0\0"s, {u"C:\\music\\battle.mp3"}, 20},
         AnswerCase{"SeveralFiles",
                    L"C:\\music\0battle.mp3\0和平.mp3\0\0"s,
-                   {u"C:\\music\\battle.mp3", u"C:\\music\\和平.mp3"}},
-        AnswerCase{
-            "SeveralFilesInARootFolder", L"C:\\\0a.mp3\0b.mp3\0\0"s, {u"C:\\a.mp3", u"C:\\b.mp3"}},
-        AnswerCase{"Nothing", L"\0\0"s, {}}),
+                   {u"C:\\music\\battle.mp3", u"C:\\music\\和平.mp3"},
+                   28},
+        AnswerCase{"SeveralFilesInARootFolder",
+                   L"C:\\\0a.mp3\0b.mp3\0\0"s,
+                   {u"C:\\a.mp3", u"C:\\b.mp3"},
+                   17},
+        AnswerCase{"Nothing", L"\0\0"s, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

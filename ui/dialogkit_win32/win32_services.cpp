@@ -11,6 +11,13 @@
 #include "dialogkit_win32/win32_text.h"
 
 namespace dialogkit::win32 {
+namespace {
+
+// Room past the request's buffer that the chooser is never told of: Wine's chooser writes a
+// whole multi-file answer however small the buffer it was given, and reports success.
+constexpr std::size_t kAnswerSlack = 32768;
+
+}  // namespace
 
 void MessageBoxPrompter::message(BoxIcon icon, std::u16string_view text) {
     const UINT style = MB_OK | (icon == BoxIcon::Warning ? MB_ICONWARNING : MB_ICONSTOP);
@@ -50,17 +57,29 @@ std::vector<std::u16string> chosenPaths(std::wstring_view answer) {
     return paths;
 }
 
+std::size_t answerLength(std::wstring_view answer) {
+    std::size_t length = 0;
+    std::size_t parts = 0;
+    while (length < answer.size() && answer[length] != L'\0') {
+        length = std::min(answer.find(L'\0', length), answer.size()) + 1;
+        ++parts;
+    }
+    // One full path ends with its NUL; a folder and names end with one more.
+    return parts > 1 ? length + 1 : length;
+}
+
 OpenFilesResult OpenFileNameChooser::openFiles(const OpenFilesRequest& request) {
     const std::wstring filter = nativeFilter(request.filter);
     const std::wstring title = toWide(request.title);
     const std::wstring folder = toWide(request.initialFolder);
-    std::vector<wchar_t> answer(std::max<std::size_t>(request.bufferChars, 1), L'\0');
+    const std::size_t room = std::max<std::size_t>(request.bufferChars, 1);
+    std::vector<wchar_t> answer(room + kAnswerSlack, L'\0');
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = GetActiveWindow();
     dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = answer.data();
-    dialog.nMaxFile = static_cast<DWORD>(answer.size());
+    dialog.nMaxFile = static_cast<DWORD>(room);
     dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
@@ -72,7 +91,13 @@ OpenFilesResult OpenFileNameChooser::openFiles(const OpenFilesRequest& request) 
                                                      : OpenFilesResult::Outcome::Failed;
         return result;
     }
-    result.paths = chosenPaths(std::wstring_view(answer.data(), answer.size()));
+    const std::wstring_view written(answer.data(), answer.size());
+    if (answerLength(written) > room) {
+        // What the platform reports as FNERR_BUFFERTOOSMALL, whichever chooser answered.
+        result.outcome = OpenFilesResult::Outcome::Failed;
+        return result;
+    }
+    result.paths = chosenPaths(written);
     result.outcome = OpenFilesResult::Outcome::Chosen;
     return result;
 }

@@ -2,6 +2,7 @@
 // The production services of the Win32 backend: each blocks on a real window of the
 // platform or hands off to the shell. Tests use the recorders of dialogkit_testing instead.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogkit/file_chooser.h"
@@ -37,5 +38,7 @@ std::wstring nativeFilter(std::u16string_view filter);
 // The chooser's answer: one full path, or the folder followed by each name, every part
 // ended by a NUL and the whole by another.
 std::vector<std::u16string> chosenPaths(std::wstring_view answer);
+// The room that answer needs, its last NUL included.
+std::size_t answerLength(std::wstring_view answer);
 
 }  // namespace dialogkit::win32
