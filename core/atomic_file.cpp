@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <string>
+#include <system_error>
 
 #include "temporary_cleanup.h"
 #include "temporary_names.h"
@@ -37,6 +38,7 @@ bool AtomicFileWriter::open() {
     buffer_.reserve(kBlockSize + 4096);
     written_ = 0;
     writeBackFrom_ = 0;
+    syncRequestedAt_ = 0;
     if (FileFailure refused = platform::inspectTarget(target_, replaced_); refused.failed())
         return fail("cannot replace the file", std::move(refused));
     removeLeftoverTemporaries(replaced_.path);
@@ -89,7 +91,24 @@ bool AtomicFileWriter::writeOut(const char* data, std::size_t size) {
         platform::startWriteBack(handle_, writeBackFrom_, written_ - writeBackFrom_);
         writeBackFrom_ = written_;
     }
+    if (written_ - syncRequestedAt_ >= kBackgroundSyncStep) {
+        requestBackgroundSync();
+        syncRequestedAt_ = written_;
+    }
+    if (background_ && background_->failed()) return fail("write failed", background_->finish());
     return true;
+}
+
+void AtomicFileWriter::requestBackgroundSync() {
+    if (!platform::syncRunsBesideWrites()) return;
+    if (!background_) {
+        try {
+            background_ = std::make_unique<BackgroundSync>(handle_);
+        } catch (const std::system_error&) {
+            return;  // no thread to spare: the sync at the commit does it all
+        }
+    }
+    background_->request();
 }
 
 bool AtomicFileWriter::flush() {
@@ -105,6 +124,11 @@ bool AtomicFileWriter::writeThrough(std::string_view bytes) {
 
 bool AtomicFileWriter::commit() {
     if (handle_ == platform::kNoFile || !flush()) return false;
+    if (background_) {
+        const FileFailure failure = background_->finish();
+        background_.reset();
+        if (failure.failed()) return fail("write failed", failure);
+    }
     if (!platform::syncFile(handle_)) return fail("write failed", platform::lastFailure());
     if (temporary_.empty() && !nameUnnamedTemporary()) return false;
     const std::intptr_t file = handle_;
@@ -118,6 +142,7 @@ bool AtomicFileWriter::commit() {
 }
 
 void AtomicFileWriter::discard() {
+    background_.reset();  // its sync must end before the file is closed
     if (handle_ != platform::kNoFile) {
         platform::closeFile(handle_);
         handle_ = platform::kNoFile;

@@ -12,9 +12,11 @@
 // when its run has ended.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "background_sync.h"
 #include "file_failure.h"
 #include "platform/file_ops.h"
 
@@ -57,10 +59,12 @@ class AtomicFileWriter {
 
   private:
     static constexpr std::size_t kBlockSize = 1 << 20;
+    static constexpr std::uint64_t kBackgroundSyncStep = 16 << 20;
     bool createNamedTemporary();
     bool nameUnnamedTemporary();
     bool flush();
     bool writeOut(const char* data, std::size_t size);
+    void requestBackgroundSync();
     bool fail(const char* what, FileFailure failure);
 
     std::filesystem::path target_;
@@ -70,6 +74,8 @@ class AtomicFileWriter {
     std::string buffer_;
     std::uint64_t written_ = 0;
     std::uint64_t writeBackFrom_ = 0;  // where the range not yet handed to write-back starts
+    std::uint64_t syncRequestedAt_ = 0;
+    std::unique_ptr<BackgroundSync> background_;  // while the file is open
     FileFailure failure_;
     std::string error_;
 };

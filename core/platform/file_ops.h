@@ -42,6 +42,8 @@ bool writeAll(std::intptr_t file, const char* data, std::size_t size);
 void startWriteBack(std::intptr_t file, std::uint64_t offset, std::uint64_t length);
 // Flushes the file's data to the device.
 bool syncFile(std::intptr_t file);
+// Whether a sync on another thread leaves writes to the same file free to go on meanwhile.
+bool syncRunsBesideWrites();
 bool closeFile(std::intptr_t file);
 // Replaces `target` by `source` in one step.
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);

@@ -159,6 +159,10 @@ bool syncFile(std::intptr_t file) {
     return ::fdatasync(static_cast<int>(file)) == 0;
 }
 
+bool syncRunsBesideWrites() {
+    return true;
+}
+
 bool closeFile(std::intptr_t file) {
     return ::close(static_cast<int>(file)) == 0;
 }

@@ -165,6 +165,11 @@ bool syncFile(std::intptr_t file) {
     return FlushFileBuffers(toHandle(file)) != 0;
 }
 
+bool syncRunsBesideWrites() {
+    // Calls on one synchronous handle take turns: a flush there would hold up the writes.
+    return false;
+}
+
 bool closeFile(std::intptr_t file) {
     return CloseHandle(toHandle(file)) != 0;
 }

@@ -50,6 +50,39 @@ TEST(AtomicFile, WriteThroughKeepsTheOrderWithBufferedBytes) {
     EXPECT_EQ(readBytes(target), "buffered " + block + " after through");
 }
 
+// Past a few steps of the syncs made along the way: a commit keeps every byte in order,
+// and a discard while a sync may be under way keeps the previous file and leaves nothing.
+TEST(AtomicFile, LargeFilesCommitOrDiscardWhileSyncedAlongTheWay) {
+    constexpr int kPieces = 40;
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    writeBytes(target, "old");
+    auto writePieces = [](AtomicFileWriter& file) {
+        for (int i = 0; i < kPieces; ++i)
+            if (!file.writeThrough(std::string(1 << 20, static_cast<char>('a' + i % 26))))
+                return false;
+        return true;
+    };
+    {
+        AtomicFileWriter file(target);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(writePieces(file));
+        file.discard();
+    }
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(folder.fileCount(), 1);
+
+    AtomicFileWriter file(target);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(writePieces(file));
+    ASSERT_TRUE(file.commit());
+    const std::string written = readBytes(target);
+    ASSERT_EQ(written.size(), std::size_t{kPieces} << 20);
+    for (int i = 0; i < kPieces; ++i)
+        EXPECT_EQ(written[static_cast<std::size_t>(i) << 20], static_cast<char>('a' + i % 26));
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
 // A Windows folder's read-only flag does not stop new files; the Windows suite refuses
 // the replace another way.
 #ifndef _WIN32
