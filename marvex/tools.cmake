@@ -1,7 +1,7 @@
 # The full generator's tools: the music definition builder, the settings transfer dialog
 # and the XML probe. Included from marvex/CMakeLists.txt.
 if(WIN32)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/third_party/pugixml ${CMAKE_BINARY_DIR}/third_party/pugixml)
+  include(${PROJECT_SOURCE_DIR}/cmake/pugixml_from_source.cmake)
 else()
   find_package(pugixml REQUIRED)
 endif()

@@ -15,7 +15,7 @@ linux_packages=(
 # are drawn from SVG (librsvg2-bin) into .ico files (icoutils); the windows run under Wine
 # in a virtual X display (xvfb) with Wine's own fonts (Tahoma, Marlett for the caption
 # buttons) and their Chinese in WenQuanYi Micro Hei; the window pictures are recompressed
-# (netpbm); the download is a zip.
+# (netpbm); the download is a zip. The XML probe's pugixml comes as Debian's source (below).
 windows_packages=(
   cmake ninja-build libcli11-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
@@ -45,12 +45,19 @@ for package in "${wanted[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  # On standard error, with apt's own lines: callers keep standard output for themselves.
+  echo "install-deps: installing the Debian packages the build needs: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq >&2
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-# On standard error, with apt's own lines: callers keep standard output for themselves.
-echo "install-deps: installing the Debian packages the build needs: ${missing[*]}" >&2
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq >&2
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+# Debian builds pugixml for the host only: the cross build compiles Debian's source of it.
+for target in "${@:-linux}"; do
+  if [ "$target" = windows ]; then
+    "$(dirname "$0")/fetch-debian-source.sh" pugixml "$(dirname "$0")/../.cache/debian-sources/pugixml"
+  fi
+done
