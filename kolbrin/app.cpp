@@ -9,8 +9,8 @@
 namespace kolbrin {
 
 bool CMarvexApp::InitInstance(int& argc, char** argv) {
-    // The platform's common controls and control containment have no counterpart here, and
-    // the settings key of the original start-up was never read or written: both are left out.
+    // Qt needs no common controls registered, and Kolbrin keeps no settings between runs, so
+    // the start-up registers nothing and names no settings key.
     dialogkit::Platform platform(argc, argv, {u"Kolbrin", iconTable(), ids::kIconProgram});
     const dialogkit::Services services = platform.services(catalog::compactCatalog());
     leadercore::SystemRandom random;

@@ -135,8 +135,8 @@ void CMarvexDlg::connectHandlers() {
 }
 
 void CMarvexDlg::onOK() {
-    // Step 6: samePortrait, pictureBase, selectedType, the first ID and the enabled
-    // state of 1013 and 1023 stay as they are.
+    // The preset leaves samePortrait, pictureBase, selectedType, the first ID and the
+    // enabled state of 1013 and 1023 as they are.
     CompactSettings& m = settings_;
     m.nameStyle = 2;  // German
     m.surnameOnly = 0;
@@ -204,7 +204,8 @@ void CMarvexDlg::onSkillEditChanged() {
 }
 
 void CMarvexDlg::onPaint() {
-    // Step 7; otherwise the platform's normal paint, which needs nothing from us.
+    // A minimised window shows the icon; otherwise the platform's normal paint, which needs
+    // nothing from us.
     dialogkit::Surface& s = surface();
     if (!s.isMinimized()) return;
     const dialogkit::PixelRect client =

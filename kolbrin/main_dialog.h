@@ -26,7 +26,8 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     CompactSettings& settings() { return settings_; }
     const CompactSettings& settings() const { return settings_; }
 
-    // Where the wizard's minimised paint puts the icon in a client area (step 7).
+    // Where the minimised window's paint puts the icon in a client area: centred, an odd
+    // pixel of room rounded towards the right and the bottom.
     static dialogkit::Point minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
                                                 int iconHeight);
 
