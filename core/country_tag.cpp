@@ -1,6 +1,7 @@
 #include "country_tag.h"
 
 #include "leader_text.h"
+#include "utf.h"
 
 namespace leadercore {
 
@@ -13,7 +14,30 @@ bool sameTagIgnoringCase(std::u16string_view a, std::u16string_view b) {
     return true;
 }
 
+constexpr std::u16string_view kSyntaxCharacters = u"\"{}=#";
+constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kLastC1Control = 0x9F;
+constexpr char32_t kNoBreakSpace = 0xA0;
+constexpr char32_t kLineSeparator = 0x2028;
+constexpr char32_t kParagraphSeparator = 0x2029;
+constexpr char32_t kIdeographicSpace = 0x3000;
+
+bool breaksScript(char32_t c) {
+    const bool control = c < u' ' || (c >= kDelete && c <= kLastC1Control) || c == kLineSeparator ||
+                         c == kParagraphSeparator;
+    const bool blank = c == u' ' || c == kNoBreakSpace || c == kIdeographicSpace;
+    return control || blank ||
+           (c <= 0xFFFF &&
+            kSyntaxCharacters.find(static_cast<char16_t>(c)) != std::u16string_view::npos);
+}
+
 }  // namespace
+
+char32_t scriptCharacterInTag(std::u16string_view trimmedTag) {
+    for (std::size_t i = 0; i < trimmedTag.size(); ++i)
+        if (const char32_t c = codePointAt(trimmedTag, i); breaksScript(c)) return c;
+    return 0;
+}
 
 std::u16string trimCountryTag(std::u16string_view tag) {
     const std::size_t first = tag.find_first_not_of(kTagTrimCharacters);

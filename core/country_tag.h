@@ -13,6 +13,11 @@ inline constexpr std::u16string_view kTagTrimCharacters = u"!@#$%^&*()_+=- ";
 
 std::u16string trimCountryTag(std::u16string_view tag);
 
+// The first character of a trimmed tag that would let it write script into Leaders.txt,
+// where it stands bare after "country = ": a control character (CR, LF, tab, escape...), a
+// quote, a brace, '=', '#' or a blank. U+0000 when the tag holds none.
+char32_t scriptCharacterInTag(std::u16string_view trimmedTag);
+
 // True when `tag`, without regard to letter case, equals one of the catalog's texts from
 // `first` to `last`. The tag is compared as typed: a blank around a known tag fails.
 bool isKnownCountryTag(const StringCatalog& catalog, std::u16string_view tag, std::uint16_t first,

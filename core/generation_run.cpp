@@ -56,7 +56,11 @@ class GenerationRun::DialogProgress final : public LeadersRunProgress {
 };
 
 CodePage codePageForRun(const GenerationSettings& settings) {
-    return settings.givenNameChecked == 1 ? CodePage::Cp936 : CodePage::Windows1252;
+    const bool givenNamePart = settings.givenNameChecked == 1 ||
+                               settings.nameMode == kGivenAndSurname ||
+                               settings.nameMode == kGivenNameOnly;
+    return settings.nameStyle == kStyleChinese || givenNamePart ? CodePage::Cp936
+                                                                : CodePage::Windows1252;
 }
 
 GenerationRun::GenerationRun(MainDialogOps dialog, const StringCatalog& catalog,
@@ -118,15 +122,29 @@ Refusal GenerationRun::validate() {
     return Refusal::None;
 }
 
+RunResult GenerationRun::refusedRun(Refusal refusal) {
+    dialog_.outputText = catalogText(full::kMsgDataFormatError);
+    return {RunOutcome::Refused, refusal, {}};
+}
+
 RunResult GenerationRun::generate(std::int32_t firstId) {
     GenerationSettings& s = dialog_.settings;
     s.firstId = firstId;
     lastIdLimit_ = std::min(firstId + kRunRoom, kHighestLeaderId + 1);
-    if (const Refusal refusal = validate(); refusal != Refusal::None) {
-        dialog_.outputText = catalogText(full::kMsgDataFormatError);
-        return {RunOutcome::Refused, refusal, {}};
+    if (const Refusal refusal = validate(); refusal != Refusal::None) return refusedRun(refusal);
+    // The leaders get the trimmed tag, which must still be a tag: not empty, and nothing
+    // that would write script into the file.
+    std::u16string tag = trimCountryTag(s.countryTag);
+    if (tag.empty()) return refusedRun(refuse(Refusal::TagEmpty));
+    if (const char32_t c = scriptCharacterInTag(tag); c != 0) {
+        const std::u16string text = tagWritesScriptText(c);
+        dialog_.outputText = text;
+        load();
+        dialog_.pages.showCountryPage();
+        dialog_.prompter.warning(text);
+        return refusedRun(Refusal::TagWritesScript);
     }
-    s.countryTag = trimCountryTag(s.countryTag);
+    s.countryTag = std::move(tag);
     dialog_.outputText.clear();
 
     const CodePage page = codePageForRun(s);
@@ -162,10 +180,7 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
 }
 
 RunResult GenerationRun::preview() {
-    if (const Refusal refusal = validate(); refusal != Refusal::None) {
-        dialog_.outputText = catalogText(full::kMsgDataFormatError);
-        return {RunOutcome::Refused, refusal, {}};
-    }
+    if (const Refusal refusal = validate(); refusal != Refusal::None) return refusedRun(refusal);
     LeaderRecord record;
     const LeaderBuilder builder(dialog_.settings, catalog_, [this](std::uint16_t m) { report(m); });
     builder.build(record, 0, kLand, random_);

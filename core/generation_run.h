@@ -21,6 +21,10 @@ enum class Refusal {
     TagEmpty,
     TagUnknown,   // not one of the catalog's tags, and custom tags are not allowed
     EnterCounts,  // generation by ID range has no counts of its own
+    // Generate only, after the trim: a tag that would write script into the file (a
+    // control character, quote, brace, '=', '#', a blank); a tag that trims to nothing is
+    // TagEmpty.
+    TagWritesScript,
 };
 
 struct RunResult {
@@ -46,6 +50,7 @@ class GenerationRun {
 
     void load() { dialog_.exchange.writeAll(); }
     Refusal refuse(Refusal refusal);
+    RunResult refusedRun(Refusal refusal);
     void report(std::uint16_t message);
     void reportFailure(const std::u16string& text);
     std::u16string catalogText(std::uint16_t number) const;
@@ -60,8 +65,9 @@ class GenerationRun {
     std::int64_t lastIdLimit_ = kLastIdLimit;
 };
 
-// The code page a run selects: Chinese when the given name is part of the name (it may
-// be a Chinese given name), the Western code page for surnames alone.
+// The code page a run selects: Chinese (936) for Chinese names, and whenever the given name
+// is part of the name; the Western code page (1252) for Western surnames alone. A Chinese
+// surname alone needs 936 as much as a whole Chinese name does.
 CodePage codePageForRun(const GenerationSettings& settings);
 
 }  // namespace leadercore

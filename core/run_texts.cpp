@@ -30,6 +30,12 @@ std::u16string unrepresentableLeaderText(std::int32_t leaderId, char32_t charact
            u" 无法表示。Leaders.txt 未写入，原文件保持不变。";
 }
 
+std::u16string tagWritesScriptText(char32_t character) {
+    return u"国家代码含有字符" + describeCharacter(character) +
+           u"。国家代码不能含有控制字符、引号、大括号、等号、井号或空格，否则会改变 Leaders.txt "
+           u"的内容。未生成任何将领，原文件保持不变。";
+}
+
 std::u16string unrepresentableTagText(char32_t character, CodePage page) {
     return u"国家代码含有字符" + describeCharacter(character) + u"，Leaders.txt 所用的 " +
            fromUtf8(codePageName(page)) + u" 编码无法表示它。未生成任何将领，原文件保持不变。";

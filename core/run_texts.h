@@ -26,6 +26,9 @@ std::u16string leadersWriteFailedText(const std::filesystem::path& file,
 // A leader whose text holds a character the code page cannot hold.
 std::u16string unrepresentableLeaderText(std::int32_t leaderId, char32_t character, CodePage page);
 
+// A typed country tag that would write script into the file (scriptCharacterInTag).
+std::u16string tagWritesScriptText(char32_t character);
+
 // A typed country tag that holds a character the code page cannot hold; the run is refused
 // before any leader is made.
 std::u16string unrepresentableTagText(char32_t character, CodePage page);

@@ -19,9 +19,9 @@ namespace {
 namespace compact = catalog::compact;
 using leadercore::LeaderRecord;
 
-// Out-of-range numbers stay in the settings after their warning, so sums can
-// leave the 32-bit range. The program did its ID arithmetic in 32-bit integers that wrap;
-// C++20 converts to int32 modulo 2^32, which gives the same values without overflow.
+// Out-of-range numbers stay in the settings after their warning, so sums can leave the
+// 32-bit range. Kolbrin's ID arithmetic wraps as 32-bit integers do; C++20 converts to
+// int32 modulo 2^32, which gives those values without an overflow.
 std::int32_t wrapped(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
@@ -207,7 +207,20 @@ RunOutcome CompactGeneration::Generate() {
         return RunOutcome::Refused;
     }
     ports_.exchange.readAll();
-    s.countryTag = leadercore::trimCountryTag(s.countryTag);
+    // The leaders get the trimmed tag, which must still be a tag: not empty, and nothing
+    // that would write script into the file.
+    std::u16string tag = leadercore::trimCountryTag(s.countryTag);
+    if (tag.empty()) {
+        ports_.prompter.warning(messages::kTagEmpty);
+        ports_.prompter.warning(messages::kGenerateRefused);
+        return RunOutcome::Refused;
+    }
+    if (const char32_t c = leadercore::scriptCharacterInTag(tag); c != 0) {
+        ports_.prompter.warning(leadercore::tagWritesScriptText(c));
+        ports_.prompter.warning(messages::kGenerateRefused);
+        return RunOutcome::Refused;
+    }
+    s.countryTag = std::move(tag);
     s.outputText.clear();
 
     // Every other text of an entry comes from the catalog and fits ISO 8859-1; only a typed

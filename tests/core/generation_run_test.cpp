@@ -228,12 +228,92 @@ TEST_F(GenerationRunTest, CodePageFollowsTheGivenNameBox) {
     EXPECT_EQ(codePage, CodePage::Windows1252);
 }
 
+TEST(CodePageForRun, ChineseForChineseNamesAndGivenNamesWesternForWesternSurnames) {
+    struct Case {
+        const char* what;
+        std::int32_t style, mode, givenNameChecked;
+        CodePage page;
+    };
+    const Case cases[] = {
+        {"English, whole names", kStyleEnglish, kGivenAndSurname, 1, CodePage::Cp936},
+        {"English, given names", kStyleEnglish, kGivenNameOnly, 1, CodePage::Cp936},
+        {"German surnames", kStyleGerman, kSurnameOnly, 0, CodePage::Windows1252},
+        // Neither name box checked keeps the whole name.
+        {"French, no box checked", kStyleFrench, kGivenAndSurname, 0, CodePage::Cp936},
+        {"Chinese, whole names", kStyleChinese, kGivenAndSurname, 1, CodePage::Cp936},
+        {"Chinese surnames", kStyleChinese, kSurnameOnly, 0, CodePage::Cp936},
+    };
+    for (const Case& c : cases) {
+        GenerationSettings s;
+        s.nameStyle = c.style;
+        s.nameMode = c.mode;
+        s.givenNameChecked = c.givenNameChecked;
+        EXPECT_EQ(codePageForRun(s), c.page) << c.what;
+    }
+}
+
+// Windows-1252 holds no Chinese: a Chinese surname alone is written in GBK too.
+TEST_F(GenerationRunTest, ChineseSurnamesAloneAreWritten) {
+    counts(3, 0, 0);
+    dialog.snapshot.nameStyle = kStyleChinese;
+    dialog.snapshot.nameMode = kSurnameOnly;
+    dialog.snapshot.givenNameChecked = 0;
+    dialog.snapshot.skillBeforeName = 0;
+    ASSERT_EQ(generate(), RunOutcome::Completed);
+    EXPECT_EQ(codePage, CodePage::Cp936);
+    for (const std::string& line : linesWith(leaders(), "\tname = \"")) {
+        // A GBK surname: two bytes or more, the first a lead byte with its high bit set.
+        const std::string surname = line.substr(9, line.size() - 10);
+        ASSERT_GE(surname.size(), 2u) << line;
+        EXPECT_NE(static_cast<unsigned char>(surname[0]) & 0x80, 0) << line;
+    }
+}
+
+TEST_F(GenerationRunTest, AGenerateTagThatIsNoTagAfterTheTrimIsRefused) {
+    struct Case {
+        const char* what;
+        std::u16string tag;
+        Refusal refusal;
+        std::string shown;  // in the pane at the load and in the warning box
+    };
+    const Case cases[] = {
+        {"trim characters only", u"!!!", Refusal::TagEmpty, "国家代码不能为空！"},
+        {"line ends and an entry", u"GER\r\n}\r\n666 = {", Refusal::TagWritesScript,
+         "“\r”(U+000D)"},
+        {"quote", u"GE\"R", Refusal::TagWritesScript, "“\"”(U+0022)"},
+        {"blank inside", u"G R", Refusal::TagWritesScript, "“ ”(U+0020)"},
+        {"control character", u"G\x7FR", Refusal::TagWritesScript, "(U+007F)"},
+    };
+    for (const Case& c : cases) {
+        dialog.warnings.clear();
+        dialog.countryPageShows = 0;
+        writeBytes(leadersFile(), "previous");
+        counts(1, 0, 0);
+        dialog.snapshot.countryTag = c.tag;
+        dialog.snapshot.allowCustomCountry = 1;
+        const RunResult result = run().generate();
+        EXPECT_EQ(result.outcome, RunOutcome::Refused) << c.what;
+        EXPECT_EQ(result.refusal, c.refusal) << c.what;
+        ASSERT_EQ(dialog.warnings.size(), 1u) << c.what;
+        EXPECT_NE(dialog.warnings[0].find(c.shown), std::string::npos) << dialog.warnings[0];
+        EXPECT_EQ(dialog.loads.back(), dialog.warnings[0]) << c.what;
+        EXPECT_EQ(dialog.countryPageShows, 1) << c.what;
+        EXPECT_EQ(toUtf8(dialog.output), "数据格式错误！") << c.what;
+        EXPECT_EQ(leaders(), "previous") << c.what;
+    }
+    // Preview shows the tag as typed and writes nothing, so it goes on.
+    dialog.snapshot.countryTag = u"G R";
+    EXPECT_EQ(preview(), RunOutcome::Completed);
+}
+
 TEST_F(GenerationRunTest, UnrepresentableCharacterKeepsThePreviousFile) {
     writeBytes(leadersFile(), "previous");
     counts(2, 0, 0);
-    dialog.snapshot.nameStyle = kStyleChinese;
+    dialog.snapshot.nameStyle = kStyleGerman;
     dialog.snapshot.nameMode = kSurnameOnly;
-    dialog.snapshot.givenNameChecked = 0;  // the Western code page cannot hold Chinese names
+    dialog.snapshot.givenNameChecked = 0;  // surnames alone: the Western code page
+    dialog.snapshot.countryTag = u"ЖУК";   // which holds no Cyrillic
+    dialog.snapshot.allowCustomCountry = 1;
     EXPECT_EQ(generate(), RunOutcome::Unrepresentable);
     EXPECT_EQ(leaders(), "previous");
     EXPECT_EQ(folder.fileCount(), 1);

@@ -1,6 +1,7 @@
 // Preview and Generate of the compact generator with exact random values: the ID ranges
 // over the three types, pictures per type, the trim, the status texts, the Latin-1 bytes,
-// and the mends (a tag ISO 8859-1 cannot hold is refused; a failed run keeps the old file).
+// and the refusals that keep the old file (a tag ISO 8859-1 cannot hold, a tag that is no
+// tag after the trim, a failed write).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -207,12 +208,40 @@ TEST_F(RunTest, TheTrimmedTagIsWrittenAndKept) {
     EXPECT_EQ(settings.countryTag, u"usa");
 }
 
-TEST_F(RunTest, ATagOfTrimCharactersOnlyBecomesAnEmptyCountry) {
-    settings.countryTag = u"!!!";
-    settings.landCount = 1;
-    random.pushRepeated(0, kValuesPerLeader);
-    EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
-    EXPECT_NE(fileText().find("\tcountry = \r\n"), std::string::npos);
+// A tag that trims to nothing would be written as an empty "country =", and one holding
+// line ends, braces or '=' would write entries of its own: both are refused after the trim,
+// with nothing drawn and nothing written.
+TEST_F(RunTest, ATagThatIsNoTagAfterTheTrimIsRefused) {
+    struct Case {
+        const char* what;
+        std::u16string tag;
+        std::string warning;  // the first of the two warnings; the second is the refusal
+    };
+    const Case cases[] = {
+        {"trim characters only", u"!!!", "国家代码不能为空！"},
+        {"blanks only", u"   ", "国家代码不能为空！"},
+        {"line ends and an entry", u"GER\r\n}\r\n666 = {", "“\r”(U+000D)"},
+        {"tab", u"GE\tR", "(U+0009)"},
+        {"escape", u"GE\x1BR", "(U+001B)"},
+        {"quote", u"GE\"R", "“\"”(U+0022)"},
+        {"brace", u"G{R", "“{”(U+007B)"},
+        {"equals sign", u"G=R", "“=”(U+003D)"},
+        {"number sign inside", u"G#R", "“#”(U+0023)"},
+        {"blank inside", u"G R", "“ ”(U+0020)"},
+    };
+    for (const Case& c : cases) {
+        dialog.warnings.clear();
+        testing::writeBytes(leaders(), "previous");
+        settings.countryTag = c.tag;
+        settings.landCount = 1;
+        EXPECT_EQ(generation.Generate(), RunOutcome::Refused) << c.what;
+        ASSERT_EQ(dialog.warnings.size(), 2u) << c.what;
+        EXPECT_NE(utf8(dialog.warnings[0]).find(c.warning), std::string::npos)
+            << c.what << ": " << utf8(dialog.warnings[0]);
+        EXPECT_EQ(utf8(dialog.warnings[1]), "数据格式错误！") << c.what;
+        EXPECT_EQ(fileText(), "previous") << c.what;
+        EXPECT_EQ(random.taken(), 0u) << c.what;
+    }
 }
 
 TEST_F(RunTest, LatinOneLettersInATypedTagAreWrittenUpperCased) {
@@ -261,8 +290,8 @@ TEST_F(RunTest, WithoutTheTagCheckAnUnknownTagIsWrittenUpperCased) {
     EXPECT_NE(fileText().find("\tcountry = XYZ\r\n"), std::string::npos);
 }
 
-// Mend: the program used to write the file up to that character and then stop with the
-// platform's write error; now nothing is written and the warning says why.
+// Writing up to that character and then stopping would leave half a file: nothing is
+// written, and the warning says why.
 TEST_F(RunTest, ATagCharacterAboveLatinOneRefusesTheRunBeforeAnythingIsWritten) {
     testing::writeBytes(leaders(), "previous");
     settings.countryTag = u"中国";

@@ -59,6 +59,8 @@ TEST(Leadergen, RefusalsExitWithTwoAndTouchNothing) {
         "--country GER --portraits set=FRA",
         "--land 1",
         "--country 中国 --custom-country --land 1 --name surname",  // Western code page
+        "--country '!!!' --custom-country --land 1",                // nothing left after the trim
+        "--country 'G{R' --custom-country --land 1",                // a brace would open an entry
     };
     for (const char* args : refused) {
         TempFolder folder;

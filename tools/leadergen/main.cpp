@@ -35,7 +35,9 @@ constexpr Explanation kExplanations[] = {
     {Refusal::CountsOutOfRange,
      "counts must not be negative; a run holds at most 409999 leaders from its first ID (590000 "
      "unless --first-id) and ends at 2147483647 at the latest"},
-    {Refusal::TagEmpty, "--country must not be empty"},
+    {Refusal::TagEmpty, "--country must hold more than blanks and the marks trimmed from its ends"},
+    {Refusal::TagWritesScript,
+     "--country must not hold control characters, quotes, braces, '=', '#' or blanks"},
     {Refusal::TagUnknown,
      "the country tag is not one of the game's; pass --custom-country to accept it"},
     {Refusal::EnterCounts, "give the numbers of leaders with --land, --air and --sea"},
