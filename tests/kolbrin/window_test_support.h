@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QWidget>
@@ -37,31 +33,13 @@ class WindowTest : public ::testing::Test {
     QWidget* control(int id) { return dialogkit::qt::widget(dialog.surface(), id); }
     QLineEdit* edit(int id) { return qobject_cast<QLineEdit*>(control(id)); }
     QAbstractButton* button(int id) { return qobject_cast<QAbstractButton*>(control(id)); }
-    QComboBox* list(int id) { return qobject_cast<QComboBox*>(control(id)); }
     QSlider* slider() { return qobject_cast<QSlider*>(control(ids::kSkillSlider)); }
-    QProgressBar* progress() { return qobject_cast<QProgressBar*>(control(ids::kProgress)); }
-    QWidget* window() { return dialogkit::qt::window(dialog.surface()); }
 
-    // What the user types replaces the edit's whole text, one character at a time.
-    void typeInto(int id, const QString& text) {
-        QLineEdit* e = edit(id);
-        e->selectAll();
-        input::typeText(e, text);
-        input::settle();
-    }
-    void click(int id) {
-        if (qobject_cast<QPushButton*>(control(id)))
-            input::clickCenter(control(id));
-        else
-            input::clickButton(control(id));
-        input::settle();
-    }
     std::vector<std::string> warnings() {
         std::vector<std::string> texts;
         for (const auto& box : kit.prompter.boxes) texts.push_back(utf8(box.text));
         return texts;
     }
-    std::string outputText() { return utf8(dialog.surface().text(ids::kOutput)); }
 
     dialogkit::testing::TestServices kit{iconTable()};
     ScriptedRandom random;

@@ -18,6 +18,10 @@ void click(Surface& surface, int id);
 void retype(Surface& surface, int id, std::u16string_view text);
 void pressEnter(Surface& surface, int id);
 void pressEscape(Surface& surface, int id);
+// One press of the right arrow key: a slider moves one step.
+void pressRight(Surface& surface, int id);
+// The window's close box.
+void closeWindow(Surface& surface);
 // Picks row `row` of a list box or drop-down list, or tab `index` of a tab control.
 void chooseRow(Surface& surface, int id, int row);
 void chooseTab(Surface& surface, int id, int index);

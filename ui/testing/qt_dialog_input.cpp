@@ -33,12 +33,25 @@ void retype(Surface& surface, int id, std::u16string_view text) {
 }
 
 void pressEnter(Surface& surface, int id) {
+    surface.setFocus(id);
     testing::pressKey(qt::widget(surface, id), Qt::Key_Return);
     settle();
 }
 
 void pressEscape(Surface& surface, int id) {
+    surface.setFocus(id);
     testing::pressKey(qt::widget(surface, id), Qt::Key_Escape);
+    settle();
+}
+
+void pressRight(Surface& surface, int id) {
+    surface.setFocus(id);
+    testing::pressKey(qt::widget(surface, id), Qt::Key_Right);
+    settle();
+}
+
+void closeWindow(Surface& surface) {
+    qt::window(surface)->close();
     settle();
 }
 

@@ -47,6 +47,17 @@ void pressEscape(Surface& surface, int id) {
     testing::pressKey(surface, id, VK_ESCAPE);
 }
 
+void pressRight(Surface& surface, int id) {
+    surface.setFocus(id);
+    testing::pressKey(surface, id, VK_RIGHT);
+}
+
+void closeWindow(Surface& surface) {
+    // What the close box sends.
+    PostMessageW(win32::dialogWindow(surface), WM_SYSCOMMAND, SC_CLOSE, 0);
+    settle();
+}
+
 void chooseRow(Surface& surface, int id, int row) {
     const HWND list = win32::controlWindow(surface, id);
     wchar_t name[32] = {};

@@ -1,0 +1,164 @@
+// Preview and Generate through Kolbrin's window with scripted random values: the refusals
+// with their texts, the preview of the first ID, a Generate's file, and a Preview afterwards
+// showing the sea range's first ID. The same cases hold on the Qt and the Win32 backend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kolbrin_dialog_fixture.h"
+#include "kolbrin_scripted_random.h"
+#include "run_texts.h"
+
+namespace kolbrin {
+namespace {
+
+using namespace ids;
+namespace user = dialogkit::testing::user;
+using testing::kMaxValue;
+using testing::valueFor;
+using Texts = std::vector<std::string>;
+
+// Random values one leader of the compact generator takes.
+constexpr std::size_t kDrawsPerLeader = 5;
+
+class KolbrinGeneration : public testing::KolbrinDialogTest<testing::ScriptedRandom> {
+  protected:
+    std::string fileText() const { return readBytes(leadersFile()); }
+};
+
+TEST_F(KolbrinGeneration, PreviewWithoutATagIsRefusedWithBothTexts) {
+    user::click(main(), kPreview);
+    EXPECT_EQ(warnings(), (Texts{"国家代码不能为空！", "数据格式出错！"}));
+    EXPECT_EQ(text(kOutput), "");
+}
+
+TEST_F(KolbrinGeneration, GenerateWithAnUnknownTagIsRefusedWhenTheTagMustBeKnown) {
+    user::retype(main(), kCountryTag, u"XYZ");
+    user::click(main(), kRequireKnownTag);
+    user::click(main(), kGenerate);
+    EXPECT_EQ(warnings(), (Texts{"国家代码不存在！", "数据格式错误！"}));
+    EXPECT_FALSE(std::filesystem::exists(leadersFile()));
+}
+
+TEST_F(KolbrinGeneration, NegativeCountsAreRefusedAfterTheirRangeWarning) {
+    user::retype(main(), kCountryTag, u"ger");
+    user::retype(main(), kLandCount, u"-5");
+    user::click(main(), kGenerate);
+    EXPECT_EQ(warnings(), (Texts{"请输入一个介于 0 和 409999 之间的整数。", "起始ID大于终止ID！",
+                                 "数据格式错误！"}));
+}
+
+TEST_F(KolbrinGeneration, AValueOutOfRangeIsReportedAtBothReadsAndStillUsed) {
+    user::retype(main(), kCountryTag, u"ger");
+    user::retype(main(), kLandCount, u"1");
+    user::click(main(), kSamePortrait);
+    user::retype(main(), kPictureBase, u"1000000");
+    ASSERT_TRUE(warnings().empty());
+    const std::string outOfRange = "请输入一个介于 0 和 999999 之间的整数。";
+
+    random.pushRepeated(0, kDrawsPerLeader);
+    user::click(main(), kPreview);
+    EXPECT_EQ(warnings(), Texts(2, outOfRange));
+    EXPECT_NE(text(kOutput).find("\tpicture = L1000000\r\n"), std::string::npos);
+
+    kit.prompter.boxes.clear();
+    random.pushRepeated(0, kDrawsPerLeader);
+    user::click(main(), kGenerate);
+    EXPECT_EQ(warnings(), Texts(2, outOfRange));
+    EXPECT_NE(fileText().find("\tpicture = L1000000\r\n"), std::string::npos);
+}
+
+TEST_F(KolbrinGeneration, PreviewShowsALandLeaderWithTheFirstId) {
+    user::retype(main(), kCountryTag, u"ger");
+    user::chooseRow(main(), kStyleList, 2);
+    random.pushRepeated(0, kDrawsPerLeader);
+    user::click(main(), kPreview);
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_EQ(text(kOutput),
+              "590000 = {\r\n\tname = \"Alexander Müller\"\r\n\tcountry = GER\r\n\ttype = land\r\n"
+              "\tskill = 0\r\n\tmax_skill = 1\r\n\tloyalty = 1.00\r\n\tpicture = L590000\r\n"
+              "\tadd_trait = old_guard\r\n\thistory = {\r\n\t\t1936.1.1 = { rank = 1 }\r\n\t}\r\n");
+}
+
+TEST_F(KolbrinGeneration, GenerateWritesTheFileAndAPreviewAfterShowsTheSeaRange) {
+    user::retype(main(), kCountryTag, u" fra!");
+    user::chooseRow(main(), kStyleList, 3);  // French
+    user::retype(main(), kLandCount, u"2");
+    user::retype(main(), kAirCount, u"1");
+    user::retype(main(), kSeaCount, u"1");
+    user::retype(main(), kSkillEdit, u"6");
+    user::click(main(), kNoOldGuard);
+    ASSERT_TRUE(warnings().empty());
+    // Land 1: Amédée André; land 2: the last names; air and sea: the first names.
+    for (std::uint32_t u : {valueFor(4, 72), valueFor(22, 30), 0u, 0u, 0u}) random.push(u);
+    for (std::size_t i = 0; i < kDrawsPerLeader; ++i) random.push(kMaxValue);
+    random.pushRepeated(0, 2 * kDrawsPerLeader);
+    user::click(main(), kGenerate);
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_EQ(random.left(), 0u);
+
+    const std::string file = fileText();
+    const auto has = [&](const std::string& piece) {
+        return file.find(piece) != std::string::npos;
+    };
+    EXPECT_EQ(file.find("590000 = {\r\n\tname = \"Am\xE9"
+                        "d\xE9"
+                        "e Andr\xE9\"\r\n\tcountry = FRA\r\n"
+                        "\ttype = land\r\n\tskill = 0\r\n\tmax_skill = 6\r\n\tloyalty = 1.00\r\n"
+                        "\tpicture = L590000\r\n\tadd_trait = trickster\r\n"),
+              0u);
+    EXPECT_TRUE(
+        has("590001 = {\r\n\tname = \"Vincent Martinez\"\r\n\tcountry = FRA\r\n\ttype = land\r\n"
+            "\tskill = 5\r\n\tmax_skill = 9\r\n\tloyalty = 1.00\r\n\tpicture = L590001\r\n"
+            "\tadd_trait = winter_specialist\r\n"));
+    EXPECT_TRUE(
+        has("590002 = {\r\n\tname = \"Adrien Martin\"\r\n\tcountry = FRA\r\n\ttype = air\r\n"
+            "\tskill = 0\r\n\tmax_skill = 6\r\n\tloyalty = 1.00\r\n\tpicture = L590000\r\n"
+            "\tadd_trait = old_guard\r\n"));
+    EXPECT_TRUE(
+        has("590003 = {\r\n\tname = \"Adrien Martin\"\r\n\tcountry = FRA\r\n\ttype = sea\r\n"
+            "\tskill = 0\r\n\tmax_skill = 6\r\n\tloyalty = 1.00\r\n\tpicture = L590000\r\n"
+            "\tadd_trait = old_guard\r\n"));
+    EXPECT_EQ(file.size() - file.rfind("\t}\r\n}\r\n"), 7u);
+    EXPECT_FALSE(has("\xC3"));  // no UTF-8 anywhere: é is the single byte E9
+
+    EXPECT_EQ(text(kOutput), "文件生成成功！");
+    EXPECT_EQ(text(kCountryTag), "fra");
+    EXPECT_EQ(main().range(kProgress).first, 590003);
+    EXPECT_EQ(main().position(kProgress), 590003);
+
+    random.pushRepeated(0, kDrawsPerLeader);
+    user::click(main(), kPreview);
+    EXPECT_EQ(text(kOutput).rfind("590003 = {\r\n", 0), 0u);
+    EXPECT_NE(text(kOutput).find("\ttype = land\r\n"), std::string::npos);
+    EXPECT_NE(text(kOutput).find("\tpicture = L590000\r\n"), std::string::npos);
+}
+
+TEST_F(KolbrinGeneration, TheTwoCountBoxesDoNotChangeWhatIsWritten) {
+    user::retype(main(), kCountryTag, u"ger");
+    user::retype(main(), kLandCount, u"1");
+    random.pushRepeated(0, kDrawsPerLeader);
+    user::click(main(), kGenerate);
+    const std::string withManualCounts = fileText();
+    ASSERT_FALSE(withManualCounts.empty());
+    user::click(main(), kManualCounts);
+    ASSERT_EQ(main().checkState(kByIdRange), 1);
+    random.pushRepeated(0, kDrawsPerLeader);
+    user::click(main(), kGenerate);
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_EQ(fileText(), withManualCounts);
+}
+
+TEST_F(KolbrinGeneration, ATagCharacterAboveLatinOneIsRefusedBeforeTheFile) {
+    writeBytes(leadersFile(), "previous");
+    user::retype(main(), kCountryTag, u"中华");
+    user::retype(main(), kLandCount, u"1");
+    user::click(main(), kGenerate);
+    EXPECT_EQ(warnings(), Texts{leadercore::toUtf8(leadercore::unrepresentableTagText(
+                              u'中', leadercore::CodePage::Latin1))});
+    EXPECT_EQ(fileText(), "previous");
+}
+
+}  // namespace
+}  // namespace kolbrin
