@@ -2,24 +2,16 @@
 // cases hold on the Qt and the Win32 backend.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "backend_services.h"
-#include "catalogs.h"
-#include "code_page.h"
-#include "dialog_input.h"
-#include "icon_resources.h"
-#include "marvex_dlg.h"
-#include "marvex_ids.h"
-#include "system_random.h"
-#include "temp_folder.h"
-#include "tool_commands.h"
+#include "marvex_dialog_fixture.h"
 
+namespace marvex::testing {
 namespace {
 
-namespace ids = marvex::ids;
 namespace user = dialogkit::testing::user;
 using Texts = std::vector<std::u16string>;
 
@@ -38,29 +30,6 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::s
     }
     return lines;
 }
-
-class MarvexDialog : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dialog.create();
-        const std::u16string programFolder = (folder.path() / "").u16string();
-        marvex::connectToolCommands(
-            dialog, {programFolder, [] { return std::u16string(); }, folder.path()});
-        main().showWindow(true);
-        user::settle();
-    }
-
-    dialogkit::Surface& main() { return dialog.surface(); }
-    dialogkit::Surface& page(int index) { return dialog.page(index).surface(); }
-
-    dialogkit::testing::BackendServices fakes{marvex::iconTable()};
-    leadercore::SystemRandom random;
-    leadercore::CodePage codePage = leadercore::CodePage::Latin1;
-    TempFolder folder;
-    marvex::MarvexContext context{fakes.services(catalog::fullCatalog()), random, codePage,
-                                  folder.path() / "Leaders.txt"};
-    marvex::CMarvexDlg dialog{context};
-};
 
 TEST_F(MarvexDialog, ATypedTagAndCountsGenerateLeadersWithConsecutiveIds) {
     user::chooseTab(main(), ids::kTabs, 2);
@@ -87,16 +56,56 @@ TEST_F(MarvexDialog, EachTabShowsItsPageOnly) {
     }
 }
 
-TEST_F(MarvexDialog, LettersInACountBoxWarnOnSaveAndTakeTheFocus) {
+TEST_F(MarvexDialog, StartsOnTheEmptyGlobalPageWithCountsZeroAndManualMode) {
+    auto& s = main();
+    EXPECT_EQ(s.title(), u"Marvex");
+    EXPECT_EQ(s.currentIndex(ids::kTabs), 0);
+    const Texts tabs{u"全局", u"名字", u"国家", u"技能", u"特质", u"头像"};
+    ASSERT_EQ(s.itemCount(ids::kTabs), ids::kPageCount);
+    for (int i = 0; i < ids::kPageCount; ++i) {
+        EXPECT_EQ(s.itemText(ids::kTabs, i), tabs[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(page(i).isWindowShown(), i == 0) << i;
+    }
+    EXPECT_EQ(s.text(ids::kOutput), u"");
+    for (int count : {ids::kLandCount, ids::kAirCount, ids::kSeaCount}) {
+        EXPECT_EQ(s.text(count), u"0");
+    }
+    EXPECT_EQ(s.checkState(ids::kManualCounts), 1);
+    EXPECT_EQ(s.checkState(ids::kByIdRange), 0);
+    EXPECT_FALSE(s.isEnabled(ids::kByIdRange));
+    EXPECT_FALSE(s.isShown(ids::kProgress));
+    EXPECT_FALSE(s.isShown(dialogkit::kIdOk));
+    EXPECT_FALSE(s.isEnabled(dialogkit::kIdOk));
+    EXPECT_TRUE(s.isEnabled(ids::kPreview));
+    EXPECT_TRUE(s.isEnabled(ids::kGenerate));
+    EXPECT_EQ(s.text(ids::kExit), u"退出");
+}
+
+TEST_F(MarvexDialog, ModeBoxesAlwaysShowOppositeStates) {
+    user::click(main(), ids::kManualCounts);
+    EXPECT_EQ(main().checkState(ids::kManualCounts), 0);
+    EXPECT_EQ(main().checkState(ids::kByIdRange), 1);
+    EXPECT_EQ(dialog.settings().byIdRange, 1);
+    user::click(main(), ids::kManualCounts);
+    EXPECT_EQ(main().checkState(ids::kManualCounts), 1);
+    EXPECT_EQ(main().checkState(ids::kByIdRange), 0);
+    EXPECT_TRUE(fakes.prompter.boxes.empty());
+}
+
+TEST_F(MarvexDialog, LettersInACountBoxWarnOnSaveAndTheClosingLoadRestoresThem) {
     user::retype(main(), ids::kLandCount, u"12");
     user::retype(main(), ids::kAirCount, u"三十");
     EXPECT_EQ(main().text(ids::kAirCount), u"三十");  // typing alone never warns
     EXPECT_TRUE(fakes.prompter.boxes.empty());
     user::click(main(), ids::kManualCounts);
     EXPECT_EQ(fakes.prompter.texts(), Texts{u"请输入一个整数。"});
+    // The land count before the bad box was taken; the air box and everything after kept
+    // its value, and the mode boxes went back to their states.
     EXPECT_EQ(dialog.settings().landCount, 12);
+    EXPECT_EQ(dialog.settings().airCount, 0);
     EXPECT_EQ(main().text(ids::kAirCount), u"0");
     EXPECT_EQ(main().checkState(ids::kManualCounts), 1);
+    EXPECT_EQ(main().checkState(ids::kByIdRange), 0);
     EXPECT_EQ(main().focusedControl(), ids::kAirCount);
 }
 
@@ -104,6 +113,7 @@ TEST_F(MarvexDialog, EnterInACountBoxDoesNothingAndEscapeCloses) {
     user::retype(main(), ids::kSeaCount, u"5");
     user::pressEnter(main(), ids::kSeaCount);
     EXPECT_FALSE(main().endResult().has_value());
+    EXPECT_EQ(main().text(ids::kSeaCount), u"5");
     EXPECT_EQ(dialog.settings().seaCount, 0);
     user::pressEscape(main(), ids::kSeaCount);
     EXPECT_EQ(main().endResult(), dialogkit::kIdCancel);
@@ -115,6 +125,55 @@ TEST_F(MarvexDialog, EnterAndEscapeInsideAPageDoNothing) {
     user::pressEscape(page(2), ids::kCountryTag);
     EXPECT_FALSE(main().endResult().has_value());
     EXPECT_TRUE(page(2).isWindowShown());
+}
+
+TEST_F(MarvexDialog, ExitButtonAndMenuEndTheDialog) {
+    user::click(main(), ids::kExit);
+    EXPECT_EQ(main().endResult(), dialogkit::kIdCancel);
+    main().showWindow(true);
+    user::chooseMenuCommand(main(), ids::kCmdExit);
+    EXPECT_EQ(main().endResult(), dialogkit::kIdCancel);
+}
+
+TEST_F(MarvexDialog, MenuBarHoldsEveryItemAndOptionsIsGrayed) {
+    struct Item {
+        int command;
+        const char16_t* caption;
+        bool enabled;
+    };
+    for (const Item& item :
+         {Item{ids::kCmdNew, u"新建(&N)", true}, Item{ids::kCmdOpen, u"打开(&O)", true},
+          Item{ids::kCmdExit, u"退出(&X)", true},
+          Item{ids::kCmdExportSettings, u"导出设置(&E)", true},
+          Item{ids::kCmdImportSettings, u"导入设置(&I)", true},
+          Item{ids::kCmdBuildMusic, u"生成音乐文件(&M)", true},
+          Item{ids::kCmdOptions, u"选项(&O)", false}, Item{ids::kCmdAbout, u"关于(&A)", true}}) {
+        EXPECT_EQ(main().menuItemText(item.command), item.caption) << item.command;
+        EXPECT_EQ(main().isMenuItemEnabled(item.command), item.enabled) << item.command;
+    }
+}
+
+TEST_F(MarvexDialog, FileOpenDoesNothingAndRegisteredCommandsRun) {
+    user::chooseMenuCommand(main(), ids::kCmdOpen);
+    EXPECT_FALSE(main().endResult().has_value());
+    EXPECT_TRUE(fakes.modal.dialogTitles.empty());
+    int ran = 0;
+    dialog.setCommand(ids::kCmdBuildMusic, [&ran] { ++ran; });
+    user::chooseMenuCommand(main(), ids::kCmdBuildMusic);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(MarvexDialog, ThePresetFillsTheCountsAndTheCountryPage) {
+    user::click(main(), ids::kManualCounts);  // by-ID mode, which the preset undoes
+    main().notify(dialogkit::kIdOk, dialogkit::Event::Clicked);
+    EXPECT_EQ(main().text(ids::kLandCount), u"4000");
+    EXPECT_EQ(main().text(ids::kAirCount), u"6000");
+    EXPECT_EQ(main().text(ids::kSeaCount), u"7000");
+    EXPECT_EQ(main().checkState(ids::kManualCounts), 1);
+    EXPECT_EQ(main().checkState(ids::kByIdRange), 0);
+    EXPECT_EQ(page(2).text(ids::kCountryTag), u"USA");
+    EXPECT_EQ(page(2).checkState(ids::kAllowCustomCountry), 1);
+    EXPECT_FALSE(main().endResult().has_value());
 }
 
 TEST_F(MarvexDialog, FileNewWritesTheProbeFilesIntoTheWorkingFolder) {
@@ -147,3 +206,4 @@ TEST_F(MarvexDialog, TheExportCommandOpensTheTransferDialogAndChangesNothing) {
 }
 
 }  // namespace
+}  // namespace marvex::testing
