@@ -181,8 +181,11 @@ TEST_F(MarvexDialog, MovingTheSkillSliderShowsItsPositionInTheEdit) {
 }
 
 TEST_F(MarvexDialog, TheTraitCountEditFollowsItsSlider) {
-    EXPECT_EQ(page(4).text(ids::kTraitCountShown), u"3");  // after the slider's first paint
     choosePage(4);
+    // The edit is filled at the slider's first paint. Win32 paints no control of a hidden
+    // page, so there that happens only once the tab is chosen (Qt paints it earlier): the
+    // check comes after the choice to hold on both.
+    EXPECT_EQ(page(4).text(ids::kTraitCountShown), u"3");
     for (int step = 0; step < kTraitStepsToTheTop; ++step)
         user::pressRight(page(4), ids::kTraitSlider);
     EXPECT_EQ(page(4).text(ids::kTraitCountShown), u"6");
