@@ -1,7 +1,8 @@
+// The settings transfer dialog's tree as Qt builds it: check boxes, expansion and lines at
+// the root. The behaviour both backends share is in the dialogs suite.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "catalogs.h"
@@ -28,10 +29,6 @@ class SettingsTransferDialog : public ::testing::Test {
     }
     dialogkit::Surface& surface() { return dialog->surface(); }
     QTreeWidget* tree() { return treeWidget(surface(), ids::kSettingsTree); }
-    void click(int id) {
-        input::clickCenter(dialogkit::qt::widget(surface(), id));
-        input::settle();
-    }
     std::u16string result() { return surface().text(ids::kTransferResult); }
 
     dialogkit::testing::TestServices fakes{iconTable()};
@@ -58,63 +55,6 @@ TEST_F(SettingsTransferDialog, TreeHoldsTheCatalogNamesWithCheckBoxes) {
     QTreeWidgetItem* second = tree()->topLevelItem(1);
     EXPECT_EQ(second->text(0), QStringLiteral("root2"));
     EXPECT_TRUE(second->flags() & Qt::ItemIsUserCheckable);
-}
-
-struct ButtonCase {
-    const char* what;
-    TransferMode mode;
-    int button;
-    std::u16string shown;
-};
-
-void PrintTo(const ButtonCase& c, std::ostream* os) {
-    *os << c.what;
-}
-
-class TransferButtons : public SettingsTransferDialog,
-                        public ::testing::WithParamInterface<ButtonCase> {};
-
-TEST_P(TransferButtons, OnlyTheModesButtonReports) {
-    const ButtonCase& c = GetParam();
-    open(c.mode);
-    click(c.button);
-    EXPECT_EQ(result(), c.shown) << c.what;
-    click(c.button);  // twice: the same text again
-    EXPECT_EQ(result(), c.shown) << c.what;
-    EXPECT_FALSE(surface().endResult().has_value()) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    SettingsTransfer, TransferButtons,
-    ::testing::Values(
-        ButtonCase{"import mode, import", TransferMode::Import, ids::kTransferImport, u"导入成功!"},
-        ButtonCase{"import mode, export", TransferMode::Import, ids::kTransferExport, u"静态"},
-        ButtonCase{"export mode, export", TransferMode::Export, ids::kTransferExport, u"导出成功!"},
-        ButtonCase{"export mode, import", TransferMode::Export, ids::kTransferImport, u"静态"}));
-
-TEST_F(SettingsTransferDialog, TickingBoxesChangesNothingAndBackCancels) {
-    open(TransferMode::Export);
-    QTreeWidgetItem* item = tree()->topLevelItem(0)->child(1);
-    item->setCheckState(0, Qt::Checked);
-    clickItem(tree(), item);
-    EXPECT_EQ(result(), u"静态");
-    click(ids::kTransferBack);
-    EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
-}
-
-TEST_F(SettingsTransferDialog, EnterEscAndTheCloseBoxEndTheDialog) {
-    open(TransferMode::Import);
-    tree()->setFocus();
-    input::pressKey(tree(), Qt::Key_Return);
-    EXPECT_EQ(surface().endResult(), dialogkit::kIdOk);
-    open(TransferMode::Import);
-    tree()->setFocus();
-    input::pressKey(tree(), Qt::Key_Escape);
-    EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
-    open(TransferMode::Export);
-    dialogkit::qt::window(surface())->close();
-    input::settle();
-    EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ void closeWindow(Surface& surface);
 // Picks row `row` of a list box or drop-down list, or tab `index` of a tab control.
 void chooseRow(Surface& surface, int id, int row);
 void chooseTab(Surface& surface, int id, int index);
+// A left click on tree item `item` (a handle the surface gave), as the user selects it.
+void chooseTreeItem(Surface& surface, int id, TreeItem item);
 // Chooses menu bar command `command`.
 void chooseMenuCommand(Surface& surface, int command);
 

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "dialog_input.h"
 #include "dialogkit_qt/qt_text.h"
@@ -63,6 +64,16 @@ void chooseRow(Surface& surface, int id, int row) {
 void chooseTab(Surface& surface, int id, int index) {
     QTabBar* bar = static_cast<qt::TabControlWidget*>(qt::widget(surface, id))->bar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    settle();
+}
+
+void chooseTreeItem(Surface& surface, int id, TreeItem item) {
+    auto* tree = static_cast<QTreeWidget*>(qt::widget(surface, id));
+    // The Qt backend's tree handles are the items themselves.
+    auto* row = reinterpret_cast<QTreeWidgetItem*>(item);
+    tree->scrollToItem(row);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualItemRect(row).center());
     settle();
 }
 

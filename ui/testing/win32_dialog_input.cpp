@@ -91,6 +91,16 @@ void chooseTab(Surface& surface, int id, int index) {
     testing::leftClick(tabs, middle(item));
 }
 
+void chooseTreeItem(Surface& surface, int id, TreeItem item) {
+    const HWND tree = win32::controlWindow(surface, id);
+    // The Win32 backend's tree handles are the platform's own items.
+    const auto row = reinterpret_cast<HTREEITEM>(item);
+    TreeView_EnsureVisible(tree, row);
+    RECT label{};
+    TreeView_GetItemRect(tree, row, &label, TRUE);
+    testing::leftClick(tree, middle(label));
+}
+
 void chooseMenuCommand(Surface& surface, int command) {
     // What the menu bar sends when the user picks an item.
     PostMessageW(win32::dialogWindow(surface), WM_COMMAND, MAKEWPARAM(command, 0), 0);
