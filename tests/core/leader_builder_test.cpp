@@ -32,7 +32,7 @@ Built build(const GenerationSettings& settings, std::deque<std::uint32_t> draws,
             std::deque<std::uint32_t> device = {}, std::int32_t type = kLand,
             std::int32_t id = 590000) {
     ScriptedRandom service;
-    service.draws = std::move(draws);
+    service.draws.assign(draws.begin(), draws.end());
     service.device = std::move(device);
     Built built;
     RandomSource random(service, nullptr);

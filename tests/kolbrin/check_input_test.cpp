@@ -13,14 +13,13 @@ namespace kolbrin {
 namespace {
 
 using testing::RecordingDialog;
-using testing::ScriptedRandom;
 using testing::utf8;
 
 class CheckInputTest : public ::testing::Test {
   protected:
     CompactSettings settings;
     RecordingDialog dialog;
-    ScriptedRandom random;
+    ScriptedRandom random{ScriptedRandom::Mode::Strict};
     CompactGeneration generation{
         settings, {dialog, dialog, dialog}, catalog::compactCatalog(), random, "Leaders.txt"};
 };

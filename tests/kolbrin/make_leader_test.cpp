@@ -16,7 +16,6 @@ namespace {
 using leadercore::LeaderRecord;
 using testing::kMaxValue;
 using testing::RecordingDialog;
-using testing::ScriptedRandom;
 using testing::utf8;
 using testing::valueFor;
 
@@ -36,7 +35,7 @@ class MakeLeaderTest : public ::testing::Test {
 
     CompactSettings settings;
     RecordingDialog dialog;
-    ScriptedRandom random;
+    ScriptedRandom random{ScriptedRandom::Mode::Strict};
     CompactGeneration generation{
         settings, {dialog, dialog, dialog}, catalog::compactCatalog(), random, "Leaders.txt"};
 };

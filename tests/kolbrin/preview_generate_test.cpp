@@ -18,8 +18,6 @@ namespace {
 
 using testing::kMaxValue;
 using testing::RecordingDialog;
-using testing::ScriptedRandom;
-using testing::TemporaryFolder;
 using testing::utf8;
 using testing::valueFor;
 
@@ -30,17 +28,17 @@ class RunTest : public ::testing::Test {
     RunTest() { settings.countryTag = u"ger"; }
 
     std::filesystem::path leaders() const { return folder.path() / "Leaders.txt"; }
-    std::string fileText() const { return testing::readBytes(leaders()); }
+    std::string fileText() const { return readBytes(leaders()); }
     std::size_t filesInFolder() const {
         return static_cast<std::size_t>(
             std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()));
     }
 
-    TemporaryFolder folder;
+    TempFolder folder;
     CompactSettings settings;
     RecordingDialog dialog;
-    ScriptedRandom random;
+    ScriptedRandom random{ScriptedRandom::Mode::Strict};
     CompactGeneration generation{settings,
                                  {dialog, dialog, dialog},
                                  catalog::compactCatalog(),
@@ -231,7 +229,7 @@ TEST_F(RunTest, ATagThatIsNoTagAfterTheTrimIsRefused) {
     };
     for (const Case& c : cases) {
         dialog.warnings.clear();
-        testing::writeBytes(leaders(), "previous");
+        writeBytes(leaders(), "previous");
         settings.countryTag = c.tag;
         settings.landCount = 1;
         EXPECT_EQ(generation.Generate(), RunOutcome::Refused) << c.what;
@@ -270,7 +268,7 @@ TEST_F(RunTest, TwoRunsBothStartAt590000AndAPreviewAfterShowsTheSeaRange) {
 }
 
 TEST_F(RunTest, RefusedGenerateWritesNothing) {
-    testing::writeBytes(leaders(), "previous");
+    writeBytes(leaders(), "previous");
     settings.requireKnownTag = 1;
     settings.countryTag = u"XYZ";
     settings.landCount = 5;
@@ -293,7 +291,7 @@ TEST_F(RunTest, WithoutTheTagCheckAnUnknownTagIsWrittenUpperCased) {
 // Writing up to that character and then stopping would leave half a file: nothing is
 // written, and the warning says why.
 TEST_F(RunTest, ATagCharacterAboveLatinOneRefusesTheRunBeforeAnythingIsWritten) {
-    testing::writeBytes(leaders(), "previous");
+    writeBytes(leaders(), "previous");
     settings.countryTag = u"中国";
     settings.landCount = 3;
     EXPECT_EQ(generation.Generate(), RunOutcome::Unrepresentable);
@@ -337,14 +335,14 @@ TEST_F(RunTest, AFileThatCannotBeCreatedStopsTheRunAfterTheTrim) {
 // cannot be created; the folder and what it holds stay as they were.
 TEST_F(RunTest, AFolderOfTheFilesNameIsRefusedBeforeAnyLeader) {
     std::filesystem::create_directory(leaders());
-    testing::writeBytes(leaders() / "inside", "kept");
+    writeBytes(leaders() / "inside", "kept");
     settings.landCount = 2;
     EXPECT_EQ(generation.Generate(), RunOutcome::CannotCreate);
     ASSERT_EQ(dialog.warnings.size(), 1u);
     EXPECT_EQ(utf8(dialog.warnings[0]), "Leaders.txt文件创建失败!\r\n文件：" + leaders().string() +
                                             "\r\n原因：这是一个文件夹，不是文件。");
     EXPECT_TRUE(std::filesystem::is_directory(leaders()));
-    EXPECT_EQ(testing::readBytes(leaders() / "inside"), "kept");
+    EXPECT_EQ(readBytes(leaders() / "inside"), "kept");
     EXPECT_EQ(filesInFolder(), 1u);
     EXPECT_EQ(random.taken(), 0u);
 }
@@ -356,7 +354,7 @@ constexpr rlim_t kTinyFileLimit = 100;
 // The file is written beside the target and renamed over it only when complete, so a write
 // failure (here the user's file size limit) leaves no half file and no temporary.
 TEST_F(RunTest, AWriteFailureIsReportedAndLeavesNoFileBehind) {
-    testing::writeBytes(leaders(), "previous");
+    writeBytes(leaders(), "previous");
     settings.landCount = 2;
     random.pushRepeated(0, 2 * kValuesPerLeader);
     RunOutcome outcome;
@@ -368,7 +366,7 @@ TEST_F(RunTest, AWriteFailureIsReportedAndLeavesNoFileBehind) {
     ASSERT_EQ(dialog.warnings.size(), 1u);
     EXPECT_EQ(utf8(dialog.warnings[0]), "写入 Leaders.txt 失败，原文件保持不变。\r\n文件：" +
                                             leaders().string() + "\r\n原因：文件太大。");
-    EXPECT_EQ(testing::readBytes(leaders()), "previous");
+    EXPECT_EQ(readBytes(leaders()), "previous");
     EXPECT_EQ(filesInFolder(), 1u);  // the temporary file is gone
     EXPECT_NE(utf8(settings.outputText), "文件生成成功！");
 }
@@ -389,7 +387,7 @@ TEST_F(RunTest, ARandomFailureDuringTheRunIsReportedPerValueAndTheRunGoesOn) {
 }
 
 TEST_F(RunTest, ARunReplacesThePreviousFileWhole) {
-    testing::writeBytes(leaders(), std::string(100000, 'x'));
+    writeBytes(leaders(), std::string(100000, 'x'));
     settings.landCount = 1;
     random.pushRepeated(0, kValuesPerLeader);
     EXPECT_EQ(generation.Generate(), RunOutcome::Completed);

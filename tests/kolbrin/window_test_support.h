@@ -43,7 +43,7 @@ class WindowTest : public ::testing::Test {
 
     dialogkit::testing::TestServices kit{iconTable()};
     ScriptedRandom random;
-    TemporaryFolder folder;
+    TempFolder folder;
     CMarvexDlg dialog{kit.services(catalog::compactCatalog()), random,
                       folder.path() / "Leaders.txt"};
 };

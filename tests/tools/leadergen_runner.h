@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #endif
 
-#include "../core/temp_folder.h"
+#include "temp_folder.h"
 
 struct LeadergenResult {
     int exitCode;

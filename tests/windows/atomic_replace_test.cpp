@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "../core/temp_folder.h"
 #include "atomic_file.h"
+#include "temp_folder.h"
 #include "temporary_names.h"
 #include "text_file.h"
 

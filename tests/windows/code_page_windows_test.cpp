@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "../core/temp_folder.h"
 #include "code_page.h"
+#include "temp_folder.h"
 #include "text_file.h"
 
 using namespace leadercore;
