@@ -41,18 +41,7 @@ class MarvexWindow : public ::testing::Test {
     QWidget* widget(int id) { return dialogkit::qt::widget(main(), id); }
     QWidget* pageWidget(int index, int id) { return dialogkit::qt::widget(page(index), id); }
 
-    // Replaces the text of an edit box as the user does: select all, type over it (or
-    // delete it), so the box never passes through an empty text on the way.
-    void retype(QWidget* edit, const QString& text) {
-        edit->setFocus();
-        if (text.isEmpty()) {
-            input::clearText(edit);
-        } else {
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            input::typeText(edit, text);
-        }
-        input::settle();
-    }
+    void retype(QWidget* edit, const QString& text) { input::retypeText(edit, text); }
     // Replaces the whole text at once through the clipboard.
     void paste(QWidget* edit, const QString& text) {
         edit->setFocus();

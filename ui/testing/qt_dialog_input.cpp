@@ -22,15 +22,7 @@ void click(Surface& surface, int id) {
 }
 
 void retype(Surface& surface, int id, std::u16string_view text) {
-    QWidget* edit = qt::widget(surface, id);
-    edit->setFocus();
-    if (text.empty()) {
-        testing::clearText(edit);
-    } else {
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        testing::typeText(edit, qt::toQString(text));
-    }
-    settle();
+    testing::retypeText(qt::widget(surface, id), qt::toQString(text));
 }
 
 void pressEnter(Surface& surface, int id) {

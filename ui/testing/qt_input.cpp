@@ -24,6 +24,17 @@ void clearText(QWidget* widget) {
     QTest::keyClick(widget, Qt::Key_Delete);
 }
 
+void retypeText(QWidget* edit, const QString& text) {
+    edit->setFocus();
+    if (text.isEmpty()) {
+        clearText(edit);
+    } else {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        typeText(edit, text);
+    }
+    settle();
+}
+
 void pressKey(QWidget* widget, Qt::Key key) {
     QTest::keyClick(widget, key);
 }

@@ -13,6 +13,9 @@ namespace dialogkit::testing {
 void typeText(QWidget* widget, const QString& text);
 // Selects all text of an edit box and deletes it, as the user would.
 void clearText(QWidget* widget);
+// Replaces an edit box's text as the user does: focus, select all, type over it (or delete
+// it), so the box never passes through an empty text on the way.
+void retypeText(QWidget* edit, const QString& text);
 // Presses and releases one key on the widget (Enter, Esc, arrows...).
 void pressKey(QWidget* widget, Qt::Key key);
 // A mouse click on a check box or option, near its indicator at the left edge.
