@@ -37,3 +37,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-session.sh.in ${CMAKE_BINARY_DIR}/
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE
                @ONLY)
+
+# Every program under Wine shares one display and one wineserver, so a window one test
+# program activates takes the keyboard focus from the windows of every other: the tests
+# that show windows hold this lock and run one at a time.
+set(LEADERS_WINE_WINDOW_LOCK wine_window_focus)

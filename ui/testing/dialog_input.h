@@ -13,6 +13,8 @@ namespace dialogkit::testing::user {
 void settle();
 // A mouse click on a push button, check box or option.
 void click(Surface& surface, int id);
+// A mouse click in the middle of a control, as the user clicks into an edit box.
+void clickInto(Surface& surface, int id);
 // Replaces an edit box's text as the user does: select all, type over it (or delete it),
 // so the box never passes through an empty text on the way.
 void retype(Surface& surface, int id, std::u16string_view text);
@@ -27,6 +29,8 @@ void chooseRow(Surface& surface, int id, int row);
 void chooseTab(Surface& surface, int id, int index);
 // A left click on tree item `item` (a handle the surface gave), as the user selects it.
 void chooseTreeItem(Surface& surface, int id, TreeItem item);
+// A right click on tree item `item`, which asks for the tree's context menu.
+void rightClickTreeItem(Surface& surface, int id, TreeItem item);
 // Chooses menu bar command `command`.
 void chooseMenuCommand(Surface& surface, int command);
 

@@ -1,5 +1,7 @@
 // The neutral input calls on the Qt backend: key and mouse events on the real widgets.
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -18,6 +20,11 @@ void settle() {
 
 void click(Surface& surface, int id) {
     testing::clickButton(qt::widget(surface, id));
+    settle();
+}
+
+void clickInto(Surface& surface, int id) {
+    testing::clickCenter(qt::widget(surface, id));
     settle();
 }
 
@@ -59,13 +66,31 @@ void chooseTab(Surface& surface, int id, int index) {
     settle();
 }
 
-void chooseTreeItem(Surface& surface, int id, TreeItem item) {
-    auto* tree = static_cast<QTreeWidget*>(qt::widget(surface, id));
+namespace {
+
+// The middle of a tree item's row, scrolled into view, in the tree's viewport.
+QPoint treeRowMiddle(QTreeWidget* tree, TreeItem item) {
     // The Qt backend's tree handles are the items themselves.
     auto* row = reinterpret_cast<QTreeWidgetItem*>(item);
     tree->scrollToItem(row);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      tree->visualItemRect(row).center());
+    return tree->visualItemRect(row).center();
+}
+
+}  // namespace
+
+void chooseTreeItem(Surface& surface, int id, TreeItem item) {
+    auto* tree = static_cast<QTreeWidget*>(qt::widget(surface, id));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, treeRowMiddle(tree, item));
+    settle();
+}
+
+void rightClickTreeItem(Surface& surface, int id, TreeItem item) {
+    auto* tree = static_cast<QTreeWidget*>(qt::widget(surface, id));
+    const QPoint at = treeRowMiddle(tree, item);
+    // Offscreen, a right button press is not turned into a menu request: send the request
+    // that press makes on a real screen.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &request);
     settle();
 }
 

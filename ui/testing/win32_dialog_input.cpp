@@ -15,6 +15,16 @@ POINT middle(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// The middle of a tree item's label, scrolled into view, in the tree's client area.
+POINT treeLabelMiddle(HWND tree, TreeItem item) {
+    // The Win32 backend's tree handles are the platform's own items.
+    const auto row = reinterpret_cast<HTREEITEM>(item);
+    TreeView_EnsureVisible(tree, row);
+    RECT label{};
+    TreeView_GetItemRect(tree, row, &label, TRUE);
+    return middle(label);
+}
+
 }  // namespace
 
 void settle() {
@@ -23,6 +33,13 @@ void settle() {
 
 void click(Surface& surface, int id) {
     testing::click(surface, id);
+}
+
+void clickInto(Surface& surface, int id) {
+    const HWND control = win32::controlWindow(surface, id);
+    RECT area{};
+    GetClientRect(control, &area);
+    testing::leftClick(control, middle(area));
 }
 
 void retype(Surface& surface, int id, std::u16string_view text) {
@@ -93,12 +110,12 @@ void chooseTab(Surface& surface, int id, int index) {
 
 void chooseTreeItem(Surface& surface, int id, TreeItem item) {
     const HWND tree = win32::controlWindow(surface, id);
-    // The Win32 backend's tree handles are the platform's own items.
-    const auto row = reinterpret_cast<HTREEITEM>(item);
-    TreeView_EnsureVisible(tree, row);
-    RECT label{};
-    TreeView_GetItemRect(tree, row, &label, TRUE);
-    testing::leftClick(tree, middle(label));
+    testing::leftClick(tree, treeLabelMiddle(tree, item));
+}
+
+void rightClickTreeItem(Surface& surface, int id, TreeItem item) {
+    const HWND tree = win32::controlWindow(surface, id);
+    testing::rightClick(tree, treeLabelMiddle(tree, item));
 }
 
 void chooseMenuCommand(Surface& surface, int command) {
