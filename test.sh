@@ -15,7 +15,8 @@ if [ "$preset" = windows ]; then
   ctest --preset windows -j "$(nproc)"
   exit
 fi
-scripts/install-deps.sh linux
+# lintian (the package checks) too, so that a new machine runs every test.
+scripts/install-deps.sh linux package
 scripts/build.sh "$preset"
 export QT_QPA_PLATFORM=offscreen
 ctest --preset "$preset" -j "$(nproc)"
