@@ -7,7 +7,7 @@
 # missing, with debootstrap, which takes a few minutes and downloads a minimal system)
 set -euo pipefail
 package="$(realpath "$1")"
-root="${2:-$(mktemp -d /tmp/marvex-package-root.XXXXXX)}"
+root="${2:-$(mktemp -d -t marvex-package-root.XXXXXX)}"
 mirror=http://deb.debian.org/debian
 # A window that is still up after this long has started.
 start_seconds=5
@@ -35,9 +35,8 @@ if ! { in_root apt-get update -qq &&
 fi
 in_root dpkg -s marvex | sed -n '/^Version/p'
 
-in_root sh -c 'rm -rf /tmp/work && mkdir /tmp/work && cd /tmp/work &&
-               leadergen --country GER --land 2 >/dev/null 2>&1 &&
-               grep -q "^590001 = {" /tmp/work/Leaders.txt' ||
+in_root sh -c 'cd "$(mktemp -d)" && leadergen --country GER --land 2 >/dev/null 2>&1 &&
+               grep -q "^590001 = {" Leaders.txt' ||
   fail "leadergen wrote no Leaders.txt into its working folder"
 echo "check-package: leadergen wrote Leaders.txt into its working folder"
 
