@@ -8,28 +8,13 @@
 #include <vector>
 
 #include "marvex_dialog_fixture.h"
+#include "text_lines.h"
 
 namespace marvex::testing {
 namespace {
 
 namespace user = dialogkit::testing::user;
 using Texts = std::vector<std::u16string>;
-
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
-    }
-    return lines;
-}
 
 TEST_F(MarvexDialog, ATypedTagAndCountsGenerateLeadersWithConsecutiveIds) {
     user::chooseTab(main(), ids::kTabs, 2);
@@ -41,7 +26,7 @@ TEST_F(MarvexDialog, ATypedTagAndCountsGenerateLeadersWithConsecutiveIds) {
     EXPECT_TRUE(fakes.prompter.boxes.empty());
     EXPECT_EQ(main().text(ids::kOutput), u"文件生成成功！");
     EXPECT_FALSE(main().isShown(ids::kProgress));
-    const std::string leaders = fileBytes(folder.path() / "Leaders.txt");
+    const std::string leaders = readBytes(folder.path() / "Leaders.txt");
     EXPECT_EQ(
         linesStartingWith(leaders, "5"),
         (std::vector<std::string>{"590000 = {\r", "590001 = {\r", "590002 = {\r", "590003 = {\r"}));
@@ -178,8 +163,8 @@ TEST_F(MarvexDialog, ThePresetFillsTheCountsAndTheCountryPage) {
 
 TEST_F(MarvexDialog, FileNewWritesTheProbeFilesIntoTheWorkingFolder) {
     user::chooseMenuCommand(main(), ids::kCmdNew);
-    EXPECT_NE(fileBytes(folder.path() / "4.xml").find("<root Property=\"15\">"), std::string::npos);
-    EXPECT_EQ(fileBytes(folder.path() / "out.txt"),
+    EXPECT_NE(readBytes(folder.path() / "4.xml").find("<root Property=\"15\">"), std::string::npos);
+    EXPECT_EQ(readBytes(folder.path() / "out.txt"),
               "name\r\nnext line \r\nname\r\n\r\nwa ng\r\nname\r\n\r\nli\r\n");
     EXPECT_TRUE(fakes.prompter.boxes.empty());
 }

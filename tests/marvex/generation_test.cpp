@@ -2,28 +2,13 @@
 #include <ostream>
 #include <sstream>
 
+#include "text_lines.h"
 #include "window_fixture.h"
 
 namespace marvex::testing {
 namespace {
 
 using Texts = std::vector<std::u16string>;
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
-    }
-    return lines;
-}
 
 class Generation : public MarvexWindow {
   protected:
@@ -48,7 +33,7 @@ TEST_F(Generation, GenerateWritesTheTypedCountsWithConsecutiveIds) {
     EXPECT_TRUE(fakes.prompter.boxes.empty());
     EXPECT_EQ(main().text(ids::kOutput), u"文件生成成功！");
     EXPECT_FALSE(main().isShown(ids::kProgress));
-    const std::string leaders = fileText(leadersFile());
+    const std::string leaders = readBytes(leadersFile());
     EXPECT_EQ(
         linesStartingWith(leaders, "5"),
         (std::vector<std::string>{"590000 = {\r", "590001 = {\r", "590002 = {\r", "590003 = {\r"}));

@@ -12,7 +12,6 @@
 namespace {
 
 namespace ids = kolbrin::ids;
-using programs::fileBytes;
 using programs::waitUntil;
 
 constexpr std::u16string_view kDone = u"文件生成成功！";
@@ -35,7 +34,7 @@ TEST(KolbrinProgram, ThePresetThenGenerateWritesThePresetsLeaders) {
     const HWND output = kolbrin.control(ids::kOutput);
     EXPECT_TRUE(waitUntil([&] { return kolbrin.text(output) == kDone; }));
 
-    const std::string leaders = fileBytes(work.path() / "Leaders.txt");
+    const std::string leaders = readBytes(work.path() / "Leaders.txt");
     EXPECT_EQ(occurrences(leaders, "\ttype = land\r\n"), kPresetCountPerType);
     EXPECT_EQ(occurrences(leaders, "\ttype = air\r\n"), kPresetCountPerType);
     EXPECT_EQ(occurrences(leaders, "\ttype = sea\r\n"), kPresetCountPerType);

@@ -8,23 +8,14 @@
 #include "marvex_ids.h"
 #include "program_driver.h"
 #include "temp_folder.h"
+#include "text_lines.h"
 
 namespace {
 
 namespace ids = marvex::ids;
-using programs::fileBytes;
 using programs::waitUntil;
 
 constexpr std::u16string_view kDone = u"文件生成成功！";
-
-std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
-    }
-    return lines;
-}
 
 class MarvexProgram : public ::testing::Test {
   protected:
@@ -42,7 +33,7 @@ TEST_F(MarvexProgram, WritesTheLeadersOfATypedTagAndCounts) {
     const HWND output = marvex.control(ids::kOutput);
     EXPECT_TRUE(waitUntil([&] { return marvex.text(output) == kDone; }));
 
-    const std::string leaders = fileBytes(work.path() / "Leaders.txt");
+    const std::string leaders = readBytes(work.path() / "Leaders.txt");
     EXPECT_EQ(
         linesStartingWith(leaders, "5"),
         (std::vector<std::string>{"590000 = {\r", "590001 = {\r", "590002 = {\r", "590003 = {\r"}));
@@ -56,10 +47,10 @@ TEST_F(MarvexProgram, WritesTheLeadersOfATypedTagAndCounts) {
 TEST_F(MarvexProgram, FileNewWritesTheProbeDocumentAndItsDump) {
     marvex.command(marvex.mainDialog(), ids::kCmdNew);
     EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(work.path() / "out.txt"); }));
-    EXPECT_EQ(fileBytes(work.path() / "4.xml"),
+    EXPECT_EQ(readBytes(work.path() / "4.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root Property=\"15\"><name ID=\"12\">wa "
               "ng</name><name ID=\"13\">li</name></root>");
-    EXPECT_EQ(fileBytes(work.path() / "out.txt"),
+    EXPECT_EQ(readBytes(work.path() / "out.txt"),
               "name\r\nnext line \r\nname\r\n\r\nwa ng\r\nname\r\n\r\nli\r\n");
 }
 

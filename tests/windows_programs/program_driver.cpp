@@ -67,13 +67,6 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     return true;
 }
 
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 RunningProgram::RunningProgram(const std::filesystem::path& program,
                                const std::filesystem::path& folder) {
     std::wstring commandLine = L"\"" + program.wstring() + L"\"";

@@ -42,6 +42,4 @@ class RunningProgram {
 bool waitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
-std::string fileBytes(const std::filesystem::path& path);
-
 }  // namespace programs
