@@ -13,16 +13,16 @@ say() { echo "run.sh: $*" >&2; }
 
 programs=(marvex kolbrin leadergen)
 "$here/scripts/install-deps.sh" linux >&2
-if [ ! -f "$bin/CMakeCache.txt" ]; then
-  say "first start: configuring and building Marvex, Kolbrin and leadergen into build/default"
-  say "(a few minutes; later starts only rebuild what changed)"
-  cmake --preset default -S "$here" >/dev/null
-fi
 # Only the programs, not the test suite. Ninja shows its progress on the terminal; a build
 # with nothing to do stays silent.
 if ! ninja -C "$bin" -n "${programs[@]}" 2>/dev/null | grep -q '^ninja: no work to do'; then
-  say "building ${programs[*]}"
-  cmake --build "$bin" --target "${programs[@]}" >&2
+  if [ -f "$bin/CMakeCache.txt" ]; then
+    say "building ${programs[*]}"
+  else
+    say "first start: configuring and building Marvex, Kolbrin and leadergen into build/default"
+    say "(a few minutes; later starts only rebuild what changed)"
+  fi
+  "$here/scripts/build.sh" default "${programs[@]}" >&2
 fi
 
 case "${1:-}" in

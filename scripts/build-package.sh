@@ -9,24 +9,15 @@ cd "$(dirname "$0")/.."
 bin=build/default
 
 scripts/install-deps.sh linux package
-if [ ! -f "$bin/CMakeCache.txt" ]; then
-  cmake --preset default >/dev/null
-fi
 # The programs and the package's documents; the test suite is not part of the package.
-cmake --build "$bin" --target marvex kolbrin leadergen package_documents
+scripts/build.sh default marvex kolbrin leadergen package_documents
 rm -f "$bin"/marvex_*.deb
 (cd "$bin" && cpack -G DEB >/dev/null)
 package="$(ls "$bin"/marvex_*.deb)"
 echo "build-package: $package"
 dpkg-deb --info "$package" | sed -n '/Depends/p'
-dpkg-deb --contents "$package" | awk '{print $6}'
-# Any finding of lintian is a fault of the package. (It frowns on root, which a build check
-# may well be.)
-if ! lintian --fail-on error,warning "$package" 2> >(grep -v 'root privileges' >&2); then
-  echo "build-package: lintian found problems (above)" >&2
-  exit 1
-fi
-echo "build-package: lintian finds nothing to complain about"
+# The test suite's check of the package, on this one: its files, dependencies and lintian.
+tests/packaging/package_test.sh "$bin" "$package"
 
 if [ "${1:-}" = --install-check ]; then
   scripts/check-package.sh "$package"

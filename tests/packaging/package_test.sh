@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Makes the Debian package of this build in a temporary folder and checks what it holds:
-# exactly the three programs, their desktop entries, icons and manual pages, the copyright
-# and changelog, the run-time dependencies Qt loads, and nothing lintian objects to.
-# Usage: package_test.sh BUILD_DIR
+# Checks what the Debian package of this build holds: exactly the three programs, their
+# desktop entries, icons and manual pages, the copyright and changelog, the run-time
+# dependencies Qt loads, and nothing lintian objects to. The package is made in a temporary
+# folder, or is the one given (scripts/build-package.sh gives the one it made).
+# Usage: package_test.sh BUILD_DIR [PACKAGE.deb]
 set -euo pipefail
 build="$1"
+package="${2:-}"
 command -v lintian >/dev/null || { echo "package_test: no lintian; skipped"; exit 77; }
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
 fail() { echo "package_test: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$out" -G DEB >/dev/null
-package="$(ls "$out"/marvex_*.deb)"
+if [ -z "$package" ]; then
+  out="$(mktemp -d)"
+  trap 'rm -rf "$out"' EXIT
+  cpack --config "$build/CPackConfig.cmake" -B "$out" -G DEB >/dev/null
+  package="$(ls "$out"/marvex_*.deb)"
+fi
 
 expected_files="./usr/bin/kolbrin
 ./usr/bin/leadergen
