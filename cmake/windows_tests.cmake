@@ -18,8 +18,7 @@ find_program(LEADERS_XVFB NAMES Xvfb NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(LEADERS_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 
 # Every test program runs in a virtual X display that the session script starts (the
-# dialog programs' windows need one); without a session there is none. Quiet, and Mono
-# and Gecko are never offered, so a fresh prefix asks nothing.
+# dialog programs' windows need one); without a session there is none.
 set(LEADERS_WINE_DISPLAY_FILE ${CMAKE_BINARY_DIR}/wine-display)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
