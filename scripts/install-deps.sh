@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, and only those that are missing, so that a
 # second run costs a few dpkg queries.
-# Usage: scripts/install-deps.sh [linux|windows|format|package]...
+# Usage: scripts/install-deps.sh [linux|windows|format|package|install-check]...
 set -euo pipefail
 
 linux_packages=(
@@ -22,19 +22,23 @@ windows_packages=(
   librsvg2-bin icoutils xvfb xauth fonts-wine fonts-wqy-microhei netpbm zip
 )
 
-# Checking the Debian package: its contents and its installation in a throw-away root.
-package_packages=(lintian debootstrap)
+# Checking the Debian package's contents (build-package.sh and the test suite), and its
+# installation in a throw-away root (check-package.sh).
+package_packages=(lintian)
+install_check_packages=(debootstrap)
 
 # The format check of CI: the same clang-format major version gives the same layout.
 format_packages=(clang-format git)
 
 wanted=()
+windows=""
 for target in "${@:-linux}"; do
   case "$target" in
     linux) wanted+=("${linux_packages[@]}") ;;
-    windows) wanted+=("${windows_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}"); windows=yes ;;
     format) wanted+=("${format_packages[@]}") ;;
     package) wanted+=("${package_packages[@]}") ;;
+    install-check) wanted+=("${install_check_packages[@]}") ;;
     *) echo "install-deps: unknown target '$target'" >&2; exit 2 ;;
   esac
 done
@@ -56,8 +60,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Debian builds pugixml for the host only: the cross build compiles Debian's source of it.
-for target in "${@:-linux}"; do
-  if [ "$target" = windows ]; then
-    "$(dirname "$0")/fetch-debian-source.sh" pugixml "$(dirname "$0")/../.cache/debian-sources/pugixml"
-  fi
-done
+if [ -n "$windows" ]; then
+  "$(dirname "$0")/fetch-debian-source.sh" pugixml "$(dirname "$0")/../.cache/debian-sources/pugixml"
+fi
