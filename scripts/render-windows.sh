@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws every window of Marvex.exe and Kolbrin.exe as Windows shows them, under Wine in a
 # virtual display, into docs/windows-*.png: the main windows on each tab, the About boxes
-# and the settings transfer dialog.
+# and the settings transfer dialog. The pictures are those the suite's render tests
+# (programs.render.*) draw into their build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows
@@ -9,14 +10,11 @@ scripts/build.sh windows
 build/windows/wine-session.sh start
 trap 'build/windows/wine-session.sh stop' EXIT
 
-pictures=$(mktemp -d)
-for render in marvex_render_win32 kolbrin_render_win32; do
-  (cd "$pictures" && "$OLDPWD/build/windows/wine-run.sh" \
-    "$OLDPWD/build/windows/tests/windows_programs/$render.exe" .)
-done
+pictures=build/windows/tests/windows_programs
+rm -f "$pictures"/windows-*.png
+ctest --preset windows -R '^programs\.render\.'
 # The render programs store their pixels uncompressed; the pictures kept are compressed.
-for picture in "$pictures"/*.png; do
+for picture in "$pictures"/windows-*.png; do
   pngtopnm "$picture" | pnmtopng -compression 9 >"docs/$(basename "$picture")"
 done
-rm -rf "$pictures"
 ls -l docs/windows-*.png
