@@ -15,9 +15,7 @@ namespace {
 // one, else the numbers the build wrote in (the same numbers the resource carries).
 std::u16string versionString() {
     using leadercore::decimalText;
-    const platform::FileVersionNumbers v =
-        platform::programFileVersion().value_or(platform::FileVersionNumbers{
-            kFileVersion.major, kFileVersion.minor, kFileVersion.build, kFileVersion.revision});
+    const platform::FileVersionNumbers v = platform::programFileVersion().value_or(kFileVersion);
     return decimalText(v[0]) + u"." + decimalText(v[1]) + u"." + decimalText(v[2]) + u"." +
            decimalText(v[3]);
 }
