@@ -1,5 +1,6 @@
 #include "about_dlg.h"
 
+#include "about_line.h"
 #include "catalog_numbers.h"
 #include "decimal_text.h"
 #include "dialog_templates.h"
@@ -37,15 +38,7 @@ bool CAboutDlg::onInitDialog() {
 
     versionText_ += versionString();
 
-    std::u16string part;
-    catalog().lookup(catalog::kAboutMakerName, part);
-    copyrightText_ += part + u" ";
-    part.clear();
-    catalog().lookup(catalog::kAboutMakerTag, part);
-    copyrightText_ += part + u" ";
-    part.clear();
-    catalog().lookup(catalog::kAboutCopyrightNote, part);
-    copyrightText_ += part;
+    copyrightText_ += catalog::aboutMakerLine(catalog());
 
     catalog().lookup(catalog::kAboutContactEmail, contactAddress_);
     s.setText(ids::kAboutLink, u"<a>" + contactAddress_ + u"</a>");
