@@ -1,5 +1,6 @@
 #include "about_dialog.h"
 
+#include "about_line.h"
 #include "catalog_numbers.h"
 #include "dialog_templates.h"
 #include "kolbrin_ids.h"
@@ -27,10 +28,7 @@ std::u16string aboutVersionText(const leadercore::StringCatalog& catalog) {
 }
 
 std::u16string aboutContactText(const leadercore::StringCatalog& catalog) {
-    return entry(catalog, catalog::kAboutMakerName) + u" " +
-           entry(catalog, catalog::kAboutMakerTag) + u" " +
-           entry(catalog, catalog::kAboutCopyrightNote) + u"\r\n" +
-           entry(catalog, catalog::kAboutContactEmail);
+    return catalog::aboutMakerLine(catalog) + u"\r\n" + entry(catalog, catalog::kAboutContactEmail);
 }
 
 CAboutDlg::CAboutDlg(const dialogkit::Services& services)

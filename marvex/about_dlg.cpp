@@ -1,5 +1,6 @@
 #include "about_dlg.h"
 
+#include "about_line.h"
 #include "catalog_numbers.h"
 #include "decimal_text.h"
 #include "dialog_templates.h"
@@ -15,9 +16,7 @@ namespace {
 // one, else the numbers the build wrote in (the same numbers the resource carries).
 std::u16string versionString() {
     using leadercore::decimalText;
-    const platform::FileVersionNumbers v =
-        platform::programFileVersion().value_or(platform::FileVersionNumbers{
-            kFileVersion.major, kFileVersion.minor, kFileVersion.build, kFileVersion.revision});
+    const platform::FileVersionNumbers v = platform::programFileVersion().value_or(kFileVersion);
     return decimalText(v[0]) + u"." + decimalText(v[1]) + u"." + decimalText(v[2]) + u"." +
            decimalText(v[3]);
 }
@@ -39,15 +38,7 @@ bool CAboutDlg::onInitDialog() {
 
     versionText_ += versionString();
 
-    std::u16string part;
-    catalog().lookup(catalog::kAboutMakerName, part);
-    copyrightText_ += part + u" ";
-    part.clear();
-    catalog().lookup(catalog::kAboutMakerTag, part);
-    copyrightText_ += part + u" ";
-    part.clear();
-    catalog().lookup(catalog::kAboutCopyrightNote, part);
-    copyrightText_ += part;
+    copyrightText_ += catalog::aboutMakerLine(catalog());
 
     catalog().lookup(catalog::kAboutContactEmail, contactAddress_);
     s.setText(ids::kAboutLink, u"<a>" + contactAddress_ + u"</a>");

@@ -1,9 +1,18 @@
 #include "music/music_command.h"
 
+#include <cstdint>
+
+#include "decimal_text.h"
 #include "music/initial_folder.h"
 #include "music/music_files_dialog.h"
 
 namespace marvex::music {
+
+std::u16string tooManyFilesMessage() {
+    return u"选取的文件太多！一次选取的文件夹和全部文件名合计不能超过" +
+           leadercore::decimalText(static_cast<std::int64_t>(kChooserBufferChars)) +
+           u"个字符。每次输出都会覆盖song.txt，请在一次选取中少选一些文件。";
+}
 
 std::u16string musicFilter() {
     return std::u16string(kFilterDescription) + u" (*." + std::u16string(kFilterExtension) +
@@ -24,8 +33,8 @@ void buildMusicFile(dialogkit::DialogBase& owner, const leadercore::MainDialogOp
     if (chosen.outcome != dialogkit::OpenFilesResult::Outcome::Chosen) {
         // A selection too big for the answer is not a cancel: the user did pick files.
         mainDialog.outputText = chosen.outcome == dialogkit::OpenFilesResult::Outcome::Failed
-                                    ? kTooManyFiles
-                                    : kNoFileChosen;
+                                    ? tooManyFilesMessage()
+                                    : std::u16string(kNoFileChosen);
         mainDialog.exchange.writeAll();
         return;
     }

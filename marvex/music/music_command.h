@@ -1,8 +1,10 @@
 #pragma once
 // Command 1800, "生成音乐文件": pick mp3 files, list them, write song.txt next to the
 // program. Cancellations are reported in the main dialog's output pane.
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "code_page.h"
 #include "dialogkit/dialog_base.h"
@@ -12,18 +14,16 @@ namespace marvex::music {
 
 inline constexpr std::u16string_view kNoFileChosen = u"未选取文件!";
 inline constexpr std::u16string_view kMusicCancelled = u"取消背景音乐文件生成!";
-// A pick too big for the chooser's answer. Picking in several goes would not help: every
-// output replaces song.txt, so the message names the limit one pick has to stay within,
-// kChooserBufferChars below.
-inline constexpr std::u16string_view kTooManyFiles =
-    u"选取的文件太多！一次选取的文件夹和全部文件名合计不能超过78301个字符。"
-    u"每次输出都会覆盖song.txt，请在一次选取中少选一些文件。";
 
 inline constexpr std::u16string_view kChooserTitle = u"请选择音乐文件";
 inline constexpr std::u16string_view kFilterDescription = u"HOI3音乐文件";
 inline constexpr std::u16string_view kFilterExtension = u"mp3";
 // The whole answer of the chooser, the folder and every name, has to fit in here.
 inline constexpr std::size_t kChooserBufferChars = 78301;
+// A pick too big for the chooser's answer. Picking in several goes would not help: every
+// output replaces song.txt, so the message names the limit one pick has to stay within,
+// kChooserBufferChars.
+std::u16string tooManyFilesMessage();
 
 // "%s (*.%s)|*.mp3||" with the description and the extension.
 std::u16string musicFilter();

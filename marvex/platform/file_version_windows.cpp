@@ -2,26 +2,22 @@
 // GetFileVersionInfoSizeW, GetFileVersionInfoW and VerQueryValueW.
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/file_version.h"
+#include "platform/program_path_windows.h"
 
 namespace marvex::platform {
 
-namespace {
-// The longest path Windows names at all.
-constexpr DWORD kLongestPath = 32768;
-}  // namespace
-
 std::optional<FileVersionNumbers> programFileVersion() {
-    std::vector<wchar_t> path(kLongestPath, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), kLongestPath);
-    if (length == 0 || length >= kLongestPath) return std::nullopt;
+    const std::wstring path = programPath();
+    if (path.empty()) return std::nullopt;
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(path.data(), &ignored);
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     if (size == 0) return std::nullopt;
     std::vector<unsigned char> resource(size);
-    if (!GetFileVersionInfoW(path.data(), 0, size, resource.data())) return std::nullopt;
+    if (!GetFileVersionInfoW(path.c_str(), 0, size, resource.data())) return std::nullopt;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixedSize = 0;
     if (!VerQueryValueW(resource.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize) ||

@@ -4,6 +4,7 @@ add_library(marvexplatform_windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/file_version_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_install_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_folder_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program_path_windows.cpp
 )
 target_include_directories(marvexplatform_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(marvexplatform_windows PUBLIC version PRIVATE leaders_warnings)

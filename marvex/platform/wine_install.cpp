@@ -26,18 +26,6 @@ bool isSeparator(char16_t c) {
     return c == u'\\' || c == u'/';
 }
 
-// Windows compares names without regard to case; letters outside ASCII are compared as
-// they are, which covers the folders the game and its installers create.
-char16_t foldAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-bool sameIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
-    return true;
-}
-
 // Only printable text names a folder; a NUL would even cut the value short on Windows.
 bool printable(std::u16string_view text) {
     for (char16_t c : text)
@@ -55,7 +43,9 @@ std::filesystem::path childIgnoringCase(const std::filesystem::path& folder,
     std::optional<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::filesystem::path candidate = entry.path().filename();
-        if (!sameIgnoringCase(candidate.u16string(), name)) continue;
+        // Windows finds folders without regard to case; ASCII case covers the folders the
+        // game and its installers create.
+        if (!sameIgnoringAsciiCase(candidate.u16string(), name)) continue;
         if (!found || candidate < *found) found = candidate;
     }
     return found ? folder / *found : exact;

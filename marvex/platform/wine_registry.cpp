@@ -1,6 +1,5 @@
 #include "platform/wine_registry.h"
 
-#include <cstdint>
 #include <streambuf>
 
 #include "utf.h"
@@ -42,14 +41,6 @@ LineRead readLine(std::streambuf& in, std::string& line) {
     return LineRead::Line;
 }
 
-// One strict UTF-8 sequence: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool decodeUtf8(std::string_view text, std::size_t& pos, std::uint32_t& codePoint) {
-    char32_t c = 0;
-    if (!leadercore::decodeUtf8At(text, pos, c)) return false;
-    codePoint = c;
-    return true;
-}
-
 int digitValue(char c, int base) {
     int value = -1;
     if (c >= '0' && c <= '9') value = c - '0';
@@ -59,21 +50,20 @@ int digitValue(char c, int base) {
 }
 
 // Reads up to `maxDigits` digits of `base`; false when there is not even one.
-bool readNumber(std::string_view text, std::size_t& pos, int base, int maxDigits,
-                std::uint32_t& value) {
+bool readNumber(std::string_view text, std::size_t& pos, int base, int maxDigits, char32_t& value) {
     value = 0;
     int digits = 0;
     while (digits < maxDigits && pos < text.size()) {
         const int digit = digitValue(text[pos], base);
         if (digit < 0) break;
-        value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
+        value = value * static_cast<char32_t>(base) + static_cast<char32_t>(digit);
         ++pos;
         ++digits;
     }
     return digits > 0;
 }
 
-std::uint32_t namedEscape(char c) {
+char32_t namedEscape(char c) {
     switch (c) {
         case 'a':
             return 0x07;
@@ -98,9 +88,10 @@ std::uint32_t namedEscape(char c) {
 
 // One character of quoted text at `pos`, escapes resolved. "\x" gives one UTF-16 unit, as
 // Wine writes every unit it escapes; an unknown escape stands for the character itself.
-bool decodeCharacter(std::string_view text, std::size_t& pos, std::uint32_t& c) {
+bool decodeCharacter(std::string_view text, std::size_t& pos, char32_t& c) {
     if (text[pos] != '\\') {
-        if (static_cast<unsigned char>(text[pos]) >= 0x80) return decodeUtf8(text, pos, c);
+        if (static_cast<unsigned char>(text[pos]) >= 0x80)
+            return leadercore::decodeUtf8At(text, pos, c);
         c = static_cast<unsigned char>(text[pos++]);
         return true;
     }
@@ -108,12 +99,12 @@ bool decodeCharacter(std::string_view text, std::size_t& pos, std::uint32_t& c) 
     const char e = text[pos];
     if (e == 'x') return readNumber(text, ++pos, 16, kMaxHexDigits, c);
     if (e >= '0' && e <= '7') return readNumber(text, pos, 8, kMaxOctalDigits, c);
-    if (const std::uint32_t named = namedEscape(e); named != 0) {
+    if (const char32_t named = namedEscape(e); named != 0) {
         ++pos;
         c = named;
         return true;
     }
-    if (static_cast<unsigned char>(e) >= 0x80) return decodeUtf8(text, pos, c);
+    if (static_cast<unsigned char>(e) >= 0x80) return leadercore::decodeUtf8At(text, pos, c);
     c = static_cast<unsigned char>(e);
     ++pos;
     return true;
@@ -140,24 +131,13 @@ bool decodeQuoted(std::string_view text, std::size_t& pos, char close, std::size
             ++pos;
             return wellPaired(out);
         }
-        std::uint32_t c = 0;
+        char32_t c = 0;
         if (!decodeCharacter(text, pos, c)) return false;
         const std::size_t units = c > 0xFFFF ? 2 : 1;
         if (out.size() + units > budget) return false;
         leadercore::putUtf16(c, [&out](char16_t unit) { out.push_back(unit); });
     }
     return false;
-}
-
-char16_t foldAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
-}
-
-bool sameName(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
-    return true;
 }
 
 bool onlyBlanks(std::string_view text) {
@@ -175,7 +155,8 @@ ValueLine readValueLine(std::string_view line, std::u16string_view valueName, st
     std::size_t pos = 1;
     std::u16string name;
     // A name longer than ours cannot match, so the budget is our name's length.
-    if (!decodeQuoted(line, pos, '"', valueName.size(), name) || !sameName(name, valueName))
+    if (!decodeQuoted(line, pos, '"', valueName.size(), name) ||
+        !sameIgnoringAsciiCase(name, valueName))
         return result;
     if (pos >= line.size() || line[pos] != '=') return result;
     result.named = true;
@@ -195,10 +176,22 @@ ValueLine readValueLine(std::string_view line, std::u16string_view valueName, st
 bool isTargetKey(std::string_view line, std::u16string_view keyPath) {
     std::size_t pos = 1;
     std::u16string name;
-    return decodeQuoted(line, pos, ']', keyPath.size(), name) && sameName(name, keyPath);
+    return decodeQuoted(line, pos, ']', keyPath.size(), name) &&
+           sameIgnoringAsciiCase(name, keyPath);
+}
+
+char16_t foldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
 }  // namespace
+
+bool sameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
+    return true;
+}
 
 std::optional<std::u16string> readStringValue(std::istream& file, std::u16string_view keyPath,
                                               std::u16string_view valueName, std::size_t budget) {

@@ -19,6 +19,10 @@ inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 // A prefix's system.reg holds a few megabytes; a file far past this is not one to search.
 inline constexpr std::uint64_t kMaxRegistryFileBytes = 256ull * 1024 * 1024;
 
+// Names compared as the registry and Windows' file names compare them: ASCII letters
+// without regard to case, every other character as it is.
+bool sameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
+
 // The string data of `valueName` under `keyPath` (backslash-separated, relative to the
 // file's root, compared without regard to ASCII case, as the registry compares names).
 // Nothing when the file is not a registry file, the key or value is missing, the value is

@@ -1,9 +1,10 @@
 #include "xml_probe/well_formed.h"
 
-#include <cstdint>
 #include <string_view>
 
 #include <pugixml.hpp>
+
+#include "utf.h"
 
 namespace marvex::xml_probe {
 
@@ -14,39 +15,12 @@ namespace {
 constexpr unsigned kCheckOptions =
     (pugi::parse_full & ~pugi::parse_escapes) | pugi::parse_ws_pcdata | pugi::parse_fragment;
 constexpr std::string_view kNamedReferences[] = {"amp;", "lt;", "gt;", "quot;", "apos;"};
-constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
 constexpr int kMaxReferenceDigits = 8;
 
 // The characters XML 1.0 allows in a document.
-bool isXmlChar(std::uint32_t c) {
+bool isXmlChar(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= kLastCodePoint);
-}
-
-// Strict UTF-8, one code point from `pos` on.
-bool nextCodePoint(std::string_view text, std::size_t& pos, std::uint32_t& c) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    int more = 0;
-    std::uint32_t minimum = 0;
-    if (lead < 0x80) {
-        c = lead;
-        return true;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        more = 1, c = lead & 0x1Fu, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        more = 2, c = lead & 0x0Fu, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        more = 3, c = lead & 0x07u, minimum = 0x10000;
-    } else {
-        return false;
-    }
-    for (; more > 0; --more) {
-        if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80)
-            return false;
-        c = (c << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3Fu);
-    }
-    return c >= minimum && c <= kLastCodePoint && !(c >= 0xD800 && c <= 0xDFFF);
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= leadercore::kLastCodePoint);
 }
 
 // "&#10;", "&#x41;" or a named reference at `pos` (just after the '&').
@@ -61,7 +35,7 @@ bool validReference(std::string_view text, std::size_t& pos) {
     ++pos;
     const bool hex = pos < text.size() && text[pos] == 'x';
     if (hex) ++pos;
-    std::uint32_t value = 0;
+    char32_t value = 0;
     int digits = 0;
     for (; pos < text.size() && text[pos] != ';'; ++pos, ++digits) {
         const char d = text[pos];
@@ -70,7 +44,7 @@ bool validReference(std::string_view text, std::size_t& pos) {
         if (hex && d >= 'a' && d <= 'f') digit = d - 'a' + 10;
         if (hex && d >= 'A' && d <= 'F') digit = d - 'A' + 10;
         if (digit < 0 || digits >= kMaxReferenceDigits) return false;
-        value = value * (hex ? 16u : 10u) + static_cast<std::uint32_t>(digit);
+        value = value * (hex ? 16u : 10u) + static_cast<char32_t>(digit);
     }
     if (digits == 0 || pos >= text.size()) return false;
     ++pos;
@@ -86,8 +60,8 @@ bool validText(std::string_view text, bool withReferences) {
             if (!validReference(text, pos)) return false;
             continue;
         }
-        std::uint32_t c = 0;
-        if (!nextCodePoint(text, pos, c) || !isXmlChar(c)) return false;
+        char32_t c = 0;
+        if (!leadercore::decodeUtf8At(text, pos, c) || !isXmlChar(c)) return false;
     }
     return true;
 }
