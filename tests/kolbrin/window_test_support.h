@@ -42,7 +42,7 @@ class WindowTest : public ::testing::Test {
     }
 
     dialogkit::testing::TestServices kit{iconTable()};
-    ScriptedRandom random;
+    StrictScriptedRandom random;
     TempFolder folder;
     CMarvexDlg dialog{kit.services(catalog::compactCatalog()), random,
                       folder.path() / "Leaders.txt"};
