@@ -3,9 +3,6 @@
 // read-only folder (POSIX modes).
 // The behaviour both backends share is in the dialogs suite.
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <QHelpEvent>
 #include <QPlainTextEdit>
@@ -19,6 +16,7 @@
 
 #include "catalogs.h"
 #include "icon_resources.h"
+#include "machine_faults.h"
 #include "marvex_ids.h"
 #include "music/music_files_dialog.h"
 #include "temp_folder.h"
@@ -126,15 +124,24 @@ INSTANTIATE_TEST_SUITE_P(MusicFiles, NameTips,
                          [](const auto& info) { return std::string(info.param.what); });
 
 #ifndef _WIN32
+// Root writes into read-only folders, so the click's write runs as the unprivileged user; in
+// this process, as it answers through the window.
 TEST_F(MusicFilesDialog, ReadOnlyFolderWarnsErrorAndKeepsThePreviousFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
     writeBytes(songFile(), "previous");
+    machine_faults::handToNobody(folder.path());
     std::filesystem::permissions(
         folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     openTwoFiles();
-    click(ids::kMusicOutputFile);
+    {
+        const machine_faults::ActingAsNobody nobody;
+        click(ids::kMusicOutputFile);
+    }
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(fakes.prompter.texts(), std::vector<std::u16string>{u"error!"});
+    // The dialog's own text first, then the file and why it could not be written.
+    EXPECT_EQ(
+        fakes.prompter.texts(),
+        std::vector<std::u16string>{u"error!\r\n文件：" + programFolder +
+                                    u"song.txt\r\n原因：没有写入权限（文件或文件夹为只读）。"});
     EXPECT_EQ(readBytes(songFile()), "previous");
     EXPECT_FALSE(surface().endResult().has_value());
 }
