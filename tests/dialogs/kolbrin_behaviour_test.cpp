@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "dialog_fixtures/kolbrin_dialog_fixture.h"
 #include "dialogkit/data_exchange.h"
-#include "kolbrin_dialog_fixture.h"
 #include "system_random.h"
 #include "text_lines.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kolbrin_dialog_fixture.h"
+#include "dialog_fixtures/kolbrin_dialog_fixture.h"
 #include "run_texts.h"
 #include "scripted_random.h"
 

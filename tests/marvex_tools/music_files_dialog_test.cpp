@@ -14,55 +14,27 @@
 #include <string>
 #include <vector>
 
-#include "catalogs.h"
-#include "icon_resources.h"
+#include "dialog_fixtures/music_files_fixture.h"
 #include "machine_faults.h"
 #include "marvex_ids.h"
-#include "music/music_files_dialog.h"
-#include "temp_folder.h"
-#include "test_services.h"
 #include "tool_window_support.h"
 
 namespace marvex::testing {
 namespace {
 
 namespace input = dialogkit::testing;
-using leadercore::CodePage;
-using music::CMusicFiles;
 
-class MusicFilesDialog : public ::testing::Test {
+// The tree and the buttons as Qt widgets.
+class MusicFilesDialog : public MusicFilesFixture {
   protected:
-    void create(const std::vector<std::u16string>& paths, CodePage page = CodePage::Latin1) {
-        dialog = std::make_unique<CMusicFiles>(fakes.services(catalog::fullCatalog()), page);
-        dialog->fillNames(paths);
-        dialog->setFolder(programFolder);
-        dialog->create();
-    }
-    void show() {
-        dialog->surface().showWindow(true);
-        input::settle();
-    }
-    void open(const std::vector<std::u16string>& paths, CodePage page = CodePage::Latin1) {
-        create(paths, page);
-        show();
-    }
-    void openTwoFiles() { open({u"/games/music/battle.mp3", u"/games/music/peace.mp3"}); }
-
-    dialogkit::Surface& surface() { return dialog->surface(); }
     QWidget* widget(int id) { return dialogkit::qt::widget(surface(), id); }
     QTreeWidget* tree() { return treeWidget(surface(), ids::kMusicTree); }
     QTreeWidgetItem* top() { return tree()->topLevelItem(0); }
     QTreeWidgetItem* file(int index) { return top()->child(index); }
-    std::filesystem::path songFile() const { return folder.path() / "song.txt"; }
     void click(int id) {
         input::clickCenter(widget(id));
         input::settle();
     }
-
-    dialogkit::testing::TestServices fakes{iconTable()};
-    TempFolder folder;
-    std::u16string programFolder = folder.path().u16string() + u"/";
-    std::unique_ptr<CMusicFiles> dialog;
 };
 
 TEST_F(MusicFilesDialog, ShownTheTreeSelectsItsFirstItemAndShowsItsHint) {
