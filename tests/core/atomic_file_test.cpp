@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "atomic_file.h"
+#include "machine_faults.h"
 #include "temp_folder.h"
 #include "text_file.h"
 
@@ -86,16 +84,22 @@ TEST(AtomicFile, LargeFilesCommitOrDiscardWhileSyncedAlongTheWay) {
 // A Windows folder's read-only flag does not stop new files; the Windows suite refuses
 // the replace another way.
 #ifndef _WIN32
+// Root writes into read-only folders, so the writer runs as the unprivileged user.
 TEST(AtomicFile, ReadOnlyFolderRefusesOpenAndKeepsTheFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
     TempFolder folder;
     const auto target = folder.path() / "Leaders.txt";
     writeBytes(target, "old");
+    machine_faults::handToNobody(folder.path());
     std::filesystem::permissions(
         folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    AtomicFileWriter file(target);
-    EXPECT_FALSE(file.open());
-    EXPECT_FALSE(file.error().empty());
+    constexpr int kOpened = 1;
+    constexpr int kNoError = 2;
+    const int outcome = machine_faults::runAsNobody([&] {
+        AtomicFileWriter file(target);
+        return (file.open() ? kOpened : 0) | (file.error().empty() ? kNoError : 0);
+    });
+    EXPECT_EQ(outcome & kOpened, 0);
+    EXPECT_EQ(outcome & kNoError, 0);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(readBytes(target), "old");
 }

@@ -6,6 +6,7 @@
 #include "catalogs.h"
 #include "fake_dialog.h"
 #include "generation_run.h"
+#include "machine_faults.h"
 #include "scripted_random.h"
 #include "system_random.h"
 #include "temp_folder.h"
@@ -351,22 +352,15 @@ TEST_F(GenerationRunTest, FailedRandomDrawsAreReportedAndTheRunGoesOn) {
 }
 
 #ifdef __linux__
-#include <signal.h>
-#include <sys/resource.h>
-
 // A disk that fills up in mid-run: the file-size limit makes the second block's write fail.
 TEST_F(GenerationRunTest, WriteFailureInMidRunKeepsThePreviousFile) {
     writeBytes(leadersFile(), "previous");
     counts(20000, 0, 0);  // about 4 MB of entries
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1 << 20;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const RunOutcome outcome = generate();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
+    RunOutcome outcome{};
+    {
+        const machine_faults::FileSizeLimit limit(1 << 20);
+        outcome = generate();
+    }
 
     EXPECT_EQ(outcome, RunOutcome::WriteFailed);
     EXPECT_EQ(leaders(), "previous");

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -63,8 +62,7 @@ void answerChooser(const std::wstring& names) {
 class FileChooser : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* name : {"battle.mp3", "peace.mp3"})
-            std::ofstream(folder.path() / name) << "x";
+        for (const char* name : {"battle.mp3", "peace.mp3"}) writeBytes(folder.path() / name, "x");
     }
 
     dialogkit::OpenFilesResult choose(std::size_t bufferChars) {

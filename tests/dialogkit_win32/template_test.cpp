@@ -149,6 +149,14 @@ TEST_F(TemplateBuilder, ThePopupIsAModalFrameWithCaptionAndSystemMenuInTheTempla
     ReleaseDC(nullptr, screen);
 }
 
+// A fixed frame: no minimise or maximise box, and no border to resize it by.
+TEST_F(TemplateBuilder, ThePopupsFrameIsFixed) {
+    const LONG style = styleOf(win32::dialogWindow(*surface));
+    EXPECT_EQ(style & WS_MINIMIZEBOX, 0);
+    EXPECT_EQ(style & WS_MAXIMIZEBOX, 0);
+    EXPECT_EQ(style & WS_THICKFRAME, 0);
+}
+
 TEST_F(TemplateBuilder, BuildsTheMenuBarWithGrayedItems) {
     EXPECT_NE(GetMenu(win32::dialogWindow(*surface)), nullptr);
     EXPECT_TRUE(surface->hasMenuItem(sample::kMenuNew));

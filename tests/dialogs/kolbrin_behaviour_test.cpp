@@ -3,12 +3,12 @@
 // out. The same cases hold on the Qt and the Win32 backend.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
+#include "dialog_fixtures/kolbrin_dialog_fixture.h"
 #include "dialogkit/data_exchange.h"
-#include "kolbrin_dialog_fixture.h"
 #include "system_random.h"
+#include "text_lines.h"
 
 namespace kolbrin {
 namespace {
@@ -17,14 +17,8 @@ using namespace ids;
 namespace user = dialogkit::testing::user;
 using Texts = std::vector<std::string>;
 
-constexpr std::ptrdiff_t kPresetCountPerType = 100;
+constexpr std::size_t kPresetCountPerType = 100;
 constexpr int kSliderSteps = 6;
-
-std::ptrdiff_t occurrences(const std::string& text, const std::string& what) {
-    std::ptrdiff_t count = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-    return count;
-}
 
 class KolbrinDialog : public testing::KolbrinDialogTest<leadercore::SystemRandom> {};
 
@@ -98,9 +92,9 @@ TEST_F(KolbrinDialog, ThePresetThenGenerateWritesItsLeaders) {
     user::click(main(), kGenerate);
     EXPECT_EQ(main().text(kOutput), u"文件生成成功！");
     const std::string leaders = readBytes(leadersFile());
-    EXPECT_EQ(occurrences(leaders, "\ttype = land\r\n"), kPresetCountPerType);
-    EXPECT_EQ(occurrences(leaders, "\ttype = air\r\n"), kPresetCountPerType);
-    EXPECT_EQ(occurrences(leaders, "\ttype = sea\r\n"), kPresetCountPerType);
+    EXPECT_EQ(linesStartingWith(leaders, "\ttype = land\r").size(), kPresetCountPerType);
+    EXPECT_EQ(linesStartingWith(leaders, "\ttype = air\r").size(), kPresetCountPerType);
+    EXPECT_EQ(linesStartingWith(leaders, "\ttype = sea\r").size(), kPresetCountPerType);
 }
 
 TEST_F(KolbrinDialog, EnterOnAFocusedPushButtonPressesThatButtonInsteadOfThePreset) {

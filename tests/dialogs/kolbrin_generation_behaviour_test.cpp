@@ -6,23 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "kolbrin_dialog_fixture.h"
-#include "kolbrin_scripted_random.h"
+#include "dialog_fixtures/kolbrin_dialog_fixture.h"
 #include "run_texts.h"
+#include "scripted_random.h"
 
 namespace kolbrin {
 namespace {
 
 using namespace ids;
 namespace user = dialogkit::testing::user;
-using testing::kMaxValue;
-using testing::valueFor;
 using Texts = std::vector<std::string>;
 
 // Random values one leader of the compact generator takes.
 constexpr std::size_t kDrawsPerLeader = 5;
 
-class KolbrinGeneration : public testing::KolbrinDialogTest<testing::ScriptedRandom> {
+class KolbrinGeneration : public testing::KolbrinDialogTest<StrictScriptedRandom> {
   protected:
     std::string fileText() const { return readBytes(leadersFile()); }
 };

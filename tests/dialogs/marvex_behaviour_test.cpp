@@ -2,11 +2,11 @@
 // cases hold on the Qt and the Win32 backend.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "catalog_numbers.h"
 #include "marvex_dialog_fixture.h"
 #include "text_lines.h"
 
@@ -94,6 +94,39 @@ TEST_F(MarvexDialog, LettersInACountBoxWarnOnSaveAndTheClosingLoadRestoresThem) 
     EXPECT_EQ(main().focusedControl(), ids::kAirCount);
 }
 
+// The failed save does not stop the command: it goes on with the counts the members kept,
+// and its closing load puts them back into the boxes.
+TEST_F(MarvexDialog, GenerateWithLettersInACountBoxWarnsAndRunsWithTheKeptCounts) {
+    user::chooseTab(main(), ids::kTabs, 2);
+    user::retype(page(2), ids::kCountryTag, u"ger");
+    user::retype(main(), ids::kLandCount, u"2");
+    user::retype(main(), ids::kAirCount, u"abc");
+    user::retype(main(), ids::kSeaCount, u"3");
+    user::click(main(), ids::kGenerate);
+    EXPECT_EQ(fakes.prompter.texts(), Texts{u"请输入一个整数。"});
+    EXPECT_EQ(main().text(ids::kOutput), u"文件生成成功！");
+    // The land count before the bad box was taken; air and sea kept their 0.
+    const std::string leaders = readBytes(folder.path() / "Leaders.txt");
+    EXPECT_EQ(linesStartingWith(leaders, "5"),
+              (std::vector<std::string>{"590000 = {\r", "590001 = {\r"}));
+    EXPECT_EQ(linesStartingWith(leaders, "\ttype"),
+              (std::vector<std::string>{"\ttype = land\r", "\ttype = land\r"}));
+    EXPECT_EQ(main().text(ids::kLandCount), u"2");
+    EXPECT_EQ(main().text(ids::kAirCount), u"0");
+    EXPECT_EQ(main().text(ids::kSeaCount), u"0");
+}
+
+TEST_F(MarvexDialog, PreviewWithLettersInACountBoxWarnsAndShowsTheLeader) {
+    user::chooseTab(main(), ids::kTabs, 2);
+    user::retype(page(2), ids::kCountryTag, u"ger");
+    user::retype(main(), ids::kLandCount, u"zwei");
+    user::click(main(), ids::kPreview);
+    EXPECT_EQ(fakes.prompter.texts(), Texts{u"请输入一个整数。"});
+    EXPECT_EQ(main().text(ids::kOutput).rfind(u"0 = {\r\n", 0), 0u);
+    EXPECT_EQ(main().text(ids::kLandCount), u"0");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Leaders.txt"));
+}
+
 TEST_F(MarvexDialog, EnterInACountBoxDoesNothingAndEscapeCloses) {
     user::retype(main(), ids::kSeaCount, u"5");
     user::pressEnter(main(), ids::kSeaCount);
@@ -117,6 +150,11 @@ TEST_F(MarvexDialog, ExitButtonAndMenuEndTheDialog) {
     EXPECT_EQ(main().endResult(), dialogkit::kIdCancel);
     main().showWindow(true);
     user::chooseMenuCommand(main(), ids::kCmdExit);
+    EXPECT_EQ(main().endResult(), dialogkit::kIdCancel);
+}
+
+TEST_F(MarvexDialog, TheCloseBoxEndsTheDialog) {
+    user::closeWindow(main());
     EXPECT_EQ(main().endResult(), dialogkit::kIdCancel);
 }
 
@@ -169,13 +207,43 @@ TEST_F(MarvexDialog, FileNewWritesTheProbeFilesIntoTheWorkingFolder) {
     EXPECT_TRUE(fakes.prompter.boxes.empty());
 }
 
+// What the About box shows, read while it is open.
+struct AboutTexts {
+    std::u16string version, copyright, link;
+};
+
+AboutTexts aboutTextsOf(dialogkit::Surface& about) {
+    return {about.text(ids::kAboutVersion), about.text(ids::kAboutCopyright),
+            about.text(ids::kAboutLink)};
+}
+
 TEST_F(MarvexDialog, TheAboutCommandShowsTheFileVersion) {
-    std::u16string version;
-    fakes.modal.queueDialog(
-        [&version](dialogkit::Surface& about) { version = about.text(ids::kAboutVersion); });
+    AboutTexts seen;
+    fakes.modal.queueDialog([&seen](dialogkit::Surface& about) { seen = aboutTextsOf(about); });
     user::chooseMenuCommand(main(), ids::kCmdAbout);
     EXPECT_EQ(fakes.modal.dialogTitles.size(), 1u);
-    EXPECT_NE(version.find(u"1.5.5.39"), std::u16string::npos);
+    EXPECT_EQ(seen.version, u"1.5.5.39");
+    std::u16string name, tag, note, address;
+    catalog::fullCatalog().lookup(catalog::kAboutMakerName, name);
+    catalog::fullCatalog().lookup(catalog::kAboutMakerTag, tag);
+    catalog::fullCatalog().lookup(catalog::kAboutCopyrightNote, note);
+    catalog::fullCatalog().lookup(catalog::kAboutContactEmail, address);
+    EXPECT_EQ(seen.copyright, name + u" " + tag + u" " + note);
+    // The link shows the bare address; the mail target is the link's, not its text.
+    EXPECT_EQ(seen.link, u"<a>" + address + u"</a>");
+}
+
+// Each opening is a fresh box: the version is not appended to the last one's.
+TEST_F(MarvexDialog, TheAboutBoxOpenedAgainShowsTheVersionOnce) {
+    std::vector<std::u16string> versions;
+    for (int opening = 0; opening < 2; ++opening) {
+        fakes.modal.queueDialog([&versions](dialogkit::Surface& about) {
+            versions.push_back(aboutTextsOf(about).version);
+        });
+        user::chooseMenuCommand(main(), ids::kCmdAbout);
+    }
+    EXPECT_EQ(fakes.modal.dialogTitles.size(), 2u);
+    EXPECT_EQ(versions, (Texts{u"1.5.5.39", u"1.5.5.39"}));
 }
 
 TEST_F(MarvexDialog, TheExportCommandOpensTheTransferDialogAndChangesNothing) {

@@ -10,13 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "backend_services.h"
-#include "catalogs.h"
+#include "dialog_fixtures/music_files_fixture.h"
 #include "dialog_input.h"
-#include "icon_resources.h"
 #include "marvex_ids.h"
-#include "music/music_files_dialog.h"
-#include "temp_folder.h"
 
 namespace marvex::testing {
 namespace {
@@ -24,32 +20,15 @@ namespace {
 namespace user = dialogkit::testing::user;
 using dialogkit::TreeItem;
 using leadercore::CodePage;
-using music::CMusicFiles;
 
 std::string songBlock(const std::string& name) {
     return "song = {\r\n\t\tname = \"" + name +
            "\"\r\n\r\n\t\tchance = {\r\n\t\t\tmodifier = {\r\n\t\t\t}\r\n\t\t}\r\n}\r\n";
 }
 
-class MusicFiles : public ::testing::Test {
+// The tree walked through the neutral calls.
+class MusicFiles : public MusicFilesFixture {
   protected:
-    void create(const std::vector<std::u16string>& paths, CodePage page = CodePage::Latin1) {
-        dialog = std::make_unique<CMusicFiles>(fakes.services(catalog::fullCatalog()), page);
-        dialog->fillNames(paths);
-        dialog->setFolder(programFolder);
-        dialog->create();
-    }
-    void show() {
-        dialog->surface().showWindow(true);
-        user::settle();
-    }
-    void open(const std::vector<std::u16string>& paths, CodePage page = CodePage::Latin1) {
-        create(paths, page);
-        show();
-    }
-    void openTwoFiles() { open({u"/games/music/battle.mp3", u"/games/music/peace.mp3"}); }
-
-    dialogkit::Surface& surface() { return dialog->surface(); }
     TreeItem top() { return surface().treeChild(ids::kMusicTree, dialogkit::kTreeRoot); }
     TreeItem file(int index) {
         TreeItem item = surface().treeChild(ids::kMusicTree, top());
@@ -64,12 +43,6 @@ class MusicFiles : public ::testing::Test {
     }
     void choose(TreeItem item) { user::chooseTreeItem(surface(), ids::kMusicTree, item); }
     std::u16string factorText() { return surface().text(ids::kFactorCode); }
-    std::filesystem::path songFile() const { return folder.path() / "song.txt"; }
-
-    dialogkit::testing::BackendServices fakes{iconTable()};
-    TempFolder folder;
-    std::u16string programFolder = folder.path().u16string() + u"/";
-    std::unique_ptr<CMusicFiles> dialog;
 };
 
 TEST_F(MusicFiles, StartsWithItsTextsAndTheTreeOfBareNames) {

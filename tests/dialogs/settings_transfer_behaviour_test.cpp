@@ -7,34 +7,17 @@
 #include <ostream>
 #include <string>
 
-#include "backend_services.h"
-#include "catalogs.h"
+#include "dialog_fixtures/settings_transfer_fixture.h"
 #include "dialog_input.h"
-#include "icon_resources.h"
 #include "marvex_ids.h"
-#include "settings_transfer/settings_transfer_dialog.h"
 
 namespace marvex::testing {
 namespace {
 
 namespace user = dialogkit::testing::user;
-using settings_transfer::CSETTINGS;
 using settings_transfer::TransferMode;
 
-class SettingsTransfer : public ::testing::Test {
-  protected:
-    void open(TransferMode mode) {
-        dialog = std::make_unique<CSETTINGS>(fakes.services(catalog::fullCatalog()), mode);
-        dialog->create();
-        dialog->surface().showWindow(true);
-        user::settle();
-    }
-    dialogkit::Surface& surface() { return dialog->surface(); }
-    std::u16string result() { return surface().text(ids::kTransferResult); }
-
-    dialogkit::testing::BackendServices fakes{iconTable()};
-    std::unique_ptr<CSETTINGS> dialog;
-};
+class SettingsTransfer : public SettingsTransferFixture {};
 
 struct ButtonCase {
     const char* name;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "compact_generation.h"
-#include "kolbrin_scripted_random.h"
+#include "scripted_random.h"
 #include "temp_folder.h"
 #include "utf.h"
 

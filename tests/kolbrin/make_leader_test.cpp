@@ -14,10 +14,8 @@ namespace kolbrin {
 namespace {
 
 using leadercore::LeaderRecord;
-using testing::kMaxValue;
 using testing::RecordingDialog;
 using testing::utf8;
-using testing::valueFor;
 
 class MakeLeaderTest : public ::testing::Test {
   protected:

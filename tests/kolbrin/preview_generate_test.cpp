@@ -16,10 +16,8 @@
 namespace kolbrin {
 namespace {
 
-using testing::kMaxValue;
 using testing::RecordingDialog;
 using testing::utf8;
-using testing::valueFor;
 
 constexpr std::size_t kValuesPerLeader = 5;
 

@@ -1,5 +1,6 @@
 #pragma once
-// Kolbrin's main dialog built with the real Qt toolkit (offscreen) and the recording seams.
+// Kolbrin's main dialog built with the real Qt toolkit (offscreen) and the recording seams:
+// the fixture both backends share, with Qt's widgets of the controls.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,44 +9,25 @@
 #include <QTest>
 #include <QWidget>
 
-#include "catalogs.h"
+#include "dialog_fixtures/kolbrin_dialog_fixture.h"
 #include "dialogkit_qt/test_access.h"
 #include "generation_test_support.h"
-#include "icon_resources.h"
 #include "kolbrin_ids.h"
-#include "main_dialog.h"
 #include "qt_input.h"
-#include "test_services.h"
+#include "scripted_random.h"
 
 namespace kolbrin::testing {
 
 namespace input = dialogkit::testing;
 
-class WindowTest : public ::testing::Test {
+// The controls as Qt widgets; the random service is strict, so a case shows how many values
+// the window's commands take.
+class WindowTest : public KolbrinDialogTest<StrictScriptedRandom> {
   protected:
-    void SetUp() override {
-        dialog.create();
-        dialog.surface().showWindow(true);
-        input::settle();
-        kit.prompter.boxes.clear();
-    }
-
     QWidget* control(int id) { return dialogkit::qt::widget(dialog.surface(), id); }
     QLineEdit* edit(int id) { return qobject_cast<QLineEdit*>(control(id)); }
     QAbstractButton* button(int id) { return qobject_cast<QAbstractButton*>(control(id)); }
     QSlider* slider() { return qobject_cast<QSlider*>(control(ids::kSkillSlider)); }
-
-    std::vector<std::string> warnings() {
-        std::vector<std::string> texts;
-        for (const auto& box : kit.prompter.boxes) texts.push_back(utf8(box.text));
-        return texts;
-    }
-
-    dialogkit::testing::TestServices kit{iconTable()};
-    ScriptedRandom random;
-    TempFolder folder;
-    CMarvexDlg dialog{kit.services(catalog::compactCatalog()), random,
-                      folder.path() / "Leaders.txt"};
 };
 
 }  // namespace kolbrin::testing

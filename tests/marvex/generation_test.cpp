@@ -1,6 +1,4 @@
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "text_lines.h"
 #include "window_fixture.h"

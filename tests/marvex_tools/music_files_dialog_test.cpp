@@ -3,9 +3,6 @@
 // read-only folder (POSIX modes).
 // The behaviour both backends share is in the dialogs suite.
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <QHelpEvent>
 #include <QPlainTextEdit>
@@ -17,54 +14,27 @@
 #include <string>
 #include <vector>
 
-#include "catalogs.h"
-#include "icon_resources.h"
+#include "dialog_fixtures/music_files_fixture.h"
+#include "machine_faults.h"
 #include "marvex_ids.h"
-#include "music/music_files_dialog.h"
-#include "temp_folder.h"
-#include "test_services.h"
 #include "tool_window_support.h"
 
 namespace marvex::testing {
 namespace {
 
 namespace input = dialogkit::testing;
-using leadercore::CodePage;
-using music::CMusicFiles;
 
-class MusicFilesDialog : public ::testing::Test {
+// The tree and the buttons as Qt widgets.
+class MusicFilesDialog : public MusicFilesFixture {
   protected:
-    void create(const std::vector<std::u16string>& paths, CodePage page = CodePage::Latin1) {
-        dialog = std::make_unique<CMusicFiles>(fakes.services(catalog::fullCatalog()), page);
-        dialog->fillNames(paths);
-        dialog->setFolder(programFolder);
-        dialog->create();
-    }
-    void show() {
-        dialog->surface().showWindow(true);
-        input::settle();
-    }
-    void open(const std::vector<std::u16string>& paths, CodePage page = CodePage::Latin1) {
-        create(paths, page);
-        show();
-    }
-    void openTwoFiles() { open({u"/games/music/battle.mp3", u"/games/music/peace.mp3"}); }
-
-    dialogkit::Surface& surface() { return dialog->surface(); }
     QWidget* widget(int id) { return dialogkit::qt::widget(surface(), id); }
     QTreeWidget* tree() { return treeWidget(surface(), ids::kMusicTree); }
     QTreeWidgetItem* top() { return tree()->topLevelItem(0); }
     QTreeWidgetItem* file(int index) { return top()->child(index); }
-    std::filesystem::path songFile() const { return folder.path() / "song.txt"; }
     void click(int id) {
         input::clickCenter(widget(id));
         input::settle();
     }
-
-    dialogkit::testing::TestServices fakes{iconTable()};
-    TempFolder folder;
-    std::u16string programFolder = folder.path().u16string() + u"/";
-    std::unique_ptr<CMusicFiles> dialog;
 };
 
 TEST_F(MusicFilesDialog, ShownTheTreeSelectsItsFirstItemAndShowsItsHint) {
@@ -126,15 +96,24 @@ INSTANTIATE_TEST_SUITE_P(MusicFiles, NameTips,
                          [](const auto& info) { return std::string(info.param.what); });
 
 #ifndef _WIN32
+// Root writes into read-only folders, so the click's write runs as the unprivileged user; in
+// this process, as it answers through the window.
 TEST_F(MusicFilesDialog, ReadOnlyFolderWarnsErrorAndKeepsThePreviousFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
     writeBytes(songFile(), "previous");
+    machine_faults::handToNobody(folder.path());
     std::filesystem::permissions(
         folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     openTwoFiles();
-    click(ids::kMusicOutputFile);
+    {
+        const machine_faults::ActingAsNobody nobody;
+        click(ids::kMusicOutputFile);
+    }
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(fakes.prompter.texts(), std::vector<std::u16string>{u"error!"});
+    // The dialog's own text first, then the file and why it could not be written.
+    EXPECT_EQ(
+        fakes.prompter.texts(),
+        std::vector<std::u16string>{u"error!\r\n文件：" + programFolder +
+                                    u"song.txt\r\n原因：没有写入权限（文件或文件夹为只读）。"});
     EXPECT_EQ(readBytes(songFile()), "previous");
     EXPECT_FALSE(surface().endResult().has_value());
 }

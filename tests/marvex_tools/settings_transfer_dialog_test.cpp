@@ -5,34 +5,20 @@
 #include <memory>
 #include <string>
 
-#include "catalogs.h"
-#include "icon_resources.h"
+#include "dialog_fixtures/settings_transfer_fixture.h"
 #include "marvex_ids.h"
-#include "settings_transfer/settings_transfer_dialog.h"
-#include "test_services.h"
 #include "tool_window_support.h"
 
 namespace marvex::testing {
 namespace {
 
 namespace input = dialogkit::testing;
-using settings_transfer::CSETTINGS;
 using settings_transfer::TransferMode;
 
-class SettingsTransferDialog : public ::testing::Test {
+// The tree as a Qt widget.
+class SettingsTransferDialog : public SettingsTransferFixture {
   protected:
-    void open(TransferMode mode) {
-        dialog = std::make_unique<CSETTINGS>(fakes.services(catalog::fullCatalog()), mode);
-        dialog->create();
-        dialog->surface().showWindow(true);
-        input::settle();
-    }
-    dialogkit::Surface& surface() { return dialog->surface(); }
     QTreeWidget* tree() { return treeWidget(surface(), ids::kSettingsTree); }
-    std::u16string result() { return surface().text(ids::kTransferResult); }
-
-    dialogkit::testing::TestServices fakes{iconTable()};
-    std::unique_ptr<CSETTINGS> dialog;
 };
 
 TEST_F(SettingsTransferDialog, TreeHoldsTheCatalogNamesWithCheckBoxes) {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "machine_faults.h"
 #include "music/initial_folder.h"
 #include "music/song_file.h"
 #include "music/song_text.h"
@@ -140,17 +138,21 @@ TEST(SongFile, AFolderThatRefusesTheFileGivesTheErrorWarning) {
 }
 
 #ifndef _WIN32
+// Root writes into read-only folders, so the write runs as the unprivileged user.
 TEST(SongFile, ReadOnlyFolderKeepsThePreviousFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
     TempFolder folder;
     const auto file = folder.path() / "song.txt";
     writeBytes(file, "previous");
+    machine_faults::handToNobody(folder.path());
     std::filesystem::permissions(
         folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const std::vector<std::u16string> names{u"a.mp3"};
-    EXPECT_EQ(marvex::music::writeSongFile(file, names, CodePage::Latin1).status,
-              Status::CannotWrite);
+    const int refused = machine_faults::runAsNobody([&] {
+        return marvex::music::writeSongFile(file, names, CodePage::Latin1).status ==
+               Status::CannotWrite;
+    });
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(refused, 1);
     EXPECT_EQ(readBytes(file), "previous");
 }
 #endif

@@ -1,12 +1,11 @@
 // The tools as the user reaches them: through the main dialog's menu commands.
-#include <unistd.h>
-
 #include <QAction>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "machine_faults.h"
 #include "marvex_ids.h"
 #include "music/initial_folder.h"
 #include "music/music_command.h"
@@ -227,13 +226,18 @@ TEST_F(ToolCommands, FileNewInAFolderThatRefusesFilesWarnsAndTheProgramGoesOn) {
 }
 
 #ifndef _WIN32
+// Root writes into read-only folders, so the command runs as the unprivileged user; in this
+// process, as it answers through the window.
 TEST_F(ToolCommands, FileNewInAReadOnlyFolderKeepsTheOlderFiles) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
     std::filesystem::create_directories(work());
     writeBytes(work() / "4.xml", "<r><name>old</name></r>");
+    machine_faults::handToNobody(work());
     std::filesystem::permissions(
         work(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    choose(ids::kCmdNew);
+    {
+        const machine_faults::ActingAsNobody nobody;
+        choose(ids::kCmdNew);
+    }
     std::filesystem::permissions(work(), std::filesystem::perms::owner_all);
     EXPECT_EQ(readBytes(work() / "4.xml"), "<r><name>old</name></r>");
     EXPECT_FALSE(std::filesystem::exists(work() / "out.txt"));

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <pugixml.hpp>
 
@@ -9,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "machine_faults.h"
 #include "temp_folder.h"
 #include "xml_probe/xml_probe.h"
 
@@ -167,16 +165,20 @@ TEST(XmlProbe, FolderThatIsNoFolderStopsTheCommand) {
 }
 
 #ifndef _WIN32
+// Root writes into read-only folders, so the probes run as the unprivileged user.
 TEST(XmlProbe, ReadOnlyFolderKeepsBothFiles) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
     TempFolder folder;
     writeBytes(folder.path() / "4.xml", "<r><name>old</name></r>");
     writeBytes(folder.path() / "out.txt", "previous");
+    machine_faults::handToNobody(folder.path());
     std::filesystem::permissions(
         folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const auto result = probe::runProbes(folder.path(), CodePage::Latin1);
+    const int cannotCreate = machine_faults::runAsNobody([&] {
+        return probe::runProbes(folder.path(), CodePage::Latin1).status ==
+               leadercore::TextFileResult::Status::CannotCreate;
+    });
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(result.status, leadercore::TextFileResult::Status::CannotCreate);
+    EXPECT_EQ(cannotCreate, 1);
     EXPECT_EQ(readBytes(folder.path() / "4.xml"), "<r><name>old</name></r>");
     EXPECT_EQ(readBytes(folder.path() / "out.txt"), "previous");
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace machine_faults {
 
@@ -79,6 +80,43 @@ inline int runAsNobody(const std::function<int()>& body) {
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+// Gives `folder` and everything in it to the unprivileged user (when started as root), so
+// that a case run as that user meets its own folder, with the modes the case gives it.
+inline void handToNobody(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return;
+    ::chown(folder.c_str(), kNobody, kNoGroup);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        ::lchown(entry.path().c_str(), kNobody, kNoGroup);
+}
+
+// While it lives, this process touches files as the unprivileged user (when started as
+// root). Only the effective ids change, so root comes back at the end of the scope: for
+// cases whose body needs this process's own windows, which a forked child cannot drive.
+class ActingAsNobody {
+  public:
+    ActingAsNobody() : wasRoot_(::geteuid() == 0) {
+        if (!wasRoot_) return;
+        const int count = ::getgroups(0, nullptr);
+        groups_.resize(static_cast<std::size_t>(count > 0 ? count : 0));
+        if (count > 0) ::getgroups(count, groups_.data());
+        const bool acting =
+            ::setgroups(0, nullptr) == 0 && ::setegid(kNoGroup) == 0 && ::seteuid(kNobody) == 0;
+        EXPECT_TRUE(acting) << "could not act as the unprivileged user";
+    }
+    ~ActingAsNobody() {
+        if (!wasRoot_) return;
+        ::seteuid(0);
+        ::setegid(0);
+        ::setgroups(groups_.size(), groups_.data());
+    }
+    ActingAsNobody(const ActingAsNobody&) = delete;
+    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
+
+  private:
+    bool wasRoot_;
+    std::vector<gid_t> groups_;
+};
 
 // A process id that belonged to a process which has ended.
 inline unsigned long endedProcessId() {

@@ -68,3 +68,20 @@ class ScriptedRandom : public leadercore::RandomService {
 
     Mode mode_;
 };
+
+// The largest value a draw gives.
+inline constexpr std::uint32_t kMaxValue = 0xFFFFFFFFu;
+
+// The smallest value whose scaled draw over `k` choices gives `index`.
+inline std::uint32_t valueFor(std::int64_t index, std::int64_t k) {
+    const std::uint64_t numerator = static_cast<std::uint64_t>(index) << 32;
+    return static_cast<std::uint32_t>((numerator + static_cast<std::uint64_t>(k) - 1) /
+                                      static_cast<std::uint64_t>(k));
+}
+
+// The strict mode as a type of its own, for fixtures that build their random service
+// without arguments.
+class StrictScriptedRandom : public ScriptedRandom {
+  public:
+    StrictScriptedRandom() : ScriptedRandom(Mode::Strict) {}
+};

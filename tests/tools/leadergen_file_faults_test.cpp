@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "leadergen_runner.h"
+#include "machine_faults.h"
 
 extern char** environ;
 
@@ -125,14 +125,13 @@ TEST(LeadergenFullDisk, KeepsThePreviousFileAndLeavesNothing) {
     TempFolder folder;
     const fs::path disk = folder.path() / "disk";
     fs::create_directory(disk);
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+    const machine_faults::TinyDisk tiny(disk, 64);
+    if (!tiny.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
     previous(disk);
     const LeadergenResult r = runLeadergen(disk, "--country GER --land 2000");
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(readBytes(disk / "Leaders.txt"), kOld);
     EXPECT_EQ(entriesOf(disk), std::vector<std::string>{"Leaders.txt"});
-    ::umount2(disk.c_str(), MNT_DETACH);
 }
 
 // Starts a long run in `folder` and returns its process.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "leadergen_runner.h"
+#include "mod_leaders.h"
 
 namespace {
 
@@ -130,11 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"EndsOnTheHighestId", "--first-id 2147483646 --land 1 --sea 1",
                       "2147483646 = {", "2147483647 = {", ""}),
     [](const auto& info) { return std::string(info.param.name); });
-
-void writeLeaders(const fs::path& mod, const char* name, const std::string& bytes) {
-    fs::create_directories(mod / "history" / "leaders");
-    writeBytes(mod / "history" / "leaders" / name, bytes);
-}
 
 TEST(LeadergenWithMod, CheckOfAModWithoutTwiceDefinedIdsExitsWithZero) {
     TempFolder mod;

@@ -123,15 +123,11 @@ TEST(LeadergenStreams, UnreadableModFileIsNamed) {
     fs::create_directories(mod.path() / "history" / "leaders");
     writeBytes(mod.path() / "history" / "leaders" / "GER.txt", "1 = { }\n");
     chmod((mod.path() / "history" / "leaders" / "GER.txt").c_str(), 0);
-    const TempFolder errors;
-    const std::string command = asUser + "'" LEADERGEN_PATH "' --mod '" + mod.path().string() +
-                                "' --check 2>'" + (errors.path() / "err").string() + "'";
-    const int status = system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(
-        readBytes(errors.path() / "err"),
-        "leadergen: " + mod.path().string() + "/history/leaders/GER.txt: Permission denied\n");
+    const LeadergenResult r =
+        runLeadergen(mod.path(), "--mod " + quotedArgument(mod.path()) + " --check", asUser);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "leadergen: " + mod.path().string() +
+                         "/history/leaders/GER.txt: Permission denied\n");
 }
 
 }  // namespace

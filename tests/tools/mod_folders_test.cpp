@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mod_leaders.h"
 #include "temp_folder.h"
 
 namespace {
@@ -58,11 +59,6 @@ struct FolderCase {
 
 void PrintTo(const FolderCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-void writeLeaders(const fs::path& folder, const char* name, const std::string& bytes) {
-    fs::create_directories(folder / "history" / "leaders");
-    writeBytes(folder / "history" / "leaders" / name, bytes);
 }
 
 class ReadModIds : public ::testing::TestWithParam<FolderCase> {};

@@ -1,0 +1,34 @@
+#pragma once
+// Marvex's settings transfer dialog on the backend of the build, with the recording seams.
+// The backends' own suites add their widgets' access.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "backend_services.h"
+#include "catalogs.h"
+#include "dialog_input.h"
+#include "icon_resources.h"
+#include "marvex_ids.h"
+#include "settings_transfer/settings_transfer_dialog.h"
+
+namespace marvex::testing {
+
+class SettingsTransferFixture : public ::testing::Test {
+  protected:
+    void open(settings_transfer::TransferMode mode) {
+        dialog = std::make_unique<settings_transfer::CSETTINGS>(
+            fakes.services(catalog::fullCatalog()), mode);
+        dialog->create();
+        dialog->surface().showWindow(true);
+        dialogkit::testing::user::settle();
+    }
+    dialogkit::Surface& surface() { return dialog->surface(); }
+    std::u16string result() { return surface().text(ids::kTransferResult); }
+
+    dialogkit::testing::BackendServices fakes{iconTable()};
+    std::unique_ptr<settings_transfer::CSETTINGS> dialog;
+};
+
+}  // namespace marvex::testing
