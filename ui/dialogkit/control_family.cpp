@@ -5,12 +5,15 @@
 #include <string>
 
 namespace dialogkit {
+namespace {
 
-void stopOnProgrammingError(std::string_view message) {
+[[noreturn]] void stopOnProgrammingError(std::string_view message) {
     std::fprintf(stderr, "dialogkit: %.*s\n", static_cast<int>(message.size()), message.data());
     std::fflush(stderr);
     std::abort();
 }
+
+}  // namespace
 
 void stopOnWrongKind(int id, const ControlFamily& family) {
     stopOnProgrammingError("control " + std::to_string(id) + " is not " + std::string(family.name));

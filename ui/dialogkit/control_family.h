@@ -44,8 +44,7 @@ inline constexpr ControlFamily kRanged{"a slider or progress bar", families::kRa
 inline constexpr ControlFamily kTree{"a tree view", families::kTreeKinds};
 inline constexpr ControlFamily kIconControl{"an icon", families::kIconKinds};
 
-// Prints "dialogkit: <message>" to standard error and aborts.
-[[noreturn]] void stopOnProgrammingError(std::string_view message);
+// Both print "dialogkit: <message>" to standard error and abort.
 // "control 1061 is not a check box or option button"
 [[noreturn]] void stopOnWrongKind(int id, const ControlFamily& family);
 // "dialog has no control 4242"

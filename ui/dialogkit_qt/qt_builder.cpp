@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "dialogkit/template_rows.h"
 #include "dialogkit_qt/qt_group_box.h"
 #include "dialogkit_qt/qt_surface.h"
 #include "dialogkit_qt/qt_text.h"
@@ -38,12 +39,6 @@ std::pair<int, int> baseUnits(const QFont& font) {
     return {(alphabet / 26 + 1) / 2, metrics.height()};
 }
 
-std::u16string captionText(const Caption& caption, const leadercore::StringCatalog& catalog) {
-    std::u16string text(caption.text);
-    if (caption.entry != 0) catalog.lookup(caption.entry, text);
-    return text;
-}
-
 class Builder {
   public:
     Builder(QtSurface& surface, QWidget* client, const leadercore::StringCatalog& catalog)
@@ -64,7 +59,7 @@ class Builder {
         if (row.flags & kHidden) widget->hide();
         widget->installEventFilter(focusWatcher_);
         QtControl control{widget, row.kind, {}};
-        const int id = row.id == kNoId ? nextUnnamedId_-- : row.id;
+        const int id = numbers_.numberOf(row);
         surface_.addControl(id, std::move(control));
         if (row.kind == ControlKind::Label || row.kind == ControlKind::LabelNoWrap ||
             row.kind == ControlKind::Link) {
@@ -257,7 +252,7 @@ class Builder {
     std::vector<KitGroupBox*> groupBoxes_;
     std::vector<QWidget*> others_;
     QWidget* firstFocus_ = nullptr;
-    int nextUnnamedId_ = -1000;  // unnamed labels get numbers no code uses
+    RowNumbers numbers_;
 };
 
 void buildMenuBar(QtSurface& surface, const MenuBarSpec& row, QMenuBar* bar) {

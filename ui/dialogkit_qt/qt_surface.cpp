@@ -58,12 +58,12 @@ QtSurface::~QtSurface() {
 }
 
 void QtSurface::addControl(int id, QtControl control) {
-    controls_[id] = std::move(control);
+    controls_.add(id, std::move(control));
 }
 
 QWidget* QtSurface::controlWidget(int id) const {
-    const auto found = controls_.find(id);
-    return found == controls_.end() ? nullptr : found->second.widget;
+    const QtControl* c = controls_.find(id);
+    return c == nullptr ? nullptr : c->widget;
 }
 
 int QtSurface::controlOf(const QObject* object) const {
@@ -76,44 +76,24 @@ int QtSurface::controlOf(const QObject* object) const {
     return kNoId;
 }
 
-const QtControl& QtSurface::control(int id) const {
-    const auto found = controls_.find(id);
-    if (found == controls_.end()) stopOnMissingControl(id);
-    return found->second;
-}
-
-QtControl& QtSurface::control(int id) {
-    return const_cast<QtControl&>(std::as_const(*this).control(id));
-}
-
-const QtControl& QtSurface::controlIn(int id, const ControlFamily& family) const {
-    const QtControl& c = control(id);
-    if (!family.contains(c.kind)) stopOnWrongKind(id, family);
-    return c;
-}
-
-QtControl& QtSurface::controlIn(int id, const ControlFamily& family) {
-    return const_cast<QtControl&>(std::as_const(*this).controlIn(id, family));
-}
-
 bool QtSurface::hasControl(int id) const {
-    return controls_.count(id) != 0;
+    return controls_.has(id);
 }
 
 bool QtSurface::isEnabled(int id) const {
-    return control(id).widget->isEnabled();
+    return controls_.at(id).widget->isEnabled();
 }
 void QtSurface::setEnabled(int id, bool enabled) {
-    control(id).widget->setEnabled(enabled);
+    controls_.at(id).widget->setEnabled(enabled);
 }
 bool QtSurface::isShown(int id) const {
-    return !explicitlyHidden(control(id).widget);
+    return !explicitlyHidden(controls_.at(id).widget);
 }
 void QtSurface::setShown(int id, bool shown) {
-    control(id).widget->setVisible(shown);
+    controls_.at(id).widget->setVisible(shown);
 }
 void QtSurface::setFocus(int id) {
-    control(id).widget->setFocus(Qt::OtherFocusReason);
+    controls_.at(id).widget->setFocus(Qt::OtherFocusReason);
 }
 
 int QtSurface::focusedControl() const {
@@ -122,7 +102,7 @@ int QtSurface::focusedControl() const {
 }
 
 PixelRect QtSurface::controlRect(int id) const {
-    return toPixelRect(control(id).widget->geometry());
+    return toPixelRect(controls_.at(id).widget->geometry());
 }
 
 void QtSurface::setWindowIcon(int iconNumber) {
@@ -131,7 +111,7 @@ void QtSurface::setWindowIcon(int iconNumber) {
 }
 
 void QtSurface::setControlIcon(int id, int iconNumber) {
-    auto* label = static_cast<QLabel*>(controlIn(id, kIconControl).widget);
+    auto* label = static_cast<QLabel*>(controls_.in(id, kIconControl).widget);
     const auto found = icons_.find(iconNumber);
     if (found == icons_.end()) return;
     const int side = std::min(label->width(), label->height());
@@ -155,7 +135,7 @@ bool QtSurface::isWindowShown() const {
 }
 
 PixelRect QtSurface::clientRect(int id) const {
-    const QWidget* widget = control(id).widget;
+    const QWidget* widget = controls_.at(id).widget;
     return {0, 0, widget->width(), widget->height()};
 }
 

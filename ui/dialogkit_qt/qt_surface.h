@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <map>
 
-#include "dialogkit/control_family.h"
+#include "dialogkit/control_table.h"
 #include "dialogkit/surface.h"
 #include "dialogkit_qt/qt_toolkit.h"
 #include "dialogkit_qt/qt_widgets.h"
@@ -102,11 +102,6 @@ class QtSurface final : public Surface {
     int execPopupMenu(const MenuSpec& menu, Point screenPos) override;
 
   private:
-    const QtControl& control(int id) const;
-    QtControl& control(int id);
-    // The control `id`, which must belong to `family`.
-    const QtControl& controlIn(int id, const ControlFamily& family) const;
-    QtControl& controlIn(int id, const ControlFamily& family);
     QTreeWidget* tree(int id) const;
     void applyTreeCheckBoxes(QTreeWidget* tree) const;
 
@@ -115,7 +110,7 @@ class QtSurface final : public Surface {
     QWidget* client_;
     int baseUnitX_;
     int baseUnitY_;
-    std::map<int, QtControl> controls_;
+    ControlTable<QtControl> controls_;
     std::map<int, QAction*> menuActions_;
 };
 

@@ -8,12 +8,12 @@
 namespace dialogkit::qt {
 
 int QtSurface::checkState(int id) const {
-    const auto* button = static_cast<QAbstractButton*>(controlIn(id, kCheckable).widget);
+    const auto* button = static_cast<QAbstractButton*>(controls_.in(id, kCheckable).widget);
     return button->isChecked() ? 1 : 0;
 }
 
 void QtSurface::setCheckState(int id, int state) {
-    auto* button = static_cast<QAbstractButton*>(controlIn(id, kCheckable).widget);
+    auto* button = static_cast<QAbstractButton*>(controls_.in(id, kCheckable).widget);
     const QSignalBlocker quiet(button);
     QButtonGroup* group = button->group();
     // An exclusive group refuses to clear its checked option; the platform allows it.

@@ -17,7 +17,7 @@ QTabBar* tabBar(const QtControl& c) {
 }  // namespace
 
 void QtSurface::clearItems(int id) {
-    QtControl& c = control(id);
+    QtControl& c = controls_.at(id);
     const QSignalBlocker quiet(c.widget);
     switch (c.kind) {
         case ControlKind::ListBox:
@@ -41,7 +41,7 @@ void QtSurface::clearItems(int id) {
 }
 
 void QtSurface::insertItem(int id, int index, std::u16string_view text) {
-    QtControl& c = control(id);
+    QtControl& c = controls_.at(id);
     const QString shown = toQString(text);
     switch (c.kind) {
         case ControlKind::ListBox: {
@@ -70,7 +70,7 @@ void QtSurface::insertItem(int id, int index, std::u16string_view text) {
 }
 
 int QtSurface::itemCount(int id) const {
-    const QtControl& c = control(id);
+    const QtControl& c = controls_.at(id);
     switch (c.kind) {
         case ControlKind::ListBox:
             return static_cast<QListWidget*>(c.widget)->count();
@@ -84,7 +84,7 @@ int QtSurface::itemCount(int id) const {
 }
 
 std::u16string QtSurface::itemText(int id, int index) const {
-    const QtControl& c = control(id);
+    const QtControl& c = controls_.at(id);
     switch (c.kind) {
         case ControlKind::ListBox: {
             const auto* item = static_cast<QListWidget*>(c.widget)->item(index);
@@ -100,7 +100,7 @@ std::u16string QtSurface::itemText(int id, int index) const {
 }
 
 int QtSurface::currentIndex(int id) const {
-    const QtControl& c = control(id);
+    const QtControl& c = controls_.at(id);
     switch (c.kind) {
         case ControlKind::ListBox:
             // The current row, which the selection follows a moment later during a click.
@@ -115,7 +115,7 @@ int QtSurface::currentIndex(int id) const {
 }
 
 void QtSurface::setCurrentIndex(int id, int index) {
-    QtControl& c = control(id);
+    QtControl& c = controls_.at(id);
     switch (c.kind) {
         case ControlKind::ListBox: {
             auto* list = static_cast<QListWidget*>(c.widget);

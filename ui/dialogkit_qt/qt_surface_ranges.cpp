@@ -7,7 +7,7 @@
 namespace dialogkit::qt {
 
 void QtSurface::setRange(int id, int minimum, int maximum) {
-    QtControl& c = controlIn(id, kRanged);
+    QtControl& c = controls_.in(id, kRanged);
     if (c.kind == ControlKind::ProgressBar) {
         static_cast<QProgressBar*>(c.widget)->setRange(minimum, maximum);
         return;
@@ -22,7 +22,7 @@ void QtSurface::setRange(int id, int minimum, int maximum) {
 }
 
 std::pair<int, int> QtSurface::range(int id) const {
-    const QtControl& c = controlIn(id, kRanged);
+    const QtControl& c = controls_.in(id, kRanged);
     if (c.kind == ControlKind::ProgressBar) {
         const auto* bar = static_cast<QProgressBar*>(c.widget);
         return {bar->minimum(), bar->maximum()};
@@ -32,13 +32,13 @@ std::pair<int, int> QtSurface::range(int id) const {
 }
 
 int QtSurface::position(int id) const {
-    const QtControl& c = controlIn(id, kRanged);
+    const QtControl& c = controls_.in(id, kRanged);
     if (c.kind == ControlKind::ProgressBar) return static_cast<QProgressBar*>(c.widget)->value();
     return static_cast<QSlider*>(c.widget)->value();
 }
 
 void QtSurface::setPosition(int id, int position) {
-    QtControl& c = controlIn(id, kRanged);
+    QtControl& c = controls_.in(id, kRanged);
     if (c.kind == ControlKind::ProgressBar) {
         static_cast<QProgressBar*>(c.widget)->setValue(position);
         return;

@@ -13,7 +13,7 @@
 namespace dialogkit::qt {
 
 std::u16string QtSurface::text(int id) const {
-    const QtControl& c = control(id);
+    const QtControl& c = controls_.at(id);
     switch (c.kind) {
         case ControlKind::Label:
         case ControlKind::LabelNoWrap:
@@ -47,7 +47,7 @@ std::u16string QtSurface::text(int id) const {
 }
 
 void QtSurface::setText(int id, std::u16string_view text) {
-    QtControl& c = control(id);
+    QtControl& c = controls_.at(id);
     switch (c.kind) {
         case ControlKind::Label:
         case ControlKind::LabelNoWrap:

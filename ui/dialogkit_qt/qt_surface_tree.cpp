@@ -21,7 +21,7 @@ TreeItem handleOf(QTreeWidgetItem* item) {
 }  // namespace
 
 QTreeWidget* QtSurface::tree(int id) const {
-    return static_cast<QTreeWidget*>(controlIn(id, kTree).widget);
+    return static_cast<QTreeWidget*>(controls_.in(id, kTree).widget);
 }
 
 TreeItem QtSurface::insertTreeItem(int id, TreeItem parent, std::u16string_view text,

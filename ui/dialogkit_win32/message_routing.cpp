@@ -26,16 +26,4 @@ void routeMessage(MSG& message) {
     DispatchMessageW(&message);
 }
 
-bool routePendingMessages() {
-    MSG message{};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return false;
-        }
-        routeMessage(message);
-    }
-    return true;
-}
-
 }  // namespace dialogkit::win32

@@ -8,7 +8,5 @@
 namespace dialogkit::win32 {
 
 void routeMessage(MSG& message);
-// Routes every message already queued for this thread; false when a quit request came.
-bool routePendingMessages();
 
 }  // namespace dialogkit::win32

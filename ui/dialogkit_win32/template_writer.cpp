@@ -4,10 +4,15 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+
+#include "dialogkit/template_rows.h"
 
 namespace dialogkit::win32 {
 namespace {
 
+// The number every unnamed control carries, as in resource scripts.
+constexpr WORD kStaticId = 0xFFFF;
 // The predefined classes a template names by number instead of by name.
 constexpr WORD kButtonAtom = 0x0080;
 constexpr WORD kEditAtom = 0x0081;
@@ -19,6 +24,13 @@ constexpr WORD kOrdinalMarker = 0xFFFF;
 constexpr WORD kExtendedTemplateVersion = 1;
 constexpr WORD kExtendedTemplateSignature = 0xFFFF;
 constexpr WORD kNormalWeight = FW_NORMAL;
+
+struct ControlClass {
+    WORD atom = 0;           // a predefined class (button, edit, ...), or 0
+    std::wstring_view name;  // a common control's class name when atom is 0
+    DWORD style = 0;         // WS_CHILD and the row's flags are added by the writer
+    DWORD extendedStyle = 0;
+};
 
 class TemplateBuffer {
   public:
@@ -66,11 +78,9 @@ DWORD stateStyle(Flags flags) {
 DWORD treeStyle(Flags flags) {
     // Check boxes come later through the surface, before the first item, as the platform
     // asks of that style.
-    DWORD style =
-        TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS | TVS_INFOTIP | WS_BORDER | WS_TABSTOP;
-    if (flags & kTreeLinesAtRoot) style |= TVS_LINESATROOT;
-    if ((flags & kHScroll) == 0) style |= TVS_NOHSCROLL;
-    return style;
+    return withTreeFlags(TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS | TVS_INFOTIP |
+                             TVS_NOHSCROLL | WS_BORDER | WS_TABSTOP,
+                         flags & ~kTreeCheckBoxes);
 }
 
 DWORD multiLineEditStyle(Flags flags) {
@@ -80,8 +90,7 @@ DWORD multiLineEditStyle(Flags flags) {
     return style;
 }
 
-}  // namespace
-
+// The window class and styles that stand for a control kind with the row's flags.
 ControlClass controlClass(const ControlSpec& row) {
     const Flags flags = row.flags;
     switch (row.kind) {
@@ -131,10 +140,13 @@ ControlClass controlClass(const ControlSpec& row) {
     return {kStaticAtom, {}, SS_LEFT};
 }
 
-std::u16string captionText(const Caption& caption, const leadercore::StringCatalog& catalog) {
-    std::u16string text(caption.text);
-    if (caption.entry != 0) catalog.lookup(caption.entry, text);
-    return text;
+}  // namespace
+
+DWORD withTreeFlags(DWORD style, Flags flags) {
+    if (flags & kTreeCheckBoxes) style |= TVS_CHECKBOXES;
+    if (flags & kTreeLinesAtRoot) style |= TVS_LINESATROOT;
+    if (flags & kHScroll) style &= ~DWORD{TVS_NOHSCROLL};
+    return style;
 }
 
 std::vector<WORD> dialogTemplateBytes(const DialogTemplate& dialog,

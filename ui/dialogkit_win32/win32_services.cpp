@@ -17,6 +17,17 @@ namespace {
 // whole multi-file answer however small the buffer it was given, and reports success.
 constexpr std::size_t kAnswerSlack = 32768;
 
+// The NUL-ended parts of the chooser's answer, up to the empty one that ends it.
+std::vector<std::wstring_view> answerParts(std::wstring_view answer) {
+    std::vector<std::wstring_view> parts;
+    for (std::size_t at = 0; at < answer.size() && answer[at] != L'\0';) {
+        const std::size_t end = std::min(answer.find(L'\0', at), answer.size());
+        parts.push_back(answer.substr(at, end - at));
+        at = end + 1;
+    }
+    return parts;
+}
+
 }  // namespace
 
 void MessageBoxPrompter::message(BoxIcon icon, std::u16string_view text) {
@@ -37,12 +48,7 @@ std::wstring nativeFilter(std::u16string_view filter) {
 }
 
 std::vector<std::u16string> chosenPaths(std::wstring_view answer) {
-    std::vector<std::wstring_view> parts;
-    for (std::size_t at = 0; at < answer.size() && answer[at] != L'\0';) {
-        const std::size_t end = std::min(answer.find(L'\0', at), answer.size());
-        parts.push_back(answer.substr(at, end - at));
-        at = end + 1;
-    }
+    const std::vector<std::wstring_view> parts = answerParts(answer);
     std::vector<std::u16string> paths;
     if (parts.size() == 1) {
         paths.push_back(fromWide(parts.front()));
@@ -58,14 +64,11 @@ std::vector<std::u16string> chosenPaths(std::wstring_view answer) {
 }
 
 std::size_t answerLength(std::wstring_view answer) {
+    const std::vector<std::wstring_view> parts = answerParts(answer);
     std::size_t length = 0;
-    std::size_t parts = 0;
-    while (length < answer.size() && answer[length] != L'\0') {
-        length = std::min(answer.find(L'\0', length), answer.size()) + 1;
-        ++parts;
-    }
+    for (const std::wstring_view part : parts) length += part.size() + 1;
     // One full path ends with its NUL; a folder and names end with one more.
-    return parts > 1 ? length + 1 : length;
+    return parts.size() > 1 ? length + 1 : length;
 }
 
 OpenFilesResult OpenFileNameChooser::openFiles(const OpenFilesRequest& request) {

@@ -21,12 +21,12 @@ Win32Surface::~Win32Surface() {
 
 void Win32Surface::addControl(int id, Win32Control control) {
     ids_[control.window] = id;
-    controls_[id] = std::move(control);
+    controls_.add(id, std::move(control));
 }
 
 HWND Win32Surface::controlWindow(int id) const {
-    const auto found = controls_.find(id);
-    return found == controls_.end() ? nullptr : found->second.window;
+    const Win32Control* c = controls_.find(id);
+    return c == nullptr ? nullptr : c->window;
 }
 
 int Win32Surface::controlOf(HWND window) const {
@@ -41,24 +41,12 @@ HWND Win32Surface::topLevel() const {
     return GetAncestor(dialog_, GA_ROOT);
 }
 
-const Win32Control& Win32Surface::control(int id) const {
-    const auto found = controls_.find(id);
-    if (found == controls_.end()) stopOnMissingControl(id);
-    return found->second;
-}
-
-const Win32Control& Win32Surface::controlIn(int id, const ControlFamily& family) const {
-    const Win32Control& c = control(id);
-    if (!family.contains(c.kind)) stopOnWrongKind(id, family);
-    return c;
-}
-
 bool Win32Surface::hasControl(int id) const {
-    return controls_.count(id) != 0;
+    return controls_.has(id);
 }
 
 std::u16string Win32Surface::text(int id) const {
-    const Win32Control& c = control(id);
+    const Win32Control& c = controls_.at(id);
     switch (c.kind) {
         case ControlKind::Link:
             return c.rawText;
@@ -73,8 +61,7 @@ std::u16string Win32Surface::text(int id) const {
 }
 
 void Win32Surface::setText(int id, std::u16string_view text) {
-    control(id);  // stops on a number the dialog does not have
-    Win32Control& c = controls_.find(id)->second;
+    Win32Control& c = controls_.at(id);
     switch (c.kind) {
         case ControlKind::Edit:
         case ControlKind::MultiLineEdit:
@@ -97,24 +84,25 @@ void Win32Surface::setText(int id, std::u16string_view text) {
 }
 
 bool Win32Surface::isEnabled(int id) const {
-    return IsWindowEnabled(control(id).window) != FALSE;
+    return IsWindowEnabled(controls_.at(id).window) != FALSE;
 }
 
 void Win32Surface::setEnabled(int id, bool enabled) {
-    EnableWindow(control(id).window, enabled ? TRUE : FALSE);
+    EnableWindow(controls_.at(id).window, enabled ? TRUE : FALSE);
 }
 
 bool Win32Surface::isShown(int id) const {
-    return (GetWindowLongW(control(id).window, GWL_STYLE) & WS_VISIBLE) != 0;
+    return (GetWindowLongW(controls_.at(id).window, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void Win32Surface::setShown(int id, bool shown) {
-    ShowWindow(control(id).window, shown ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(controls_.at(id).window, shown ? SW_SHOWNA : SW_HIDE);
 }
 
 void Win32Surface::setFocus(int id) {
     // Through the dialog manager, so that the default button follows the focus.
-    SendMessageW(topLevel(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control(id).window), TRUE);
+    SendMessageW(topLevel(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(controls_.at(id).window),
+                 TRUE);
 }
 
 int Win32Surface::focusedControl() const {
@@ -123,18 +111,18 @@ int Win32Surface::focusedControl() const {
 
 PixelRect Win32Surface::controlRect(int id) const {
     RECT r{};
-    GetWindowRect(control(id).window, &r);
+    GetWindowRect(controls_.at(id).window, &r);
     MapWindowPoints(HWND_DESKTOP, dialog_, reinterpret_cast<POINT*>(&r), 2);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 int Win32Surface::checkState(int id) const {
-    const HWND button = controlIn(id, kCheckable).window;
+    const HWND button = controls_.in(id, kCheckable).window;
     return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
 void Win32Surface::setCheckState(int id, int state) {
-    const HWND button = controlIn(id, kCheckable).window;
+    const HWND button = controls_.in(id, kCheckable).window;
     SendMessageW(button, BM_SETCHECK, state != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "dialogkit/control_family.h"
+#include "dialogkit/control_table.h"
 #include "dialogkit/surface.h"
 
 namespace dialogkit::win32 {
@@ -101,10 +101,9 @@ class Win32Surface final : public Surface {
     int execPopupMenu(const MenuSpec& menu, Point screenPos) override;
 
   private:
-    const Win32Control& control(int id) const;
-    const Win32Control& controlIn(int id, const ControlFamily& family) const;
     HWND tree(int id) const;
     HICON loadIcon(int iconNumber, int width, int height) const;
+    HICON loadIcon(int iconNumber) const;  // at the system's icon size
     HWND topLevel() const;
 
     // win32_messages.cpp: true when the message was handled, with its result.
@@ -118,7 +117,7 @@ class Win32Surface final : public Surface {
     DialogKind kind_;
     HWND dialog_ = nullptr;
     HMENU menu_ = nullptr;
-    std::map<int, Win32Control> controls_;
+    ControlTable<Win32Control> controls_;
     std::map<HWND, int> ids_;
     bool modalRunning_ = false;
     // Set while the surface itself changes a tree, whose control reports even such changes.

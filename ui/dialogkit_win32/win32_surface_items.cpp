@@ -29,7 +29,7 @@ int itemCountOf(const Win32Control& c) {
 }  // namespace
 
 void Win32Surface::clearItems(int id) {
-    const Win32Control& c = controlIn(id, kClearable);
+    const Win32Control& c = controls_.in(id, kClearable);
     switch (c.kind) {
         case ControlKind::ListBox:
             SendMessageW(c.window, LB_RESETCONTENT, 0, 0);
@@ -52,7 +52,7 @@ void Win32Surface::clearItems(int id) {
 }
 
 void Win32Surface::insertItem(int id, int index, std::u16string_view text) {
-    const Win32Control& c = controlIn(id, kItemList);
+    const Win32Control& c = controls_.in(id, kItemList);
     std::wstring shown = toWide(text);
     const auto lparam = reinterpret_cast<LPARAM>(shown.c_str());
     switch (c.kind) {
@@ -75,11 +75,11 @@ void Win32Surface::insertItem(int id, int index, std::u16string_view text) {
 }
 
 int Win32Surface::itemCount(int id) const {
-    return itemCountOf(controlIn(id, kItemList));
+    return itemCountOf(controls_.in(id, kItemList));
 }
 
 std::u16string Win32Surface::itemText(int id, int index) const {
-    const Win32Control& c = controlIn(id, kItemList);
+    const Win32Control& c = controls_.in(id, kItemList);
     const auto at = static_cast<WPARAM>(index);
     switch (c.kind) {
         case ControlKind::ListBox:
@@ -108,7 +108,7 @@ std::u16string Win32Surface::itemText(int id, int index) const {
 }
 
 int Win32Surface::currentIndex(int id) const {
-    const Win32Control& c = controlIn(id, kItemList);
+    const Win32Control& c = controls_.in(id, kItemList);
     switch (c.kind) {
         case ControlKind::ListBox:
             return static_cast<int>(SendMessageW(c.window, LB_GETCURSEL, 0, 0));
@@ -120,7 +120,7 @@ int Win32Surface::currentIndex(int id) const {
 }
 
 void Win32Surface::setCurrentIndex(int id, int index) {
-    const Win32Control& c = controlIn(id, kItemList);
+    const Win32Control& c = controls_.in(id, kItemList);
     const auto at = static_cast<WPARAM>(index);
     switch (c.kind) {
         case ControlKind::ListBox:

@@ -8,7 +8,7 @@
 namespace dialogkit::win32 {
 
 void Win32Surface::setRange(int id, int minimum, int maximum) {
-    const Win32Control& c = controlIn(id, kRanged);
+    const Win32Control& c = controls_.in(id, kRanged);
     if (c.kind == ControlKind::ProgressBar) {
         SendMessageW(c.window, PBM_SETRANGE32, static_cast<WPARAM>(minimum), maximum);
         return;
@@ -18,7 +18,7 @@ void Win32Surface::setRange(int id, int minimum, int maximum) {
 }
 
 std::pair<int, int> Win32Surface::range(int id) const {
-    const Win32Control& c = controlIn(id, kRanged);
+    const Win32Control& c = controls_.in(id, kRanged);
     if (c.kind == ControlKind::ProgressBar) {
         return {static_cast<int>(SendMessageW(c.window, PBM_GETRANGE, TRUE, 0)),
                 static_cast<int>(SendMessageW(c.window, PBM_GETRANGE, FALSE, 0))};
@@ -28,13 +28,13 @@ std::pair<int, int> Win32Surface::range(int id) const {
 }
 
 int Win32Surface::position(int id) const {
-    const Win32Control& c = controlIn(id, kRanged);
+    const Win32Control& c = controls_.in(id, kRanged);
     const UINT message = c.kind == ControlKind::ProgressBar ? PBM_GETPOS : TBM_GETPOS;
     return static_cast<int>(SendMessageW(c.window, message, 0, 0));
 }
 
 void Win32Surface::setPosition(int id, int position) {
-    const Win32Control& c = controlIn(id, kRanged);
+    const Win32Control& c = controls_.in(id, kRanged);
     if (c.kind == ControlKind::ProgressBar) {
         SendMessageW(c.window, PBM_SETPOS, static_cast<WPARAM>(position), 0);
         return;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialogkit_win32/template_writer.h"
 #include "dialogkit_win32/win32_surface.h"
 #include "dialogkit_win32/win32_text.h"
 
@@ -49,7 +50,7 @@ void setStateImage(HWND tree, TreeItem item, UINT image) {
 }  // namespace
 
 HWND Win32Surface::tree(int id) const {
-    return controlIn(id, kTree).window;
+    return controls_.in(id, kTree).window;
 }
 
 TreeItem Win32Surface::insertTreeItem(int id, TreeItem parent, std::u16string_view text,
@@ -134,11 +135,8 @@ void Win32Surface::setTreeItemCheck(int id, TreeItem item, int state) {
 
 void Win32Surface::addTreeStyle(int id, Flags flags) {
     const HWND view = tree(id);
-    LONG_PTR style = GetWindowLongPtrW(view, GWL_STYLE);
-    if (flags & kTreeCheckBoxes) style |= TVS_CHECKBOXES;
-    if (flags & kTreeLinesAtRoot) style |= TVS_LINESATROOT;
-    if (flags & kHScroll) style &= ~static_cast<LONG_PTR>(TVS_NOHSCROLL);
-    SetWindowLongPtrW(view, GWL_STYLE, style);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(view, GWL_STYLE));
+    SetWindowLongPtrW(view, GWL_STYLE, static_cast<LONG_PTR>(withTreeFlags(style, flags)));
     if ((flags & kTreeCheckBoxes) == 0) return;
     // Items that were there before the check boxes get a clear one, as new items do.
     std::function<void(TreeItem)> mark = [&](TreeItem item) {

@@ -21,9 +21,13 @@ HICON Win32Surface::loadIcon(int iconNumber, int width, int height) const {
                                          height, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
+HICON Win32Surface::loadIcon(int iconNumber) const {
+    const auto [width, height] = systemIconSize();
+    return loadIcon(iconNumber, width, height);
+}
+
 void Win32Surface::setWindowIcon(int iconNumber) {
-    const HICON big =
-        loadIcon(iconNumber, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    const HICON big = loadIcon(iconNumber);
     const HICON small =
         loadIcon(iconNumber, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
     if (big) SendMessageW(dialog_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
@@ -31,9 +35,8 @@ void Win32Surface::setWindowIcon(int iconNumber) {
 }
 
 void Win32Surface::setControlIcon(int id, int iconNumber) {
-    const HWND picture = controlIn(id, kIconControl).window;
-    const HICON icon =
-        loadIcon(iconNumber, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    const HWND picture = controls_.in(id, kIconControl).window;
+    const HICON icon = loadIcon(iconNumber);
     if (icon) SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 }
 
@@ -82,7 +85,7 @@ bool Win32Surface::isWindowShown() const {
 
 PixelRect Win32Surface::clientRect(int id) const {
     RECT r{};
-    GetClientRect(control(id).window, &r);
+    GetClientRect(controls_.at(id).window, &r);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
@@ -119,8 +122,7 @@ std::pair<int, int> Win32Surface::systemIconSize() const {
 void Win32Surface::drawIcon(int iconNumber, Point at) {
     if (paintDc_ == nullptr) return;
     SendMessageW(dialog_, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(paintDc_), 0);
-    const HICON icon =
-        loadIcon(iconNumber, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    const HICON icon = loadIcon(iconNumber);
     if (icon) DrawIcon(paintDc_, at.x, at.y, icon);
 }
 

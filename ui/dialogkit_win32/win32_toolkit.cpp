@@ -9,7 +9,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "dialogkit/template_rows.h"
 #include "dialogkit_win32/menu_builder.h"
 #include "dialogkit_win32/template_writer.h"
 #include "dialogkit_win32/win32_surface.h"
@@ -20,14 +22,9 @@ namespace {
 constexpr DWORD kControlClasses = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS |
                                   ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES | ICC_LINK_CLASS;
 
-// Start-up states a template cannot say: checked boxes, link text, tree check boxes.
-void applyRowState(Win32Surface& surface, int id, const ControlSpec& row,
-                   const leadercore::StringCatalog& catalog) {
-    if ((row.kind == ControlKind::CheckBox || row.kind == ControlKind::RadioButton) &&
-        (row.flags & kChecked)) {
-        surface.setCheckState(id, 1);
-    }
-    if (row.kind == ControlKind::Link) surface.setText(id, captionText(row.caption, catalog));
+// Start-up states a template cannot say: checked boxes, tree check boxes.
+void applyRowState(Win32Surface& surface, int id, const ControlSpec& row) {
+    if (kCheckable.contains(row.kind) && (row.flags & kChecked)) surface.setCheckState(id, 1);
     if (row.kind == ControlKind::TreeView && (row.flags & kTreeCheckBoxes)) {
         surface.addTreeStyle(id, kTreeCheckBoxes);
     }
@@ -36,13 +33,17 @@ void applyRowState(Win32Surface& surface, int id, const ControlSpec& row,
 // The controls in creation order, which is the order of the template's rows.
 void collectControls(Win32Surface& surface, const DialogTemplate& dialog,
                      const leadercore::StringCatalog& catalog) {
-    int nextUnnamedId = -1000;  // unnamed labels get numbers no code uses
+    RowNumbers numbers;
     HWND child = GetWindow(surface.window(), GW_CHILD);
     for (const ControlSpec& row : dialog.controls) {
         if (child == nullptr) throw std::runtime_error("dialog manager made fewer controls");
-        const int id = row.id == kNoId ? nextUnnamedId-- : row.id;
-        surface.addControl(id, Win32Control{child, row.kind, {}});
-        applyRowState(surface, id, row, catalog);
+        const int id = numbers.numberOf(row);
+        // A link's window already shows the template's caption; the surface keeps its
+        // marked-up text, which the window does not give back.
+        std::u16string rawText;
+        if (row.kind == ControlKind::Link) rawText = captionText(row.caption, catalog);
+        surface.addControl(id, Win32Control{child, row.kind, std::move(rawText)});
+        applyRowState(surface, id, row);
         child = GetWindow(child, GW_HWNDNEXT);
     }
 }

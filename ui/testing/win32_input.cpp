@@ -29,7 +29,15 @@ void pressButton(HWND window, POINT at, UINT down, UINT up, WPARAM button) {
 }  // namespace
 
 void settle() {
-    win32::routePendingMessages();
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // A quit request stops the routing and stays queued for the loop it ends.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        win32::routeMessage(message);
+    }
 }
 
 void click(HWND button) {
@@ -57,20 +65,12 @@ void rightClick(HWND window, POINT at) {
     pressButton(window, at, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
 }
 
-HWND window(Surface& surface, int id) {
-    return win32::controlWindow(surface, id);
-}
-
 void click(Surface& surface, int id) {
-    click(window(surface, id));
-}
-
-void typeText(Surface& surface, int id, std::u16string_view text) {
-    typeText(window(surface, id), text);
+    click(win32::controlWindow(surface, id));
 }
 
 void pressKey(Surface& surface, int id, UINT key) {
-    pressKey(window(surface, id), key);
+    pressKey(win32::controlWindow(surface, id), key);
 }
 
 }  // namespace dialogkit::testing

@@ -23,9 +23,7 @@ void leftClick(HWND window, POINT at);
 void rightClick(HWND window, POINT at);
 
 // The same by control number of a built dialog.
-HWND window(Surface& surface, int id);
 void click(Surface& surface, int id);
-void typeText(Surface& surface, int id, std::u16string_view text);
 void pressKey(Surface& surface, int id, UINT key);
 
 }  // namespace dialogkit::testing
