@@ -61,7 +61,8 @@ class ProgressRedraw {
         std::int64_t to = endOfRange;
         if (length_ > 0) {
             from = lowest_ + ceilDiv(drawn_ * span, length_);
-            if (drawn_ < length_) to = std::min(to, lowest_ + ceilDiv((drawn_ + 1) * span, length_));
+            if (drawn_ < length_)
+                to = std::min(to, lowest_ + ceilDiv((drawn_ + 1) * span, length_));
         }
         sameFrom_ = from;
         sameCount_ = static_cast<std::uint64_t>(std::max<std::int64_t>(to - from, 0));
