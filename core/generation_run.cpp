@@ -23,12 +23,16 @@ struct RefusalReport {
     bool countryPage;  // the country page comes to the front
 };
 
-constexpr std::array<RefusalReport, 5> kRefusalReports{{
+// A refusal whose text is worked out from the input, and handed to refuse().
+constexpr std::uint16_t kTextFromInput = 0;
+
+constexpr std::array<RefusalReport, 6> kRefusalReports{{
     {Refusal::FirstIdAboveLast, full::kMsgFirstIdAboveLast, false, false},
     {Refusal::CountsOutOfRange, full::kMsgCountsOutOfRange, false, false},
     {Refusal::TagEmpty, full::kMsgTagEmpty, true, true},
     {Refusal::TagUnknown, full::kMsgTagUnknown, true, true},
     {Refusal::EnterCounts, full::kMsgEnterCounts, true, false},
+    {Refusal::TagWritesScript, kTextFromInput, true, true},
 }};
 
 }  // namespace
@@ -91,13 +95,15 @@ void GenerationRun::reportFailure(const std::u16string& text) {
     dialog_.prompter.warning(text);
 }
 
-Refusal GenerationRun::refuse(Refusal refusal) {
+Refusal GenerationRun::refuse(Refusal refusal, std::u16string_view text) {
     for (const RefusalReport& r : kRefusalReports) {
         if (r.refusal != refusal) continue;
-        dialog_.outputText = catalogText(r.message);
+        const std::u16string shown =
+            r.message != kTextFromInput ? catalogText(r.message) : std::u16string(text);
+        dialog_.outputText = shown;
         load();
         if (r.countryPage) dialog_.pages.showCountryPage();
-        if (r.warningBox) dialog_.prompter.warning(catalogText(r.message));
+        if (r.warningBox) dialog_.prompter.warning(shown);
     }
     return refusal;
 }
@@ -132,19 +138,11 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
     s.firstId = firstId;
     lastIdLimit_ = std::min(firstId + kRunRoom, kHighestLeaderId + 1);
     if (const Refusal refusal = validate(); refusal != Refusal::None) return refusedRun(refusal);
-    // The leaders get the trimmed tag, which must still be a tag: not empty, and nothing
-    // that would write script into the file.
-    std::u16string tag = trimCountryTag(s.countryTag);
-    if (tag.empty()) return refusedRun(refuse(Refusal::TagEmpty));
-    if (const char32_t c = scriptCharacterInTag(tag); c != 0) {
-        const std::u16string text = tagWritesScriptText(c);
-        dialog_.outputText = text;
-        load();
-        dialog_.pages.showCountryPage();
-        dialog_.prompter.warning(text);
-        return refusedRun(Refusal::TagWritesScript);
-    }
-    s.countryTag = std::move(tag);
+    CheckedTag checked = checkTagForRun(s.countryTag);
+    if (checked.verdict == TagVerdict::Empty) return refusedRun(refuse(Refusal::TagEmpty));
+    if (checked.verdict == TagVerdict::WritesScript)
+        return refusedRun(refuse(Refusal::TagWritesScript, tagWritesScriptText(checked.character)));
+    s.countryTag = std::move(checked.tag);
     dialog_.outputText.clear();
 
     const CodePage page = codePageForRun(s);

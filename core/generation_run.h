@@ -49,7 +49,8 @@ class GenerationRun {
     class DialogProgress;
 
     void load() { dialog_.exchange.writeAll(); }
-    Refusal refuse(Refusal refusal);
+    // `text` for the refusals whose text is worked out from the input.
+    Refusal refuse(Refusal refusal, std::u16string_view text = {});
     RunResult refusedRun(Refusal refusal);
     void report(std::uint16_t message);
     void reportFailure(const std::u16string& text);

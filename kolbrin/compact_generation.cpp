@@ -207,20 +207,15 @@ RunOutcome CompactGeneration::Generate() {
         return RunOutcome::Refused;
     }
     ports_.exchange.readAll();
-    // The leaders get the trimmed tag, which must still be a tag: not empty, and nothing
-    // that would write script into the file.
-    std::u16string tag = leadercore::trimCountryTag(s.countryTag);
-    if (tag.empty()) {
-        ports_.prompter.warning(messages::kTagEmpty);
+    leadercore::CheckedTag checked = leadercore::checkTagForRun(s.countryTag);
+    if (checked.verdict != leadercore::TagVerdict::Writable) {
+        ports_.prompter.warning(checked.verdict == leadercore::TagVerdict::Empty
+                                    ? std::u16string(messages::kTagEmpty)
+                                    : leadercore::tagWritesScriptText(checked.character));
         ports_.prompter.warning(messages::kGenerateRefused);
         return RunOutcome::Refused;
     }
-    if (const char32_t c = leadercore::scriptCharacterInTag(tag); c != 0) {
-        ports_.prompter.warning(leadercore::tagWritesScriptText(c));
-        ports_.prompter.warning(messages::kGenerateRefused);
-        return RunOutcome::Refused;
-    }
-    s.countryTag = std::move(tag);
+    s.countryTag = std::move(checked.tag);
     s.outputText.clear();
 
     // Every other text of an entry comes from the catalog and fits ISO 8859-1; only a typed
