@@ -5,6 +5,7 @@
 
 #include "catalog_numbers.h"
 #include "country_tag.h"
+#include "dialog_run_progress.h"
 #include "file_failure_text.h"
 #include "leader_builder.h"
 #include "leader_text.h"
@@ -36,28 +37,6 @@ constexpr std::array<RefusalReport, 6> kRefusalReports{{
 }};
 
 }  // namespace
-
-// Moves firstId/lastId through the snapshot, names the type being written in the pane and
-// keeps the bar on the leader just written.
-class GenerationRun::DialogProgress final : public LeadersRunProgress {
-  public:
-    explicit DialogProgress(const MainDialogOps& dialog) : dialog_(dialog) {}
-
-    void typeStarted(const TypeRange& range) override {
-        dialog_.settings.firstId = range.first;
-        dialog_.settings.lastId = range.last;
-        dialog_.outputText = statusText(range.type);
-        dialog_.exchange.writeAll();
-        dialog_.progress.setProgressShown(true);
-        // An empty range leaves the bar shown as the previous type left it.
-        if (range.first <= range.last) dialog_.progress.setProgressRange(range.first, range.last);
-    }
-    void leaderWritten(std::int32_t id) override { dialog_.progress.setProgressPosition(id); }
-    void typeFinished(const TypeRange&) override { dialog_.progress.setProgressShown(false); }
-
-  private:
-    const MainDialogOps& dialog_;
-};
 
 CodePage codePageForRun(const GenerationSettings& settings) {
     const bool givenNamePart = settings.givenNameChecked == 1 ||
@@ -155,22 +134,21 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
             record.reset();
             builder.build(record, slot.id, slot.type, random);
         }};
-    DialogProgress progress(dialog_);
+    DialogRunProgress progress({s.firstId, s.lastId, dialog_.outputText, dialog_.exchange},
+                               dialog_.progress);
     const LeadersWriteOutcome written = writeLeadersFile(job, random_, progress);
 
     if (written.outcome == RunOutcome::CannotCreate) {
         load();
-        dialog_.prompter.warning(fileFailureReport(catalogText(full::kMsgFileCreateFailed),
-                                                   leadersFile_, written.failure));
+        dialog_.prompter.warning(
+            unwrittenRunText(written, catalogText(full::kMsgFileCreateFailed), leadersFile_, page));
         return {written.outcome, Refusal::None, written.failure.systemText};
     }
     codePageInForce_ = page;
-    if (written.outcome == RunOutcome::Unrepresentable)
-        reportFailure(unrepresentableLeaderText(written.leaderId, written.character, page));
-    else if (written.outcome == RunOutcome::WriteFailed)
-        reportFailure(leadersWriteFailedText(leadersFile_, written.failure));
-    if (written.outcome != RunOutcome::Completed)
+    if (written.outcome != RunOutcome::Completed) {
+        reportFailure(unwrittenRunText(written, {}, leadersFile_, page));
         return {written.outcome, Refusal::None, written.failure.systemText};
+    }
 
     dialog_.outputText = kStatusDone;
     load();

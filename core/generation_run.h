@@ -46,8 +46,6 @@ class GenerationRun {
     RunResult preview();
 
   private:
-    class DialogProgress;
-
     void load() { dialog_.exchange.writeAll(); }
     // `text` for the refusals whose text is worked out from the input.
     Refusal refuse(Refusal refusal, std::u16string_view text = {});
