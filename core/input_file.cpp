@@ -1,10 +1,14 @@
 #include "input_file.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <string>
 
 namespace leadercore {
+
+namespace {
+constexpr std::size_t kReadPiece = 16 * 1024;
+}  // namespace
 
 InputFile::~InputFile() {
     if (handle_ != platform::kNoFile) platform::closeFile(handle_);
@@ -41,8 +45,13 @@ std::optional<std::string> readWholeInputFile(const std::filesystem::path& file,
                                               std::uint64_t limit, FileFailure& failure) {
     InputFile input;
     std::optional<std::string> bytes;
-    if (input.open(file, limit))
-        bytes.emplace(std::istreambuf_iterator<char>(&input), std::istreambuf_iterator<char>());
+    if (input.open(file, limit)) {
+        // Block by block: a character at a time costs a large file more than its read.
+        bytes.emplace();
+        std::array<char, kReadPiece> piece;
+        for (std::streamsize got; (got = input.sgetn(piece.data(), piece.size())) > 0;)
+            bytes->append(piece.data(), static_cast<std::size_t>(got));
+    }
     failure = input.failure();
     if (failure.failed()) return std::nullopt;
     return bytes;
