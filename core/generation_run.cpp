@@ -38,6 +38,13 @@ constexpr std::array<RefusalReport, 6> kRefusalReports{{
 
 }  // namespace
 
+std::optional<std::int64_t> runLeaderCount(const GenerationSettings& s, std::int64_t room) {
+    if (s.landCount < 0 || s.airCount < 0 || s.seaCount < 0) return std::nullopt;
+    const std::int64_t count = std::int64_t{s.landCount} + s.airCount + s.seaCount;
+    if (count > room) return std::nullopt;
+    return count;
+}
+
 CodePage codePageForRun(const GenerationSettings& settings) {
     const bool givenNamePart = settings.givenNameChecked == 1 ||
                                settings.nameMode == kGivenAndSurname ||
@@ -92,13 +99,10 @@ Refusal GenerationRun::validate() {
     dialog_.exchange.readAll();  // a count box without a number keeps its member
     GenerationSettings& s = dialog_.settings;
 
-    // 64-bit sums: huge counts must be refused, not wrap round into a valid-looking range.
     const std::int64_t last = std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount;
     s.lastId = static_cast<std::int32_t>(last);
     if (last < s.firstId) return refuse(Refusal::FirstIdAboveLast);
-    // A negative count would make the next type's range overlap IDs already written.
-    if (last > lastIdLimit_ || s.landCount < 0 || s.airCount < 0 || s.seaCount < 0)
-        return refuse(Refusal::CountsOutOfRange);
+    if (!runLeaderCount(s, lastIdLimit_ - s.firstId)) return refuse(Refusal::CountsOutOfRange);
     if (s.countryTag.empty()) return refuse(Refusal::TagEmpty);
     if (s.allowCustomCountry == 0 &&
         !isKnownCountryTag(catalog_, s.countryTag, full::kCountryTagFirst, full::kCountryTagLast))
