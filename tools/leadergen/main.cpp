@@ -1,7 +1,6 @@
 // leadergen: the full generator's rules on the command line, for scripted mod builds.
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "mod_folders.h"
 #include "run_placement.h"
 #include "seeded_random.h"
+#include "standard_output.h"
 #include "standard_streams.h"
 #include "system_random.h"
 #include "temporary_cleanup.h"
@@ -94,11 +94,10 @@ int exitCodeOf(RunOutcome outcome) {
 
 int printPreview(const std::u16string& preview) {
     errno = 0;
-    std::cout << toUtf8(preview) << std::flush;
-    if (std::cout) return leadergen::kExitSuccess;
-    std::cerr << "leadergen: cannot write the preview to standard output: "
-              << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
-    return leadergen::kExitIoFailure;
+    std::cout << toUtf8(preview);
+    return leadergen::flushStandardOutput(std::cout, std::cerr, "the preview")
+               ? leadergen::kExitSuccess
+               : leadergen::kExitIoFailure;
 }
 
 }  // namespace
