@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "code_page.h"
 #include "id_index.h"
+#include "leader_record.h"
+#include "leader_text.h"
 #include "mod_folders.h"
 
 namespace {
@@ -22,15 +25,16 @@ constexpr int kFirstId = 590000;
 constexpr int kRounds = 7;
 constexpr int kRunSize = 17000;  // the preset's 4000 + 6000 + 7000
 
-// One entry as leadergen writes it: a GBK name, four traits, the history block.
-std::string entry(int id) {
-    const std::string number = std::to_string(id);
-    return number + " = {\r\n\tname = \"3\xB9\xC5\xB5\xC2\xC0\xEF\xB0\xB2 \xCD\xF5\"\r\n" +
-           "\tcountry = GER\r\n\ttype = land\r\n\tskill = 2\r\n\tmax_skill = 3\r\n" +
-           "\tloyalty = 1.00\r\n\tpicture = L" + number +
-           "\r\n\tadd_trait = brilliant\r\n\tadd_trait = offensive_doctrine\r\n" +
-           "\tadd_trait = winter_specialist\r\n\thistory = {\r\n" +
-           "\t\t1936.1.1 = { rank = 2 }\r\n\t\t1950.1.1 = { rank = 0 }\r\n\t}\r\n}\r\n";
+// One entry as leadergen writes it, in GBK: a Chinese name, three traits.
+void appendEntry(int id, leadercore::CodePageEncoder& encoder, std::string& out) {
+    leadercore::LeaderRecord record;
+    record.id = id;
+    record.name = u"3古德里安 王";
+    record.country = u"GER";
+    record.skill = 2;
+    record.picture = id;
+    record.traits = {u"brilliant", u"offensive_doctrine", u"winter_specialist"};
+    leadercore::appendEncodedEntry(record, encoder, out, nullptr);
 }
 
 std::uintmax_t writeMod(const fs::path& mod) {
@@ -38,9 +42,11 @@ std::uintmax_t writeMod(const fs::path& mod) {
     fs::create_directories(leaders);
     std::uintmax_t bytes = 0;
     constexpr int kPerFile = kLeaders / kFiles;
+    leadercore::CodePageEncoder encoder(leadercore::CodePage::Cp936);
     for (int file = 0; file < kFiles; ++file) {
         std::string text = "# country " + std::to_string(file) + "\r\n";
-        for (int i = 0; i < kPerFile; ++i) text += entry(kFirstId + file * kPerFile + i);
+        for (int i = 0; i < kPerFile; ++i)
+            appendEntry(kFirstId + file * kPerFile + i, encoder, text);
         std::ofstream(leaders / ("C" + std::to_string(file) + ".txt"), std::ios::binary) << text;
         bytes += text.size();
     }

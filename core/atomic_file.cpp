@@ -11,11 +11,6 @@ namespace leadercore {
 
 namespace {
 constexpr int kNameAttempts = 100;
-
-std::filesystem::path folderOf(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
-}
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
@@ -39,12 +34,14 @@ bool AtomicFileWriter::open() {
     written_ = 0;
     writeBackFrom_ = 0;
     syncRequestedAt_ = 0;
+    if (target_.empty())
+        return fail("cannot replace the file", {FileFailureKind::EmptyName, "no file name"});
     if (FileFailure refused = platform::inspectTarget(target_, replaced_); refused.failed())
         return fail("cannot replace the file", std::move(refused));
     removeLeftoverTemporaries(replaced_.path);
 
     bool unsupported = false;
-    handle_ = platform::createUnnamedFile(folderOf(replaced_.path), unsupported);
+    handle_ = platform::createUnnamedFile(folderOfFile(replaced_.path), unsupported);
     if (handle_ == platform::kNoFile && !unsupported)
         return fail("cannot create a file in the target folder", platform::lastFailure());
     if (handle_ == platform::kNoFile && !createNamedTemporary()) return false;
@@ -53,33 +50,34 @@ bool AtomicFileWriter::open() {
     return true;
 }
 
-bool AtomicFileWriter::createNamedTemporary() {
+bool AtomicFileWriter::nameTemporary(
+    const char* what, const std::function<bool(const std::filesystem::path&)>& tryName) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::filesystem::path candidate =
             temporaryName(replaced_.path, platform::processId(), attempt);
-        handle_ = platform::createNewFile(candidate);
-        if (handle_ != platform::kNoFile) {
+        if (tryName(candidate)) {
             temporaries::remember(candidate);
             temporary_ = std::move(candidate);
             return true;
         }
         if (errno != EEXIST) break;
     }
-    return fail("cannot create a file in the target folder", platform::lastFailure());
+    return fail(what, platform::lastFailure());
+}
+
+bool AtomicFileWriter::createNamedTemporary() {
+    return nameTemporary("cannot create a file in the target folder",
+                         [this](const std::filesystem::path& candidate) {
+                             handle_ = platform::createNewFile(candidate);
+                             return handle_ != platform::kNoFile;
+                         });
 }
 
 bool AtomicFileWriter::nameUnnamedTemporary() {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::filesystem::path candidate =
-            temporaryName(replaced_.path, platform::processId(), attempt);
-        if (platform::linkUnnamedFile(handle_, candidate)) {
-            temporaries::remember(candidate);
-            temporary_ = std::move(candidate);
-            return true;
-        }
-        if (errno != EEXIST) break;
-    }
-    return fail("cannot name the new file", platform::lastFailure());
+    return nameTemporary("cannot name the new file",
+                         [this](const std::filesystem::path& candidate) {
+                             return platform::linkUnnamedFile(handle_, candidate);
+                         });
 }
 
 bool AtomicFileWriter::writeOut(const char* data, std::size_t size) {

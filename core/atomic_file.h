@@ -12,6 +12,7 @@
 // when its run has ended.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,10 @@ class AtomicFileWriter {
   private:
     static constexpr std::size_t kBlockSize = 1 << 20;
     static constexpr std::uint64_t kBackgroundSyncStep = 16 << 20;
+    // Tries this process's temporary names in turn until `tryName` takes one; any failure
+    // but a name already taken ends the search with `what`.
+    bool nameTemporary(const char* what,
+                       const std::function<bool(const std::filesystem::path&)>& tryName);
     bool createNamedTemporary();
     bool nameUnnamedTemporary();
     bool flush();

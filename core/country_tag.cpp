@@ -46,6 +46,17 @@ std::u16string trimCountryTag(std::u16string_view tag) {
     return std::u16string(tag.substr(first, last - first + 1));
 }
 
+CheckedTag checkTagForRun(std::u16string_view typedTag) {
+    CheckedTag checked{trimCountryTag(typedTag), TagVerdict::Writable, 0};
+    if (checked.tag.empty()) {
+        checked.verdict = TagVerdict::Empty;
+    } else if (const char32_t c = scriptCharacterInTag(checked.tag); c != 0) {
+        checked.verdict = TagVerdict::WritesScript;
+        checked.character = c;
+    }
+    return checked;
+}
+
 bool isKnownCountryTag(const StringCatalog& catalog, std::u16string_view tag, std::uint16_t first,
                        std::uint16_t last) {
     for (std::uint32_t n = first; n <= last; ++n)

@@ -18,6 +18,16 @@ std::u16string trimCountryTag(std::u16string_view tag);
 // quote, a brace, '=', '#' or a blank. U+0000 when the tag holds none.
 char32_t scriptCharacterInTag(std::u16string_view trimmedTag);
 
+// What Generate makes of the typed tag: the leaders get the trimmed tag, which must still
+// be a tag, not empty and with nothing that would write script into the file.
+enum class TagVerdict { Writable, Empty, WritesScript };
+struct CheckedTag {
+    std::u16string tag;  // trimmed
+    TagVerdict verdict;
+    char32_t character;  // WritesScript: the first character that would, else U+0000
+};
+CheckedTag checkTagForRun(std::u16string_view typedTag);
+
 // True when `tag`, without regard to letter case, equals one of the catalog's texts from
 // `first` to `last`. The tag is compared as typed: a blank around a known tag fails.
 bool isKnownCountryTag(const StringCatalog& catalog, std::u16string_view tag, std::uint16_t first,

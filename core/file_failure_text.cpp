@@ -47,4 +47,9 @@ std::u16string fileFailureReport(std::u16string_view fixedText, const std::files
     return report;
 }
 
+std::u16string writeFailedText(const std::filesystem::path& file, const FileFailure& failure) {
+    return fileFailureReport(u"写入 " + file.filename().u16string() + u" 失败，原文件保持不变。",
+                             file, failure);
+}
+
 }  // namespace leadercore

@@ -16,4 +16,8 @@ std::u16string fileFailureReason(const FileFailure& failure);
 std::u16string fileFailureReport(std::u16string_view fixedText, const std::filesystem::path& file,
                                  const FileFailure& failure);
 
+// A write that failed in mid-run and left the file as it was: the file as it was asked
+// for, and why.
+std::u16string writeFailedText(const std::filesystem::path& file, const FileFailure& failure);
+
 }  // namespace leadercore

@@ -5,6 +5,7 @@
 
 #include "catalog_numbers.h"
 #include "country_tag.h"
+#include "dialog_run_progress.h"
 #include "file_failure_text.h"
 #include "leader_builder.h"
 #include "leader_text.h"
@@ -23,37 +24,26 @@ struct RefusalReport {
     bool countryPage;  // the country page comes to the front
 };
 
-constexpr std::array<RefusalReport, 5> kRefusalReports{{
+// A refusal whose text is worked out from the input, and handed to refuse().
+constexpr std::uint16_t kTextFromInput = 0;
+
+constexpr std::array<RefusalReport, 6> kRefusalReports{{
     {Refusal::FirstIdAboveLast, full::kMsgFirstIdAboveLast, false, false},
     {Refusal::CountsOutOfRange, full::kMsgCountsOutOfRange, false, false},
     {Refusal::TagEmpty, full::kMsgTagEmpty, true, true},
     {Refusal::TagUnknown, full::kMsgTagUnknown, true, true},
     {Refusal::EnterCounts, full::kMsgEnterCounts, true, false},
+    {Refusal::TagWritesScript, kTextFromInput, true, true},
 }};
 
 }  // namespace
 
-// Moves firstId/lastId through the snapshot, names the type being written in the pane and
-// keeps the bar on the leader just written.
-class GenerationRun::DialogProgress final : public LeadersRunProgress {
-  public:
-    explicit DialogProgress(const MainDialogOps& dialog) : dialog_(dialog) {}
-
-    void typeStarted(const TypeRange& range) override {
-        dialog_.settings.firstId = range.first;
-        dialog_.settings.lastId = range.last;
-        dialog_.outputText = statusText(range.type);
-        dialog_.exchange.writeAll();
-        dialog_.progress.setProgressShown(true);
-        // An empty range leaves the bar shown as the previous type left it.
-        if (range.first <= range.last) dialog_.progress.setProgressRange(range.first, range.last);
-    }
-    void leaderWritten(std::int32_t id) override { dialog_.progress.setProgressPosition(id); }
-    void typeFinished(const TypeRange&) override { dialog_.progress.setProgressShown(false); }
-
-  private:
-    const MainDialogOps& dialog_;
-};
+std::optional<std::int64_t> runLeaderCount(const GenerationSettings& s, std::int64_t room) {
+    if (s.landCount < 0 || s.airCount < 0 || s.seaCount < 0) return std::nullopt;
+    const std::int64_t count = std::int64_t{s.landCount} + s.airCount + s.seaCount;
+    if (count > room) return std::nullopt;
+    return count;
+}
 
 CodePage codePageForRun(const GenerationSettings& settings) {
     const bool givenNamePart = settings.givenNameChecked == 1 ||
@@ -91,13 +81,15 @@ void GenerationRun::reportFailure(const std::u16string& text) {
     dialog_.prompter.warning(text);
 }
 
-Refusal GenerationRun::refuse(Refusal refusal) {
+Refusal GenerationRun::refuse(Refusal refusal, std::u16string_view text) {
     for (const RefusalReport& r : kRefusalReports) {
         if (r.refusal != refusal) continue;
-        dialog_.outputText = catalogText(r.message);
+        const std::u16string shown =
+            r.message != kTextFromInput ? catalogText(r.message) : std::u16string(text);
+        dialog_.outputText = shown;
         load();
         if (r.countryPage) dialog_.pages.showCountryPage();
-        if (r.warningBox) dialog_.prompter.warning(catalogText(r.message));
+        if (r.warningBox) dialog_.prompter.warning(shown);
     }
     return refusal;
 }
@@ -107,13 +99,10 @@ Refusal GenerationRun::validate() {
     dialog_.exchange.readAll();  // a count box without a number keeps its member
     GenerationSettings& s = dialog_.settings;
 
-    // 64-bit sums: huge counts must be refused, not wrap round into a valid-looking range.
     const std::int64_t last = std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount;
     s.lastId = static_cast<std::int32_t>(last);
     if (last < s.firstId) return refuse(Refusal::FirstIdAboveLast);
-    // A negative count would make the next type's range overlap IDs already written.
-    if (last > lastIdLimit_ || s.landCount < 0 || s.airCount < 0 || s.seaCount < 0)
-        return refuse(Refusal::CountsOutOfRange);
+    if (!runLeaderCount(s, lastIdLimit_ - s.firstId)) return refuse(Refusal::CountsOutOfRange);
     if (s.countryTag.empty()) return refuse(Refusal::TagEmpty);
     if (s.allowCustomCountry == 0 &&
         !isKnownCountryTag(catalog_, s.countryTag, full::kCountryTagFirst, full::kCountryTagLast))
@@ -132,19 +121,11 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
     s.firstId = firstId;
     lastIdLimit_ = std::min(firstId + kRunRoom, kHighestLeaderId + 1);
     if (const Refusal refusal = validate(); refusal != Refusal::None) return refusedRun(refusal);
-    // The leaders get the trimmed tag, which must still be a tag: not empty, and nothing
-    // that would write script into the file.
-    std::u16string tag = trimCountryTag(s.countryTag);
-    if (tag.empty()) return refusedRun(refuse(Refusal::TagEmpty));
-    if (const char32_t c = scriptCharacterInTag(tag); c != 0) {
-        const std::u16string text = tagWritesScriptText(c);
-        dialog_.outputText = text;
-        load();
-        dialog_.pages.showCountryPage();
-        dialog_.prompter.warning(text);
-        return refusedRun(Refusal::TagWritesScript);
-    }
-    s.countryTag = std::move(tag);
+    CheckedTag checked = checkTagForRun(s.countryTag);
+    if (checked.verdict == TagVerdict::Empty) return refusedRun(refuse(Refusal::TagEmpty));
+    if (checked.verdict == TagVerdict::WritesScript)
+        return refusedRun(refuse(Refusal::TagWritesScript, tagWritesScriptText(checked.character)));
+    s.countryTag = std::move(checked.tag);
     dialog_.outputText.clear();
 
     const CodePage page = codePageForRun(s);
@@ -157,22 +138,21 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
             record.reset();
             builder.build(record, slot.id, slot.type, random);
         }};
-    DialogProgress progress(dialog_);
+    DialogRunProgress progress({s.firstId, s.lastId, dialog_.outputText, dialog_.exchange},
+                               dialog_.progress);
     const LeadersWriteOutcome written = writeLeadersFile(job, random_, progress);
 
     if (written.outcome == RunOutcome::CannotCreate) {
         load();
-        dialog_.prompter.warning(fileFailureReport(catalogText(full::kMsgFileCreateFailed),
-                                                   leadersFile_, written.failure));
+        dialog_.prompter.warning(
+            unwrittenRunText(written, catalogText(full::kMsgFileCreateFailed), leadersFile_, page));
         return {written.outcome, Refusal::None, written.failure.systemText};
     }
     codePageInForce_ = page;
-    if (written.outcome == RunOutcome::Unrepresentable)
-        reportFailure(unrepresentableLeaderText(written.leaderId, written.character, page));
-    else if (written.outcome == RunOutcome::WriteFailed)
-        reportFailure(leadersWriteFailedText(leadersFile_, written.failure));
-    if (written.outcome != RunOutcome::Completed)
+    if (written.outcome != RunOutcome::Completed) {
+        reportFailure(unwrittenRunText(written, {}, leadersFile_, page));
         return {written.outcome, Refusal::None, written.failure.systemText};
+    }
 
     dialog_.outputText = kStatusDone;
     load();

@@ -3,6 +3,7 @@
 // leaders with consecutive IDs into Leaders.txt, and the one-leader preview.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "code_page.h"
@@ -46,10 +47,9 @@ class GenerationRun {
     RunResult preview();
 
   private:
-    class DialogProgress;
-
     void load() { dialog_.exchange.writeAll(); }
-    Refusal refuse(Refusal refusal);
+    // `text` for the refusals whose text is worked out from the input.
+    Refusal refuse(Refusal refusal, std::u16string_view text = {});
     RunResult refusedRun(Refusal refusal);
     void report(std::uint16_t message);
     void reportFailure(const std::u16string& text);
@@ -64,6 +64,12 @@ class GenerationRun {
     // checks against the same end.
     std::int64_t lastIdLimit_ = kLastIdLimit;
 };
+
+// How many leaders the counts make, when a run with room for `room` IDs holds them: no count
+// negative (it would make the next type's range overlap IDs already written), and all of
+// them together at most `room`. Summed in 64 bits, so that huge counts are refused instead
+// of wrapping round into a run that looks valid.
+std::optional<std::int64_t> runLeaderCount(const GenerationSettings& settings, std::int64_t room);
 
 // The code page a run selects: Chinese (936) for Chinese names, and whenever the given name
 // is part of the name; the Western code page (1252) for Western surnames alone. A Chinese

@@ -25,7 +25,9 @@ class InputFile final : public std::streambuf {
     bool open(const std::filesystem::path& file, std::uint64_t limit);
     // True once a read failed or the file went on past the limit; the stream then ended
     // early and what it gave is not the whole file.
-    bool failed() const { return failed_; }
+    bool failed() const { return failure_.failed(); }
+    // Why open() or a read failed, with the system's words.
+    const FileFailure& failure() const { return failure_; }
 
   protected:
     int_type underflow() override;
@@ -33,12 +35,17 @@ class InputFile final : public std::streambuf {
   private:
     static constexpr std::size_t kBlockSize = 64 * 1024;
     std::intptr_t handle_ = platform::kNoFile;
+    std::uint64_t limit_ = 0;
     std::uint64_t left_ = 0;
-    bool failed_ = false;
+    FileFailure failure_;
     std::array<char, kBlockSize> block_{};
 };
 
-// The whole file when it is a regular file of at most `limit` bytes, read without fault.
+// The whole file when it is a regular file of at most `limit` bytes, read without fault;
+// otherwise nothing, and `failure` says why.
+std::optional<std::string> readWholeInputFile(const std::filesystem::path& file,
+                                              std::uint64_t limit, FileFailure& failure);
+// The same for readers that treat any such file as none.
 std::optional<std::string> readWholeInputFile(const std::filesystem::path& file,
                                               std::uint64_t limit);
 

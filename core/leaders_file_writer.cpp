@@ -63,8 +63,8 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
                     unreported = block->entries;
                 }
                 // A block ends early only at a leader whose text the code page cannot hold.
+                // The file's destructor discards the temporary file as this returns.
                 if (unreported == 0) {
-                    file.discard();
                     LeadersWriteOutcome refused;
                     refused.outcome = RunOutcome::Unrepresentable;
                     refused.leaderId = static_cast<std::int32_t>(id);

@@ -18,10 +18,21 @@ std::u16string_view statusText(std::int32_t type) {
     }
 }
 
-std::u16string leadersWriteFailedText(const std::filesystem::path& file,
-                                      const FileFailure& failure) {
-    return fileFailureReport(u"写入 " + file.filename().u16string() + u" 失败，原文件保持不变。",
-                             file, failure);
+std::u16string unwrittenRunText(const LeadersWriteOutcome& written,
+                                std::u16string_view createFailed, const std::filesystem::path& file,
+                                CodePage page) {
+    switch (written.outcome) {
+        case RunOutcome::CannotCreate:
+            return fileFailureReport(createFailed, file, written.failure);
+        case RunOutcome::Unrepresentable:
+            return unrepresentableLeaderText(written.leaderId, written.character, page);
+        case RunOutcome::WriteFailed:
+            return writeFailedText(file, written.failure);
+        case RunOutcome::Refused:
+        case RunOutcome::Completed:
+            break;
+    }
+    return {};
 }
 
 std::u16string unrepresentableLeaderText(std::int32_t leaderId, char32_t character, CodePage page) {

@@ -8,6 +8,7 @@
 
 #include "code_page.h"
 #include "file_failure.h"
+#include "leaders_file_writer.h"
 
 namespace leadercore {
 
@@ -19,9 +20,12 @@ inline constexpr std::u16string_view kStatusDone = u"文件生成成功！";
 // The status while the leaders of `type` (land, air, sea) are written.
 std::u16string_view statusText(std::int32_t type);
 
-// A write that failed in mid-run: the file as it was asked for, and why.
-std::u16string leadersWriteFailedText(const std::filesystem::path& file,
-                                      const FileFailure& failure);
+// The report of a run the writer did not complete (CannotCreate, Unrepresentable,
+// WriteFailed): `createFailed` heads the report of a file that could not be created, each
+// program in its own words; the others are the same everywhere.
+std::u16string unwrittenRunText(const LeadersWriteOutcome& written,
+                                std::u16string_view createFailed, const std::filesystem::path& file,
+                                CodePage page);
 
 // A leader whose text holds a character the code page cannot hold.
 std::u16string unrepresentableLeaderText(std::int32_t leaderId, char32_t character, CodePage page);

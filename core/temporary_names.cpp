@@ -43,12 +43,12 @@ bool readNumber(const NativeString& text, std::size_t& pos, unsigned long& value
     return pos > begin;
 }
 
-std::filesystem::path folderOf(const std::filesystem::path& file) {
+}  // namespace
+
+std::filesystem::path folderOfFile(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
-
-}  // namespace
 
 std::filesystem::path temporaryName(const std::filesystem::path& file, unsigned long process,
                                     int attempt) {
@@ -77,11 +77,10 @@ std::optional<unsigned long> temporaryOwner(const std::filesystem::path& candida
     return process;
 }
 
-int removeLeftoverTemporaries(const std::filesystem::path& file) {
-    int removed = 0;
+void removeLeftoverTemporaries(const std::filesystem::path& file) {
     std::error_code error;
-    std::filesystem::directory_iterator entries(folderOf(file), error);
-    if (error) return 0;
+    std::filesystem::directory_iterator entries(folderOfFile(file), error);
+    if (error) return;
     const unsigned long self = platform::processId();
     for (const std::filesystem::directory_entry& entry : entries) {
         const std::optional<unsigned long> owner = temporaryOwner(entry.path(), file);
@@ -89,9 +88,7 @@ int removeLeftoverTemporaries(const std::filesystem::path& file) {
         // A regular file only: anything else of that name was not made by a writer.
         if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
         platform::removeFile(entry.path());
-        ++removed;
     }
-    return removed;
 }
 
 }  // namespace leadercore

@@ -12,7 +12,10 @@ std::filesystem::path temporaryName(const std::filesystem::path& file, unsigned 
 // The process that made `candidate`, when it is a temporary file of ours for `file`.
 std::optional<unsigned long> temporaryOwner(const std::filesystem::path& candidate,
                                             const std::filesystem::path& file);
-// Removes the temporary files for `file` whose process has ended. Returns how many.
-int removeLeftoverTemporaries(const std::filesystem::path& file);
+// Removes the temporary files for `file` whose process has ended.
+void removeLeftoverTemporaries(const std::filesystem::path& file);
+// The folder that holds `file`, and its temporary files: its parent, or the current folder
+// for a bare name.
+std::filesystem::path folderOfFile(const std::filesystem::path& file);
 
 }  // namespace leadercore

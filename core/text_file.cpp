@@ -20,7 +20,6 @@ TextFileResult writeTextFile(const std::filesystem::path& path, std::u16string_v
     TextFileResult result;
     CodePageEncoder encoder(page);
     std::string bytes;
-    bytes.reserve(text.size());
     if (!encoder.append(text, bytes, &result.character)) {
         result.status = TextFileResult::Status::Unrepresentable;
         result.offset = offsetOf(text, result.character);

@@ -7,7 +7,7 @@
 #include "compact_messages.h"
 #include "country_tag.h"
 #include "decimal_text.h"
-#include "file_failure_text.h"
+#include "dialog_run_progress.h"
 #include "leader_text.h"
 #include "run_texts.h"
 #include "utf.h"
@@ -32,8 +32,9 @@ std::int64_t scaledDraw64(std::uint32_t u, std::int64_t k) {
     return static_cast<std::int64_t>(leadercore::uniformFraction(u) * static_cast<double>(k));
 }
 
-// Styles 1 to 5 are the first five of the catalog's styles.
-constexpr std::int32_t kStyleCount = 5;
+// Styles 1 to 5: the entries of the style list after its header, the first five of the
+// catalog's styles.
+constexpr std::int32_t kStyleCount = compact::kStyleListCount - 1;
 
 constexpr char16_t kLatin1Last = 0x00FF;
 constexpr std::u16string_view kInitialTrait = u"old_guard";
@@ -41,30 +42,6 @@ constexpr std::u16string_view kInitialTrait = u"old_guard";
 constexpr leadercore::CodePage kFileCodePage = leadercore::CodePage::Latin1;
 
 }  // namespace
-
-// Moves firstId/lastId through the settings, names the type in the pane and keeps the bar
-// on the leader just written.
-class CompactGeneration::DialogProgress final : public leadercore::LeadersRunProgress {
-  public:
-    DialogProgress(CompactSettings& settings, CompactDialogPorts ports)
-        : settings_(settings), ports_(ports) {}
-
-    void typeStarted(const leadercore::TypeRange& range) override {
-        settings_.firstId = range.first;
-        settings_.lastId = range.last;
-        settings_.outputText = leadercore::statusText(range.type);
-        ports_.progress.setProgressRange(range.first, range.last);
-        ports_.progress.setProgressPosition(range.first);
-        ports_.exchange.writeAll();
-    }
-    void leaderWritten(std::int32_t id) override { ports_.progress.setProgressPosition(id); }
-    // The bar stays on the type's last leader until the next type sets its range.
-    void typeFinished(const leadercore::TypeRange&) override {}
-
-  private:
-    CompactSettings& settings_;
-    CompactDialogPorts ports_;
-};
 
 void resetCompactRecord(LeaderRecord& record) {
     record.reset();
@@ -207,20 +184,15 @@ RunOutcome CompactGeneration::Generate() {
         return RunOutcome::Refused;
     }
     ports_.exchange.readAll();
-    // The leaders get the trimmed tag, which must still be a tag: not empty, and nothing
-    // that would write script into the file.
-    std::u16string tag = leadercore::trimCountryTag(s.countryTag);
-    if (tag.empty()) {
-        ports_.prompter.warning(messages::kTagEmpty);
+    leadercore::CheckedTag checked = leadercore::checkTagForRun(s.countryTag);
+    if (checked.verdict != leadercore::TagVerdict::Writable) {
+        ports_.prompter.warning(checked.verdict == leadercore::TagVerdict::Empty
+                                    ? std::u16string(messages::kTagEmpty)
+                                    : leadercore::tagWritesScriptText(checked.character));
         ports_.prompter.warning(messages::kGenerateRefused);
         return RunOutcome::Refused;
     }
-    if (const char32_t c = leadercore::scriptCharacterInTag(tag); c != 0) {
-        ports_.prompter.warning(leadercore::tagWritesScriptText(c));
-        ports_.prompter.warning(messages::kGenerateRefused);
-        return RunOutcome::Refused;
-    }
-    s.countryTag = std::move(tag);
+    s.countryTag = std::move(checked.tag);
     s.outputText.clear();
 
     // Every other text of an entry comes from the catalog and fits ISO 8859-1; only a typed
@@ -242,25 +214,14 @@ RunOutcome CompactGeneration::Generate() {
             resetCompactRecord(record);
             fillLeader(record, slot.id, slot.indexInType, slot.type, random);
         }};
-    DialogProgress progress(settings_, ports_);
+    leadercore::DialogRunProgress progress({s.firstId, s.lastId, s.outputText, ports_.exchange},
+                                           ports_.progress);
     const leadercore::LeadersWriteOutcome written =
         leadercore::writeLeadersFile(job, random_, progress);
-    switch (written.outcome) {
-        case RunOutcome::CannotCreate:
-            ports_.prompter.warning(leadercore::fileFailureReport(messages::kFileCreateFailed,
-                                                                  leadersFile_, written.failure));
-            return written.outcome;
-        case RunOutcome::Unrepresentable:
-            ports_.prompter.warning(
-                leadercore::unrepresentableTagText(written.character, kFileCodePage));
-            return written.outcome;
-        case RunOutcome::WriteFailed:
-            ports_.prompter.warning(
-                leadercore::leadersWriteFailedText(leadersFile_, written.failure));
-            return written.outcome;
-        case RunOutcome::Refused:
-        case RunOutcome::Completed:
-            break;
+    if (written.outcome != RunOutcome::Completed) {
+        ports_.prompter.warning(leadercore::unwrittenRunText(written, messages::kFileCreateFailed,
+                                                             leadersFile_, kFileCodePage));
+        return written.outcome;
     }
     s.outputText = leadercore::kStatusDone;
     ports_.exchange.writeAll();

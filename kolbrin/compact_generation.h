@@ -47,8 +47,6 @@ class CompactGeneration {
     RunOutcome Generate();
 
   private:
-    class DialogProgress;
-
     // MakeLeader for a leader whose ID is already known, from the random source it is
     // handed; it only reads the settings.
     void fillLeader(leadercore::LeaderRecord& record, std::int32_t id, std::int64_t offset,

@@ -186,12 +186,15 @@ void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
 
 // Once per leader: the bar hears of a position only when its drawn length changes, and
 // repaints (which the toolkit does at once) at most at the screen's pace, so the bar
-// never costs a run more than a few dozen repaints; the last position always shows.
+// never costs a run more than a few dozen repaints; the last position always shows. The
+// length is asked first: it is one comparison for most leaders, where the clock would
+// be read for each. A length that comes too soon after a repaint is let go, and the bar
+// catches up at the next one.
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
     constexpr auto kRepaintInterval = std::chrono::milliseconds(16);
+    if (!progressRedraw_.changes(position)) return;
     const auto now = std::chrono::steady_clock::now();
     if (position != progressRedraw_.highest() && now - progressShown_ < kRepaintInterval) return;
-    if (!progressRedraw_.changes(position)) return;
     progressShown_ = now;
     surface().setPosition(ids::kProgress, position);
 }

@@ -55,8 +55,9 @@ void removeFileNow(const std::filesystem::path::value_type* path);
 void onTerminationSignals(void (*handler)(int));
 
 // Opens a file for reading only when it is a regular file, and never waits doing so (a
-// pipe or a device of that name could block for ever); kNoFile otherwise.
-std::intptr_t openRegularFileForReading(const std::filesystem::path& path);
+// pipe or a device of that name could block for ever); kNoFile otherwise, and `failure`
+// says why.
+std::intptr_t openRegularFileForReading(const std::filesystem::path& path, FileFailure& failure);
 // Reads up to `size` bytes; 0 at the end of the file, -1 on a failed read.
 std::int64_t readSome(std::intptr_t file, char* data, std::size_t size);
 

@@ -54,8 +54,8 @@ FileFailure failureOf(int code) {
     return {kindOf(code), std::strerror(code)};
 }
 
-FileFailure failureAs(FileFailureKind kind, int code) {
-    return {kind, std::strerror(code)};
+FileFailure notRegularFile() {
+    return {FileFailureKind::NotRegularFile, "not a regular file"};
 }
 
 // The path a chain of symbolic links ends at; the last one may name no file yet.
@@ -81,7 +81,6 @@ bool followLinks(std::filesystem::path& path) {
 
 FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& replaced) {
     replaced = ReplacedFile{target};
-    if (target.empty()) return {FileFailureKind::EmptyName, "no file name"};
     if (!followLinks(replaced.path)) return failureOf(errno);
     struct stat info {};
     if (::stat(replaced.path.c_str(), &info) != 0) {
@@ -89,8 +88,8 @@ FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& rep
         if (errno == ENOENT) return {};
         return failureOf(errno);
     }
-    if (S_ISDIR(info.st_mode)) return failureAs(FileFailureKind::Folder, EISDIR);
-    if (!S_ISREG(info.st_mode)) return {FileFailureKind::NotRegularFile, "not a regular file"};
+    if (S_ISDIR(info.st_mode)) return failureOf(EISDIR);
+    if (!S_ISREG(info.st_mode)) return notRegularFile();
     // The rename would go through without write permission on the file; the user's
     // protection must hold all the same.
     if (::faccessat(AT_FDCWD, replaced.path.c_str(), W_OK, AT_EACCESS) != 0)
@@ -172,7 +171,7 @@ bool replaceFile(const std::filesystem::path& source, const std::filesystem::pat
 }
 
 void removeFile(const std::filesystem::path& path) {
-    ::unlink(path.c_str());
+    removeFileNow(path.c_str());
 }
 
 void removeFileNow(const std::filesystem::path::value_type* path) {
@@ -188,15 +187,23 @@ void onTerminationSignals(void (*handler)(int)) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
-std::intptr_t openRegularFileForReading(const std::filesystem::path& path) {
+std::intptr_t openRegularFileForReading(const std::filesystem::path& path, FileFailure& failure) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return kNoFile;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (fd < 0) {
+        failure = failureOf(errno);
         return kNoFile;
     }
-    return fd;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        failure = failureOf(errno);
+    else if (S_ISDIR(info.st_mode))
+        failure = failureOf(EISDIR);
+    else if (!S_ISREG(info.st_mode))
+        failure = notRegularFile();
+    else
+        return fd;
+    ::close(fd);
+    return kNoFile;
 }
 
 std::int64_t readSome(std::intptr_t file, char* data, std::size_t size) {

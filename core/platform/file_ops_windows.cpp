@@ -68,6 +68,17 @@ FileFailure failureOf(DWORD code) {
     return {kindOf(code), systemText(code)};
 }
 
+// Whether an open handle names a regular file: a disk file, not a folder. `information`
+// is the file's when it does.
+FileFailure regularDiskFile(HANDLE file, BY_HANDLE_FILE_INFORMATION& information) {
+    if (GetFileType(file) != FILE_TYPE_DISK)
+        return {FileFailureKind::NotRegularFile, "not a regular file"};
+    if (GetFileInformationByHandle(file, &information) == 0) return failureOf(GetLastError());
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return failureOf(ERROR_DIRECTORY);
+    return {};
+}
+
 // The file a link or junction finally names, through an open handle to it.
 bool finalPath(HANDLE file, std::filesystem::path& path) {
     std::wstring name(kMaxFinalPathUnits, L'\0');
@@ -83,7 +94,6 @@ bool finalPath(HANDLE file, std::filesystem::path& path) {
 
 FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& replaced) {
     replaced = ReplacedFile{target};
-    if (target.empty()) return {FileFailureKind::EmptyName, "no file name"};
     const DWORD attributes = GetFileAttributesW(target.c_str());
     // Opened for no access at all, only to see what the name is: a device such as NUL or
     // CON answers too, and a link is followed to the file it names.
@@ -97,17 +107,13 @@ FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& rep
         return failureOf(reason);
     }
     BY_HANDLE_FILE_INFORMATION information{};
-    const bool disk = GetFileType(file) == FILE_TYPE_DISK;
-    const bool known = disk && GetFileInformationByHandle(file, &information) != 0;
+    FileFailure refused = regularDiskFile(file, information);
     const bool linked =
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-    const bool resolved = !linked || finalPath(file, replaced.path);
-    const DWORD reason = GetLastError();
+    if (!refused.failed() && linked && !finalPath(file, replaced.path))
+        refused = failureOf(GetLastError());
     CloseHandle(file);
-    if (!disk) return {FileFailureKind::NotRegularFile, "not a regular file"};
-    if (!known || !resolved) return failureOf(reason);
-    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return failureOf(ERROR_DIRECTORY);
+    if (refused.failed()) return refused;
     // MoveFileExW would not replace it either; refuse before anything is written.
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
         return failureOf(ERROR_ACCESS_DENIED);
@@ -181,7 +187,7 @@ bool replaceFile(const std::filesystem::path& source, const std::filesystem::pat
 }
 
 void removeFile(const std::filesystem::path& path) {
-    DeleteFileW(path.c_str());
+    removeFileNow(path.c_str());
 }
 
 void removeFileNow(const std::filesystem::path::value_type* path) {
@@ -193,16 +199,17 @@ void onTerminationSignals(void (*handler)(int)) {
     for (int signal : {SIGINT, SIGTERM, SIGBREAK}) std::signal(signal, handler);
 }
 
-std::intptr_t openRegularFileForReading(const std::filesystem::path& path) {
+std::intptr_t openRegularFileForReading(const std::filesystem::path& path, FileFailure& failure) {
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return kNoFile;
+    if (file == INVALID_HANDLE_VALUE) {
+        failure = failureOf(GetLastError());
+        return kNoFile;
+    }
     BY_HANDLE_FILE_INFORMATION information{};
-    const bool regular = GetFileType(file) == FILE_TYPE_DISK &&
-                         GetFileInformationByHandle(file, &information) != 0 &&
-                         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    if (!regular) {
+    failure = regularDiskFile(file, information);
+    if (failure.failed()) {
         CloseHandle(file);
         return kNoFile;
     }

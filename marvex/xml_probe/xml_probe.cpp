@@ -17,13 +17,14 @@ std::u16string probeWarning(const leadercore::TextFileResult& result) {
         case Status::Written:
             return {};
         case Status::CannotCreate:
-            return leadercore::fileFailureReport(u"无法创建 out.txt。", kDumpFile, result.failure);
+            return leadercore::fileFailureReport(u"无法创建 " + std::u16string(kDumpFile) + u"。",
+                                                 kDumpFile, result.failure);
         case Status::WriteFailed:
-            return leadercore::fileFailureReport(u"写入 out.txt 失败，原文件保持不变。", kDumpFile,
-                                                 result.failure);
+            return leadercore::writeFailedText(kDumpFile, result.failure);
         case Status::Unrepresentable:
-            return u"4.xml 中的字符" + leadercore::describeCharacter(result.character) +
-                   u"无法以当前编码写入，out.txt 未写入。";
+            return std::u16string(kDocumentFile) + u" 中的字符" +
+                   leadercore::describeCharacter(result.character) + u"无法以当前编码写入，" +
+                   std::u16string(kDumpFile) + u" 未写入。";
     }
     return {};
 }

@@ -43,8 +43,8 @@ bool applyPortraits(const std::string& text, GenerationSettings& s, std::string&
     if (text == "sequential") return true;
     if (text.rfind("same=", 0) == 0) {
         const std::string number = text.substr(5);
-        const std::optional<std::int64_t> value = parseSignedDecimal(number);
-        if (!value || *value < INT32_MIN || *value > INT32_MAX) {
+        const std::optional<std::int64_t> value = parseDecimalIn(number, INT32_MIN, INT32_MAX);
+        if (!value) {
             error = "--portraits same=N " + decimalRefusal(number, INT32_MIN, INT32_MAX);
             return false;
         }

@@ -11,12 +11,16 @@
 
 namespace leadergen {
 
+// The number when it lies in lowest..highest.
+std::optional<std::int64_t> parseDecimalIn(std::string_view text, std::int64_t lowest,
+                                           std::int64_t highest);
 std::optional<std::int64_t> parseSignedDecimal(std::string_view text);
 // No minus sign: "-1" is refused, not read as 2^64 - 1.
 std::optional<std::uint64_t> parseUnsignedDecimal(std::string_view text);
 
-// The refusal of a value outside lowest..highest or no decimal number at all.
-std::string decimalRefusal(std::string_view text, std::int64_t lowest, std::int64_t highest);
+// The refusal of a value outside lowest..highest or no decimal number at all. `highest` is
+// unsigned so that the seed's range can be named too.
+std::string decimalRefusal(std::string_view text, std::int64_t lowest, std::uint64_t highest);
 
 // An option `name` whose value must be a decimal number in lowest..highest.
 CLI::Option* addDecimalOption(CLI::App& app, const std::string& name, std::int32_t& target,

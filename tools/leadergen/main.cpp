@@ -1,7 +1,6 @@
 // leadergen: the full generator's rules on the command line, for scripted mod builds.
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "mod_folders.h"
 #include "run_placement.h"
 #include "seeded_random.h"
+#include "standard_output.h"
 #include "standard_streams.h"
 #include "system_random.h"
 #include "temporary_cleanup.h"
@@ -92,21 +92,12 @@ int exitCodeOf(RunOutcome outcome) {
     return leadergen::kExitIoFailure;
 }
 
-// Counts that the run itself will refuse are left to its own report.
-std::optional<std::int64_t> placeableCount(const GenerationSettings& s) {
-    if (s.landCount < 0 || s.airCount < 0 || s.seaCount < 0) return std::nullopt;
-    const std::int64_t count = std::int64_t{s.landCount} + s.airCount + s.seaCount;
-    if (count > kRunRoom) return std::nullopt;
-    return count;
-}
-
 int printPreview(const std::u16string& preview) {
     errno = 0;
-    std::cout << toUtf8(preview) << std::flush;
-    if (std::cout) return leadergen::kExitSuccess;
-    std::cerr << "leadergen: cannot write the preview to standard output: "
-              << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
-    return leadergen::kExitIoFailure;
+    std::cout << toUtf8(preview);
+    return leadergen::flushStandardOutput(std::cout, std::cerr, "the preview")
+               ? leadergen::kExitSuccess
+               : leadergen::kExitIoFailure;
 }
 
 }  // namespace
@@ -131,7 +122,9 @@ int main(int argc, char** argv) {
         const modids::IdIndex inUse(std::move(read.places));
         if (inv.checkOnly)
             return leadergen::reportDuplicateIds(inUse, read.filesRead, std::cout, std::cerr);
-        if (const std::optional<std::int64_t> count = placeableCount(inv.settings)) {
+        // Counts that the run itself will refuse are left to its own report; placeRun ends the
+        // run by the highest ID.
+        if (const std::optional<std::int64_t> count = runLeaderCount(inv.settings, kRunRoom)) {
             const std::optional<std::int64_t> placed = leadergen::placeRun(
                 inUse, {inv.firstId, *count}, inv.nextFree, kHighestLeaderId, std::cerr);
             if (!placed) return leadergen::kExitRefused;

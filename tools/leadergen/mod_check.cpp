@@ -1,10 +1,10 @@
 #include "mod_check.h"
 
 #include <cerrno>
-#include <cstring>
 #include <ostream>
 
 #include "exit_codes.h"
+#include "standard_output.h"
 
 namespace leadergen {
 
@@ -17,12 +17,7 @@ int reportDuplicateIds(const modids::IdIndex& index, int filesRead, std::ostream
         for (const modids::IdPlace& place : duplicate.places)
             out << "  " << modids::describePlace(place) << "\n";
     }
-    out.flush();
-    if (!out) {
-        err << "leadergen: cannot write the list to standard output: "
-            << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
-        return kExitIoFailure;
-    }
+    if (!flushStandardOutput(out, err, "the list")) return kExitIoFailure;
     err << "leadergen: " << index.size() << " leader IDs in " << filesRead << " files, "
         << duplicates.size() << (duplicates.size() == 1 ? " ID" : " IDs")
         << " defined more than once\n";

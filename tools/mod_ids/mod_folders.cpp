@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <cstdint>
+#include <optional>
 
 #include "defined_ids.h"
+#include "input_file.h"
 
 namespace modids {
 
@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kLeadersFolder = fs::path("history") / "leaders";
-constexpr std::size_t kReadBlock = 1 << 16;
+// Far more than the largest file a run writes; only a file that never ends gets there.
+constexpr std::uint64_t kMaxLeadersFileBytes = std::uint64_t{1} << 30;
 
 std::string utf8(const fs::path& path) {
     const std::u8string text = path.generic_u8string();
@@ -28,30 +29,6 @@ bool isTextFile(const fs::path& path) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".txt";
-}
-
-// The system's reason, or a plain one when the stream library left none.
-std::string reasonOf(int error) {
-    return error != 0 ? std::strerror(error) : "cannot be read";
-}
-
-bool readWholeFile(const fs::path& path, std::string& bytes, std::string& error) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = reasonOf(errno);
-        return false;
-    }
-    // read(), unlike a stream iterator, turns a failing device into badbit.
-    bytes.clear();
-    char block[kReadBlock];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        bytes.append(block, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        error = reasonOf(errno);
-        return false;
-    }
-    return true;
 }
 
 bool isReplacedFile(const fs::path& file, const fs::path& replaced) {
@@ -86,16 +63,17 @@ bool readFolder(const fs::path& folder, const fs::path& replaced, ModIds& result
     if (!fs::exists(leaders, failure)) return true;
     std::vector<fs::path> files;
     if (!listLeaderFiles(leaders, files, result.error)) return false;
-    std::string bytes;
     for (const fs::path& file : files) {
         if (isReplacedFile(file, replaced)) continue;
         const std::string name = utf8(file);
-        std::string error;
-        if (!readWholeFile(file, bytes, error)) {
-            result.error = name + ": " + error;
+        leadercore::FileFailure failure;
+        const std::optional<std::string> bytes =
+            leadercore::readWholeInputFile(file, kMaxLeadersFileBytes, failure);
+        if (!bytes) {
+            result.error = name + ": " + failure.systemText;
             return false;
         }
-        const DefinedIds defined = scanDefinedIds(bytes);
+        const DefinedIds defined = scanDefinedIds(*bytes);
         if (defined.error) {
             result.error =
                 name + ":" + std::to_string(defined.error->line) + ": " + defined.error->reason;

@@ -2,16 +2,10 @@
 
 #include <limits>
 
+#include "decimal_parse.h"
 #include "decimal_text.h"
 
 namespace dialogkit {
-namespace {
-
-bool isBlank(char16_t c) {
-    return c == u' ' || c == u'\t';
-}
-
-}  // namespace
 
 std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum) {
     return u"请输入一个介于 " + leadercore::decimalText(minimum) + u" 和 " +
@@ -19,27 +13,12 @@ std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum) {
 }
 
 std::optional<std::int32_t> parseDialogInteger(std::u16string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && isBlank(text[at])) ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
-        negative = text[at] == u'-';
-        ++at;
-    }
-    const std::size_t digitsBegin = at;
-    std::int64_t magnitude = 0;
-    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    while (at < text.size() && text[at] >= u'0' && text[at] <= u'9') {
-        magnitude = magnitude * 10 + (text[at] - u'0');
-        if (magnitude > kLimit) return std::nullopt;
-        ++at;
-    }
-    if (at == digitsBegin) return std::nullopt;
-    while (at < text.size() && isBlank(text[at])) ++at;
-    if (at != text.size()) return std::nullopt;
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    const std::optional<leadercore::ParsedDecimal> decimal = leadercore::parseDecimal(text);
+    if (!decimal) return std::nullopt;
+    const std::optional<std::int64_t> value = decimal->in(std::numeric_limits<std::int32_t>::min(),
+                                                          std::numeric_limits<std::int32_t>::max());
+    if (!value) return std::nullopt;
+    return static_cast<std::int32_t>(*value);
 }
 
 std::u16string formatDialogInteger(std::int32_t value) {

@@ -1,0 +1,44 @@
+#pragma once
+// How a program's main dialog follows a Leaders.txt run, the same in both programs: firstId
+// and lastId move with each type, the pane names the type being written and the bar
+// stays on the leader just written. Only the bar's manner differs between the two.
+#include <cstdint>
+#include <string>
+
+#include "leaders_file_writer.h"
+#include "main_dialog_ops.h"
+#include "run_ports.h"
+
+namespace leadercore {
+
+// The dialog's values a run moves, and its exchange, which shows them.
+struct RunPane {
+    std::int32_t& firstId;
+    std::int32_t& lastId;
+    std::u16string& outputText;
+    ValueExchange& exchange;
+};
+
+class DialogRunProgress final : public LeadersRunProgress {
+  public:
+    // The full generator's bar: shown for each type and hidden after it; an empty range
+    // leaves it as the previous type left it.
+    DialogRunProgress(RunPane pane, HideableProgressView& bar)
+        : pane_(pane), bar_(bar), hideable_(&bar) {}
+    // The compact generator's bar, always in view: set to each type's range at its first
+    // leader, and left on the type's last leader until the next type sets its range.
+    DialogRunProgress(RunPane pane, ProgressView& bar) : pane_(pane), bar_(bar) {}
+
+    void typeStarted(const TypeRange& range) override;
+    void leaderWritten(std::int32_t id) override { bar_.setProgressPosition(id); }
+    void typeFinished(const TypeRange&) override {
+        if (hideable_ != nullptr) hideable_->setProgressShown(false);
+    }
+
+  private:
+    RunPane pane_;
+    ProgressView& bar_;
+    HideableProgressView* hideable_ = nullptr;
+};
+
+}  // namespace leadercore
