@@ -1,24 +1,12 @@
 #include "about_line.h"
 
-#include <cstdint>
-
 #include "catalog_numbers.h"
 
 namespace catalog {
 
-namespace {
-
-std::u16string entry(const leadercore::StringCatalog& catalog, std::uint16_t number) {
-    std::u16string text;
-    catalog.lookup(number, text);
-    return text;
-}
-
-}  // namespace
-
 std::u16string aboutMakerLine(const leadercore::StringCatalog& catalog) {
-    return entry(catalog, kAboutMakerName) + u" " + entry(catalog, kAboutMakerTag) + u" " +
-           entry(catalog, kAboutCopyrightNote);
+    return catalog.text(kAboutMakerName) + u" " + catalog.text(kAboutMakerTag) + u" " +
+           catalog.text(kAboutCopyrightNote);
 }
 
 }  // namespace catalog

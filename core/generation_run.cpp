@@ -62,14 +62,8 @@ GenerationRun::GenerationRun(MainDialogOps dialog, const StringCatalog& catalog,
       codePageInForce_(codePageInForce),
       leadersFile_(std::move(leadersFile)) {}
 
-std::u16string GenerationRun::catalogText(std::uint16_t number) const {
-    std::u16string text;
-    catalog_.lookup(number, text);
-    return text;
-}
-
 void GenerationRun::report(std::uint16_t message) {
-    dialog_.outputText = catalogText(message);
+    dialog_.outputText = catalog_.text(message);
     load();
     dialog_.prompter.warning(dialog_.outputText);
 }
@@ -85,7 +79,7 @@ Refusal GenerationRun::refuse(Refusal refusal, std::u16string_view text) {
     for (const RefusalReport& r : kRefusalReports) {
         if (r.refusal != refusal) continue;
         const std::u16string shown =
-            r.message != kTextFromInput ? catalogText(r.message) : std::u16string(text);
+            r.message != kTextFromInput ? catalog_.text(r.message) : std::u16string(text);
         dialog_.outputText = shown;
         load();
         if (r.countryPage) dialog_.pages.showCountryPage();
@@ -112,7 +106,7 @@ Refusal GenerationRun::validate() {
 }
 
 RunResult GenerationRun::refusedRun(Refusal refusal) {
-    dialog_.outputText = catalogText(full::kMsgDataFormatError);
+    dialog_.outputText = catalog_.text(full::kMsgDataFormatError);
     return {RunOutcome::Refused, refusal, {}};
 }
 
@@ -144,8 +138,8 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
 
     if (written.outcome == RunOutcome::CannotCreate) {
         load();
-        dialog_.prompter.warning(
-            unwrittenRunText(written, catalogText(full::kMsgFileCreateFailed), leadersFile_, page));
+        dialog_.prompter.warning(unwrittenRunText(
+            written, catalog_.text(full::kMsgFileCreateFailed), leadersFile_, page));
         return {written.outcome, Refusal::None, written.failure.systemText};
     }
     codePageInForce_ = page;

@@ -53,7 +53,6 @@ class GenerationRun {
     RunResult refusedRun(Refusal refusal);
     void report(std::uint16_t message);
     void reportFailure(const std::u16string& text);
-    std::u16string catalogText(std::uint16_t number) const;
 
     MainDialogOps dialog_;
     const StringCatalog& catalog_;

@@ -21,4 +21,9 @@ bool StringCatalog::lookup(std::uint16_t number, std::u16string& destination) co
     return true;
 }
 
+std::u16string StringCatalog::text(std::uint16_t number) const {
+    const std::u16string_view* found = find(number);
+    return found ? std::u16string(*found) : std::u16string();
+}
+
 }  // namespace leadercore

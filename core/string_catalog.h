@@ -24,6 +24,9 @@ class StringCatalog {
     // leaves `destination` as it was: readers that reuse one string rely on that.
     bool lookup(std::uint16_t number, std::u16string& destination) const;
 
+    // The text of `number`, empty for a missing number.
+    std::u16string text(std::uint16_t number) const;
+
     // The stored text, or nullptr for a missing number. For hot paths that need no copy.
     const std::u16string_view* find(std::uint16_t number) const;
 

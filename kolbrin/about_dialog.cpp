@@ -7,28 +7,18 @@
 
 namespace kolbrin {
 
-namespace {
-
-std::u16string entry(const leadercore::StringCatalog& catalog, std::uint16_t number) {
-    std::u16string text;
-    catalog.lookup(number, text);
-    return text;
-}
-
-}  // namespace
-
 std::u16string aboutVersionText(const leadercore::StringCatalog& catalog) {
     std::u16string version;
     for (int i = 0; i < catalog::compact::kVersionDigitCount; ++i) {
         if (i > 0) version += u'.';
         version +=
-            entry(catalog, static_cast<std::uint16_t>(catalog::compact::kVersionDigitsFirst + i));
+            catalog.text(static_cast<std::uint16_t>(catalog::compact::kVersionDigitsFirst + i));
     }
     return version;
 }
 
 std::u16string aboutContactText(const leadercore::StringCatalog& catalog) {
-    return catalog::aboutMakerLine(catalog) + u"\r\n" + entry(catalog, catalog::kAboutContactEmail);
+    return catalog::aboutMakerLine(catalog) + u"\r\n" + catalog.text(catalog::kAboutContactEmail);
 }
 
 CAboutDlg::CAboutDlg(const dialogkit::Services& services)
