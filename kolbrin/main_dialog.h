@@ -9,6 +9,7 @@
 #include "compact_generation.h"
 #include "compact_settings.h"
 #include "dialogkit/dialog_base.h"
+#include "dialogkit/language_choice.h"
 #include "progress_redraw.h"
 #include "random_source.h"
 
@@ -19,9 +20,10 @@ class CMarvexDlg final : public dialogkit::DialogBase,
                          private WarningPrompter,
                          private ProgressView {
   public:
-    // `leadersFile` is Leaders.txt in the working folder.
+    // `leadersFile` is Leaders.txt in the working folder. `language` is the user's choice
+    // of language behind the language commands; without one they do nothing.
     CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
-               std::filesystem::path leadersFile);
+               std::filesystem::path leadersFile, dialogkit::LanguageChoice* language = nullptr);
 
     CompactSettings& settings() { return settings_; }
     const CompactSettings& settings() const { return settings_; }
@@ -59,9 +61,13 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onSkillEditChanged();
     void onAboutClicked();
     void onPaint();
+    void fillLists();
+    void onContextMenu(const dialogkit::EventArgs& args);
+    void onLanguage(leadercore::Language language);
 
     CompactSettings settings_;
     CompactGeneration generation_;
+    dialogkit::LanguageChoice* language_;
     bool inExchange_ = false;
     leadercore::ProgressRedraw progressRedraw_;  // lengths in pixels
 };
