@@ -10,7 +10,7 @@ namespace {
 // Both catalogs: the About menu text, the type list and the trait list headers.
 constexpr std::u16string_view kAboutMenuText = u"About Marvex(&A)...";
 constexpr std::u16string_view kTypeList[] = {u"Type", u"Land", u"Air", u"Naval"};
-constexpr std::u16string_view kStyleListHeader = u"Name style";
+constexpr std::u16string_view kStyleListHeader = u"Style";
 constexpr std::u16string_view kStyleListEnd = u"End of name styles";
 constexpr std::u16string_view kStyleNames[] = {
     u"English", u"German", u"French", u"Russian", u"Swedish", u"Ukrainian", u"Chinese",
@@ -23,12 +23,13 @@ constexpr std::uint16_t kAboutMenuEntry = 220;
 constexpr std::uint16_t kTypeListEntry = 250;
 
 constexpr NumberedText kFullOnly[] = {
-    {300, u"General"},
-    {301, u"Names"},
-    {302, u"Country"},
+    // Short enough for all six tabs to stand in one row of the tab control.
+    {300, u"All"},
+    {301, u"Name"},
+    {302, u"Tag"},
     {303, u"Skill"},
-    {304, u"Traits"},
-    {305, u"Portraits"},
+    {304, u"Trait"},
+    {305, u"Pic"},
     {380, u"Traits"},
     {381, u"Land traits"},
     {382, u"Air traits"},

@@ -71,11 +71,11 @@ constexpr DialogTemplate kAboutDialogTemplate{
 constexpr TextPair kMainEnglish[] = {
     {u"将领", u"Leaders"},
     {u"名字风格", u"Names"},
-    {u"仅姓不含名字", u"Surname only"},
+    {u"仅姓不含名字", u"Surnames"},
     {u"国家", u"Country"},
     {u"兼容自建国", u"Any tag"},
     {u"技能", u"Skill"},
-    {u"没有保守派", u"No old_guard"},
+    {u"没有保守派", u"-old_guard"},
     {u"资质显示在姓名前", u"Skill in name"},
     {u"将领特技兼容FTM", u"FTM traits"},
     {u"图片", u"Picture"},

@@ -111,7 +111,7 @@ TEST(EnglishCatalog, NamesTheStylesAndTypesAsModdersKnowThem) {
     EXPECT_EQ(full.text(253), u"Naval");
     EXPECT_EQ(full.text(kTypeWordBase + 3), u"sea");
     const StringCatalog& compact = compactCatalog(Language::English);
-    EXPECT_EQ(compact.text(compact::kStyleListFirst), u"Name style");
+    EXPECT_EQ(compact.text(compact::kStyleListFirst), u"Style");
     EXPECT_EQ(compact.text(compact::kStyleListFirst + 5), u"Swedish");
 }
 

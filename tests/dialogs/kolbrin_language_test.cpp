@@ -84,8 +84,8 @@ TEST_F(KolbrinLanguage, EnglishSwitchesTheWindowAtOnceAndKeepsWhatTheUserDid) {
     auto& s = main();
     EXPECT_EQ(s.text(kPreview), u"Preview");
     EXPECT_EQ(s.text(kLeadersGroup), u"Leaders");
-    EXPECT_EQ(s.text(kNoOldGuard), u"No old_guard");
-    EXPECT_EQ(s.itemText(kStyleList, 0), u"Name style");
+    EXPECT_EQ(s.text(kNoOldGuard), u"-old_guard");
+    EXPECT_EQ(s.itemText(kStyleList, 0), u"Style");
     EXPECT_EQ(s.itemText(kStyleList, 3), u"French");
     EXPECT_EQ(s.currentIndex(kStyleList), 3);
     EXPECT_EQ(s.itemText(kTypeList, 3), u"Naval");
