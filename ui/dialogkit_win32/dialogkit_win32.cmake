@@ -31,7 +31,8 @@ if(LEADERS_BUILD_TESTS)
   # Input helpers that send the platform's own messages, with the recorders.
   add_library(dialogkit_win32_testing STATIC
     ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_dialog_input.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_input.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_text_room.cpp)
   # backend_services.h of this backend, for the dialog tests that run on both.
   target_include_directories(dialogkit_win32_testing PUBLIC
                              ${CMAKE_CURRENT_LIST_DIR}/../testing/win32)
