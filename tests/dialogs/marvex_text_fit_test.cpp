@@ -21,9 +21,14 @@ using leadercore::Language;
 
 class MarvexTextFit : public ::testing::TestWithParam<Language> {
   protected:
+    // A page is built inside the main dialog's tab control, as the program builds it.
     void expectFits(const dialogkit::DialogTemplate& dialog,
                     std::span<const ListTexts> lists = {}) {
-        const auto surface = fakes.toolkit.build(dialog, catalog());
+        const bool page = dialog.kind == dialogkit::DialogKind::Child;
+        const auto host =
+            page ? fakes.toolkit.build(mainDialogTemplate(GetParam()), catalog()) : nullptr;
+        const auto surface = fakes.toolkit.build(dialog, catalog(), host.get(),
+                                                 page ? ids::kTabs : dialogkit::kNoId);
         dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), lists);
     }
     const leadercore::StringCatalog& catalog() const { return catalog::fullCatalog(GetParam()); }
