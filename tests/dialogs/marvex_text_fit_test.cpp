@@ -42,7 +42,9 @@ class MarvexTextFit : public ::testing::TestWithParam<Language> {
 
 TEST_P(MarvexTextFit, TheMainDialogAndItsTabs) {
     const ListTexts tabs[] = {
-        {ids::kTabs, catalogRun(catalog(), catalog::full::kTabCaptionFirst, ids::kPageCount)}};
+        {ids::kTabs, catalogRun(catalog(), catalog::full::kTabCaptionFirst, ids::kPageCount),
+         catalogRun(catalog::fullCatalog(Language::Chinese), catalog::full::kTabCaptionFirst,
+                    ids::kPageCount)}};
     expectFits(mainDialogTemplate(GetParam()), tabs);
 }
 

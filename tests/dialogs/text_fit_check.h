@@ -27,6 +27,10 @@ inline constexpr int kDpis[] = {96, 120, 144};
 struct ListTexts {
     int id;
     std::vector<std::u16string> texts;
+    // For a row of tabs: the specified Chinese captions. Where the platform's smallest tab
+    // makes even those need more than the specified width (the tabs then scroll, as the
+    // platform's own do), the texts must need no more room than they.
+    std::vector<std::u16string> specified = {};
 };
 
 inline std::string roomText(const dialogkit::testing::TextRoom& room) {
@@ -90,8 +94,13 @@ inline void checkEveryText(dialogkit::Surface& surface, const dialogkit::DialogT
             const dialogkit::ControlSpec* row = rowOf(dialog, list.id);
             ASSERT_NE(row, nullptr) << list.id;
             if (row->kind == dialogkit::ControlKind::TabControl) {
-                const TextRoom room =
+                TextRoom room =
                     dialogkit::testing::tabsRoom(surface, dialog, *row, list.texts, dpi);
+                if (!list.specified.empty()) {
+                    const TextRoom chinese =
+                        dialogkit::testing::tabsRoom(surface, dialog, *row, list.specified, dpi);
+                    room.width = std::max(room.width, chinese.neededWidth);
+                }
                 expectFits(room, "tabs of dialog " + std::to_string(dialog.id) + " at " +
                                      std::to_string(dpi) + " dpi");
                 continue;
