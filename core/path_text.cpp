@@ -1,0 +1,57 @@
+#include "path_text.h"
+
+#include <string_view>
+
+#include "utf.h"
+
+namespace leadercore {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void appendEscape(std::string& out, const char* prefix, unsigned value, int digits) {
+    out += prefix;
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        out.push_back(kHexDigits[(value >> shift) & 0xF]);
+}
+
+}  // namespace
+
+std::string pathText(const std::filesystem::path& path) {
+    std::string out;
+#ifdef _WIN32
+    const std::wstring& native = path.native();
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(native.data()),
+                                    native.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t c = codePointAt(units, i);
+        if (isSurrogate(c)) {
+            appendEscape(out, "\\u", static_cast<unsigned>(c), 4);
+            continue;
+        }
+        const std::size_t length = c > 0xFFFF ? 2 : 1;
+        out += toUtf8(units.substr(i, length));
+        i += length - 1;
+    }
+#else
+    const std::string_view bytes = path.native();
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t begin = pos;
+        char32_t ignored = 0;
+        if (decodeUtf8At(bytes, pos, ignored)) {
+            out.append(bytes.substr(begin, pos - begin));
+        } else {
+            appendEscape(out, "\\x", static_cast<unsigned char>(bytes[pos]), 2);
+            ++pos;
+        }
+    }
+#endif
+    return out;
+}
+
+std::u16string pathText16(const std::filesystem::path& path) {
+    return fromUtf8(pathText(path));
+}
+
+}  // namespace leadercore
