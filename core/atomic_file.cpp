@@ -34,6 +34,7 @@ bool AtomicFileWriter::open() {
     written_ = 0;
     writeBackFrom_ = 0;
     syncRequestedAt_ = 0;
+    platform::failWritesPastTheSizeLimit();
     if (target_.empty())
         return fail("cannot replace the file", {FileFailureKind::EmptyName, "no file name"});
     if (FileFailure refused = platform::inspectTarget(target_, replaced_); refused.failed())

@@ -50,6 +50,11 @@ bool replaceFile(const std::filesystem::path& source, const std::filesystem::pat
 void removeFile(const std::filesystem::path& path);
 // Removes a file from a signal handler: async-signal-safe, no allocation.
 void removeFileNow(const std::filesystem::path::value_type* path);
+// Makes a write past the process's file size limit fail (EFBIG) instead of ending the
+// process by a signal (SIGXFSZ) with no word to the user, so that the writer reports "file
+// too large" and keeps the old file. Process-wide; nothing in these programs wants the
+// signal.
+void failWritesPastTheSizeLimit();
 // Runs `handler` on the signals that end a program from outside (interrupt, terminate,
 // hang-up); the handler ends the process by raising the signal again.
 void onTerminationSignals(void (*handler)(int));

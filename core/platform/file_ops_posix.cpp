@@ -178,6 +178,10 @@ void removeFileNow(const std::filesystem::path::value_type* path) {
     ::unlink(path);
 }
 
+void failWritesPastTheSizeLimit() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 void onTerminationSignals(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;

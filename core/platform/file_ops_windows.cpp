@@ -194,6 +194,9 @@ void removeFileNow(const std::filesystem::path::value_type* path) {
     DeleteFileW(path);
 }
 
+// Windows has no file size limit of a process: a write past the file system's limit fails.
+void failWritesPastTheSizeLimit() {}
+
 void onTerminationSignals(void (*handler)(int)) {
     // The C runtime resets each handler before it runs it, so raising again ends the run.
     for (int signal : {SIGINT, SIGTERM, SIGBREAK}) std::signal(signal, handler);
