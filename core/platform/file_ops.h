@@ -33,7 +33,8 @@ std::intptr_t createUnnamedFile(const std::filesystem::path& folder, bool& unsup
 bool linkUnnamedFile(std::intptr_t file, const std::filesystem::path& name);
 // Creates a new file that did not exist; kNoFile on failure.
 std::intptr_t createNewFile(const std::filesystem::path& path);
-// The replaced file's permission bits (and its owner, where the user may give it).
+// The replaced file's permission bits, its access ACL and the extended attributes the user
+// may set (and its owner, where the user may give it).
 bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced);
 bool writeAll(std::intptr_t file, const char* data, std::size_t size);
 // Asks the system to start writing a range of the file to the device now, without

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "file_ops.h"
+#include "platform/extended_attributes.h"
 
 namespace leadercore::platform {
 
@@ -131,7 +132,10 @@ bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced) {
     // the file is then the writer's, as any new file would be.
     [[maybe_unused]] const int ignored =
         ::fchown(fd, static_cast<uid_t>(replaced.owner), static_cast<gid_t>(replaced.group));
-    return ::fchmod(fd, static_cast<mode_t>(replaced.permissions)) == 0;
+    // The ACL first: with one, the group bits of the mode are its mask, which the mode
+    // then sets to what it was; without one, the mode is the whole story.
+    return copyExtendedAttributes(replaced.path, fd) &&
+           ::fchmod(fd, static_cast<mode_t>(replaced.permissions)) == 0;
 }
 
 bool writeAll(std::intptr_t file, const char* data, std::size_t size) {
