@@ -61,9 +61,11 @@ FileFailure notRegularFile() {
 
 // The path a chain of symbolic links ends at; the last one may name no file yet.
 bool followLinks(std::filesystem::path& path) {
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    // A chain of exactly kMaxLinkHops links opens; one more does not.
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+        if (hop == kMaxLinkHops) break;
         char target[PATH_MAX];
         const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
         if (length < 0) return false;

@@ -1,6 +1,7 @@
 // A replaced file is still the user's file: its permission bits and owner stay, a symbolic
 // link is followed to the file it names and stays a link.
 #ifndef _WIN32
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -105,6 +106,30 @@ TEST(ReplacedFileOwner, StaysWhenRootRewritesAnotherUsersFile) {
     EXPECT_EQ(info.st_uid, machine_faults::kNobody);
     EXPECT_EQ(info.st_gid, machine_faults::kNoGroup);
 }
+
+class LinkChain : public ::testing::TestWithParam<int> {};
+
+// A chain of links is followed exactly as far as the system itself follows one.
+TEST_P(LinkChain, IsFollowedWhereTheSystemOpensIt) {
+    TempFolder temp;
+    const fs::path real = temp.path() / "Leaders.txt";
+    writeBytes(real, "old");
+    fs::path next = real;
+    for (int i = GetParam(); i > 0; --i) {
+        const fs::path link = temp.path() / ("link" + std::to_string(i));
+        fs::create_symlink(next.filename(), link);
+        next = link;
+    }
+    const int fd = ::open(next.c_str(), O_RDONLY);
+    const bool systemOpens = fd >= 0;
+    if (fd >= 0) ::close(fd);
+    EXPECT_EQ(writeTextFile(next, kNewText, CodePage::Latin1).ok(), systemOpens);
+    EXPECT_EQ(readBytes(real), systemOpens ? kNewBytes : "old");
+    EXPECT_TRUE(fs::is_symlink(next));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, LinkChain, ::testing::Values(1, 39, 40, 41),
+                         [](const auto& info) { return std::to_string(info.param) + "Links"; });
 
 // The ACLs and attributes of a file, as getfacl and getfattr would list them.
 std::string aclOf(const fs::path& file) {
