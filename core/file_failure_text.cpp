@@ -1,5 +1,6 @@
 #include "file_failure_text.h"
 
+#include "path_text.h"
 #include "utf.h"
 
 namespace leadercore {
@@ -40,7 +41,7 @@ std::u16string fileFailureReport(std::u16string_view fixedText, const std::files
                                  const FileFailure& failure) {
     std::u16string report(fixedText);
     report += u"\r\n文件：";
-    report += file.u16string();
+    report += pathText16(file);
     report += u"\r\n原因：";
     report += fileFailureReason(failure);
     report += u"。";
@@ -48,7 +49,7 @@ std::u16string fileFailureReport(std::u16string_view fixedText, const std::files
 }
 
 std::u16string writeFailedText(const std::filesystem::path& file, const FileFailure& failure) {
-    return fileFailureReport(u"写入 " + file.filename().u16string() + u" 失败，原文件保持不变。",
+    return fileFailureReport(u"写入 " + pathText16(file.filename()) + u" 失败，原文件保持不变。",
                              file, failure);
 }
 

@@ -1,7 +1,5 @@
 #include "path_text.h"
 
-#include <string_view>
-
 #include "utf.h"
 
 namespace leadercore {
@@ -22,8 +20,7 @@ std::string pathText(const std::filesystem::path& path) {
     std::string out;
 #ifdef _WIN32
     const std::wstring& native = path.native();
-    const std::u16string_view units(reinterpret_cast<const char16_t*>(native.data()),
-                                    native.size());
+    const std::u16string units(native.begin(), native.end());
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t c = codePointAt(units, i);
         if (isSurrogate(c)) {
@@ -31,11 +28,17 @@ std::string pathText(const std::filesystem::path& path) {
             continue;
         }
         const std::size_t length = c > 0xFFFF ? 2 : 1;
-        out += toUtf8(units.substr(i, length));
+        out += toUtf8(std::u16string_view(units).substr(i, length));
         i += length - 1;
     }
 #else
-    const std::string_view bytes = path.native();
+    out = escapeUndecodable(path.native());
+#endif
+    return out;
+}
+
+std::string escapeUndecodable(std::string_view bytes) {
+    std::string out;
     for (std::size_t pos = 0; pos < bytes.size();) {
         const std::size_t begin = pos;
         char32_t ignored = 0;
@@ -46,7 +49,6 @@ std::string pathText(const std::filesystem::path& path) {
             ++pos;
         }
     }
-#endif
     return out;
 }
 

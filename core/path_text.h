@@ -5,10 +5,14 @@
 // failing. The text is for showing only; code that opens files keeps the path itself.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace leadercore {
 
-std::string pathText(const std::filesystem::path& path);       // UTF-8
+std::string pathText(const std::filesystem::path& path);
+// Bytes meant as UTF-8 (a path on Linux, an argument), each byte that starts no valid
+// sequence shown as \xFF; the text is unchanged when it is valid UTF-8.
+std::string escapeUndecodable(std::string_view bytes);         // UTF-8
 std::u16string pathText16(const std::filesystem::path& path);  // UTF-16
 
 }  // namespace leadercore
