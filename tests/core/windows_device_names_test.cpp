@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+#include "utf.h"
 
 namespace {
 
@@ -10,6 +13,10 @@ struct NameCase {
     const char16_t* name;
     bool reserved;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << leadercore::toUtf8(c.name);
+}
 
 class DeviceNames : public ::testing::TestWithParam<NameCase> {};
 
