@@ -31,6 +31,8 @@ std::u16string fileFailureReason(const FileFailure& failure) {
             return u"文件名或路径太长";
         case FileFailureKind::InUse:
             return u"文件正被其他程序使用";
+        case FileFailureKind::NoWorkingFolder:
+            return u"系统无法提供程序启动时所在的文件夹（路径太长），文件不会写到别处";
         case FileFailureKind::Other:
             break;
     }

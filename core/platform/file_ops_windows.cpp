@@ -107,6 +107,28 @@ FileFailure heldByAnotherProgram(const std::filesystem::path& path) {
                                                                                : FileFailure{};
 }
 
+// Windows starts a program whose folder it could not give (a path over MAX_PATH without
+// long paths, under Wine) in the Windows folder instead. A file named without a folder
+// would then be written there, and reported as written.
+FileFailure workingFolderFor(const std::filesystem::path& target) {
+    if (target.has_root_path()) return {};
+    std::wstring working(MAX_PATH + 1, L'\0');
+    std::wstring windows(MAX_PATH + 1, L'\0');
+    working.resize(GetCurrentDirectoryW(static_cast<DWORD>(working.size()), working.data()));
+    windows.resize(GetWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size())));
+    const auto trimmed = [](std::wstring folder) {
+        while (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+        return folder;
+    };
+    if (windows.empty() || CompareStringOrdinal(trimmed(working).c_str(), -1,
+                                                trimmed(windows).c_str(), -1, TRUE) != CSTR_EQUAL)
+        return {};
+    return {FileFailureKind::NoWorkingFolder,
+            "the working folder is the Windows folder " +
+                toUtf8(std::u16string(working.begin(), working.end())) +
+                ", where the system starts a program whose folder it could not give"};
+}
+
 }  // namespace
 
 FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& replaced) {
@@ -115,6 +137,7 @@ FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& rep
     const std::wstring name = target.filename().native();
     if (isReservedDeviceName(std::u16string(name.begin(), name.end())))
         return {FileFailureKind::NotRegularFile, "a name Windows keeps for a device"};
+    if (FileFailure elsewhere = workingFolderFor(target); elsewhere.failed()) return elsewhere;
     const DWORD attributes = GetFileAttributesW(target.c_str());
     // Opened for no access at all, only to see what the name is: a device such as NUL or
     // CON answers too, and a link is followed to the file it names.

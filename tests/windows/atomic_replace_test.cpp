@@ -139,6 +139,26 @@ INSTANTIATE_TEST_SUITE_P(MoveFileExReplace, ReservedDeviceNames,
                                            L"nul.tar.gz", L"AUX ", L"CONOUT$"),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Started from a folder whose path Windows could not give (over MAX_PATH, under Wine), a
+// program finds itself in the Windows folder: a file named without a folder is refused
+// instead of being written there; a file named with its folder is written as asked.
+TEST(MoveFileExReplace, NoFileLandsInTheWindowsFolderInPlaceOfTheWorkingFolder) {
+    std::wstring windows(MAX_PATH + 1, L'\0');
+    windows.resize(GetWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size())));
+    const std::filesystem::path saved = std::filesystem::current_path();
+    ASSERT_TRUE(SetCurrentDirectoryW(windows.c_str()));
+    TempFolder folder;
+    {
+        AtomicFileWriter file(L"Leaders.txt");
+        EXPECT_FALSE(file.open());
+        EXPECT_EQ(file.failure().kind, FileFailureKind::NoWorkingFolder) << file.error();
+        AtomicFileWriter named(folder.path() / "Leaders.txt");
+        EXPECT_TRUE(named.open()) << named.error();
+    }
+    std::filesystem::current_path(saved);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(windows) / "Leaders.txt"));
+}
+
 TEST(MoveFileExReplace, TheNullDeviceIsNoFileToReplace) {
     AtomicFileWriter file(L"NUL");
     EXPECT_FALSE(file.open());
