@@ -80,6 +80,32 @@ TEST_F(Events, ClicksReachButtonsBoxesAndOptions) {
     EXPECT_EQ(surface->checkState(sample::kOptionA), 0);
 }
 
+// Each way a user changes a check box reports one click, and only the surface's own change
+// reports none: an assistive tool's toggle action changes the box without clicking it.
+TEST_F(Events, EveryWayACheckBoxChangesReportsOneClick) {
+    QWidget* box = w(sample::kCheck);
+    const Fired oneClick{{sample::kCheck, Event::Clicked}};
+
+    ASSERT_TRUE(input::toggleByAccessibility(box));
+    EXPECT_EQ(only(Event::Clicked), oneClick);
+    EXPECT_EQ(surface->checkState(sample::kCheck), 0);
+
+    fired.clear();
+    input::clickButton(box);
+    EXPECT_EQ(only(Event::Clicked), oneClick);
+    EXPECT_EQ(surface->checkState(sample::kCheck), 1);
+
+    fired.clear();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(only(Event::Clicked), oneClick);
+    EXPECT_EQ(surface->checkState(sample::kCheck), 0);
+
+    fired.clear();
+    surface->setCheckState(sample::kCheck, 1);
+    EXPECT_TRUE(fired.empty());
+}
+
 TEST_F(Events, OptionsOfAGroupCanAllBeClearedFromCode) {
     surface->setCheckState(sample::kOptionA, 0);
     EXPECT_EQ(surface->checkState(sample::kOptionA), 0);

@@ -123,7 +123,12 @@ class Builder {
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(caption, client_);
                 box->setChecked(row.flags & kChecked);
-                clicked(box, id);
+                // Every change a user makes counts as the click the platform reports: the
+                // mouse, Space, and an assistive tool's toggle action, which changes the box
+                // without clicking it. Changes through the surface are made with the
+                // signals blocked, so they report nothing.
+                QObject::connect(box, &QAbstractButton::toggled, box,
+                                 [s = &surface_, id] { s->notify(id, Event::Clicked); });
                 return box;
             }
             case ControlKind::RadioButton: {

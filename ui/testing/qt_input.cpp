@@ -1,5 +1,6 @@
 #include "qt_input.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -33,6 +34,16 @@ void retypeText(QWidget* edit, const QString& text) {
         typeText(edit, text);
     }
     settle();
+}
+
+bool toggleByAccessibility(QWidget* box) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    if (!actions || !actions->actionNames().contains(toggle)) return false;
+    actions->doAction(toggle);
+    settle();
+    return true;
 }
 
 void pressKey(QWidget* widget, Qt::Key key) {

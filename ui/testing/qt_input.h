@@ -20,6 +20,9 @@ void retypeText(QWidget* edit, const QString& text);
 void pressKey(QWidget* widget, Qt::Key key);
 // A mouse click on a check box or option, near its indicator at the left edge.
 void clickButton(QWidget* button);
+// An assistive tool's toggle action on a check box (AT-SPI's "Toggle"): the box changes
+// without a click. False when the widget offers no such action.
+bool toggleByAccessibility(QWidget* box);
 // A mouse click in the middle of the widget (push buttons).
 void clickCenter(QWidget* widget);
 // Clicks row `row` of a list box, or picks entry `row` of a drop-down list.
