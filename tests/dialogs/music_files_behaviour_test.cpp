@@ -75,9 +75,16 @@ TEST_F(MusicFiles, StartsWithItsTextsAndTheTreeOfBareNames) {
         item = surface().treeNextSibling(ids::kMusicTree, item);
     }
     EXPECT_EQ(item, 0u);
+}
 
-    // Shown, the Qt backend's tree also selects its first item, which Wine's tree does not
-    // when it takes the focus: that case stays in the Qt suite.
+// Shown, the tree takes the focus and selects nothing, so the start text stays, enabled, until
+// the user picks an item.
+TEST_F(MusicFiles, ShownItKeepsTheStartTextUntilAnItemIsChosen) {
+    openTwoFiles();
+    EXPECT_EQ(surface().focusedControl(), ids::kMusicTree);
+    EXPECT_EQ(surface().selectedTreeItem(ids::kMusicTree), 0u);
+    EXPECT_EQ(factorText(), u"请在此输入factor内的代码");
+    EXPECT_TRUE(surface().isEnabled(ids::kFactorCode));
 }
 
 struct HintCase {

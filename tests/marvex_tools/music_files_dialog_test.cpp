@@ -1,7 +1,6 @@
 // The music list dialog where the case rests on Qt's own widgets: the tree's first
-// selection, the factor box's line wrapping, the tree's tips and sideways scrolling, and a
-// read-only folder (POSIX modes).
-// The behaviour both backends share is in the dialogs suite.
+// selection by keyboard, the factor box's line wrapping, the tree's tips and sideways scrolling,
+// and a read-only folder (POSIX modes). The behaviour both backends share is in the dialogs suite.
 #include <gtest/gtest.h>
 
 #include <QHelpEvent>
@@ -37,11 +36,17 @@ class MusicFilesDialog : public MusicFilesFixture {
     }
 };
 
-TEST_F(MusicFilesDialog, ShownTheTreeSelectsItsFirstItemAndShowsItsHint) {
+// Qt's view makes its first item current when it takes the focus without one; ours waits for
+// the user. The first arrow key starts at the first item, as the platform's tree does.
+TEST_F(MusicFilesDialog, TheFirstArrowKeySelectsTheFirstItemAndShowsItsHint) {
     open({u"/games/music/battle.mp3", u"/games/music/peace.mp3"});
-    // Wine's tree takes the focus with nothing selected, so this holds for Qt only.
+    ASSERT_TRUE(tree()->hasFocus());
+    EXPECT_EQ(tree()->currentItem(), nullptr);
+    input::pressKey(tree(), Qt::Key_Down);
+    input::settle();
     EXPECT_EQ(tree()->currentItem(), top());
     EXPECT_EQ(surface().text(ids::kFactorCode), u"请单击每个mp3文件获得详情");
+    EXPECT_FALSE(surface().isEnabled(ids::kFactorCode));
 }
 
 TEST_F(MusicFilesDialog, TheFactorBoxScrollsSidewaysInsteadOfWrapping) {

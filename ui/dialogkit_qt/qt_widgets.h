@@ -63,9 +63,14 @@ class KitTree final : public QTreeWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // Taking the focus selects nothing: the tree has a current item only once the user
+    // picks one (a click, or an arrow key, which starts at the first item).
+    void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
   private:
     bool itemTips_ = false;
+    bool takingFocus_ = false;
 };
 
 class KitMultiLineEdit final : public QPlainTextEdit {
