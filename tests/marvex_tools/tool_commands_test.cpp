@@ -136,6 +136,29 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"list dialog accepted by Enter", Outcome::Chosen, ListLeave::Enter,
                    kEarlierPane}));
 
+// The pane wraps a message wider than itself, Chinese between characters, and a path that
+// has no blank inside the path: every line stays inside the pane, so it can be read whole.
+TEST_F(ToolCommands, ATooBigSelectionIsReadableWholeInThePane) {
+    fakes.files.answer = {Outcome::Failed, {}};
+    choose(ids::kCmdBuildMusic);
+    QWidget* pane = widget(ids::kOutput);
+    const int oneLine = pane->fontMetrics().height();
+    const int wanted = pane->fontMetrics().horizontalAdvance(
+                           QString::fromStdU16String(main().text(ids::kOutput))) /
+                           pane->width() +
+                       1;
+    const std::vector<input::InkBand> lines = input::inkBands(pane);
+    ASSERT_GE(static_cast<int>(lines.size()), wanted);
+    EXPECT_LT(lines.back().bottom, pane->height());
+    EXPECT_LT(lines.front().bottom - lines.front().top, oneLine);  // one line per band
+
+    dialog.outputText() =
+        u"Leaders.txt文件创建失败！/home/模组作者/Hearts_of_Iron_III/mod/"
+        u"my_big_leader_mod/history/leaders/Leaders.txt";
+    dialog.load();
+    EXPECT_GE(input::inkBands(pane).size(), 3u);
+}
+
 TEST_F(ToolCommands, MusicWrittenTwiceGivesTheSameFileAndKeepsThePane) {
     dialog.outputText() = u"文件生成成功！";
     dialog.load();

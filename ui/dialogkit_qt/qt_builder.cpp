@@ -19,6 +19,7 @@
 #include "dialogkit_qt/qt_surface.h"
 #include "dialogkit_qt/qt_text.h"
 #include "dialogkit_qt/qt_toolkit.h"
+#include "dialogkit_qt/qt_wrapping_label.h"
 
 namespace dialogkit::qt {
 namespace {
@@ -146,10 +147,10 @@ class Builder {
                 return new KitGroupBox(caption, client_);
             case ControlKind::Label:
             case ControlKind::LabelNoWrap: {
-                auto* label = new QLabel(client_);
+                QLabel* label = row.kind == ControlKind::Label ? new KitWrappingLabel(client_)
+                                                               : new QLabel(client_);
                 label->setTextFormat(Qt::PlainText);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                label->setWordWrap(row.kind == ControlKind::Label);
                 if (row.flags & kBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 return label;
             }
