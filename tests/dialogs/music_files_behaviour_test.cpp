@@ -189,6 +189,8 @@ TEST_F(MusicFiles, NameTheCodePageCannotHoldIsRefusedWithItsName) {
     user::click(surface(), ids::kMusicOutputFile);
     ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
     EXPECT_NE(fakes.prompter.boxes[0].text.find(u"\u6218\u4e89.mp3"), std::u16string::npos);
+    // Why, and what to do: a Generate first, which selects a code page that holds it.
+    EXPECT_NE(fakes.prompter.boxes[0].text.find(u"单击“生成”一次"), std::u16string::npos);
     EXPECT_EQ(readBytes(songFile()), "previous");
     EXPECT_FALSE(surface().endResult().has_value());
     // The user may leave with "返回" after the refusal.

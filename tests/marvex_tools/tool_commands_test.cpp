@@ -185,6 +185,33 @@ TEST_F(ToolCommands, MusicUsesTheCodePageInForce) {
               std::string::npos);
 }
 
+// The refusal's advice works: after one Generate with the start's name boxes, the same
+// Chinese name is written.
+TEST_F(ToolCommands, AChineseNameRefusedAtStartIsWrittenAfterAGenerate) {
+    const auto outputToFile = [this] {
+        answerWithFiles({u"/m/\u534e\u590f.mp3"});
+        fakes.modal.queueDialog([this](dialogkit::Surface& list) {
+            clickIn(list, ids::kMusicOutputFile);
+            if (!list.endResult()) clickIn(list, ids::kMusicBack);
+        });
+        choose(ids::kCmdBuildMusic);
+    };
+    outputToFile();
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_NE(fakes.prompter.boxes[0].text.find(u"单击“生成”一次"), std::u16string::npos);
+    EXPECT_FALSE(std::filesystem::exists(programPath() / "song.txt"));
+
+    choosePage(2);
+    retype(pageWidget(2, ids::kCountryTag), "ger");
+    retypeCount(ids::kLandCount, "1");
+    click(ids::kGenerate);
+    ASSERT_EQ(main().text(ids::kOutput), u"文件生成成功！");
+    outputToFile();
+    EXPECT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_NE(readBytes(programPath() / "song.txt").find("\"\xbb\xaa\xcf\xc4.mp3\""),
+              std::string::npos);
+}
+
 struct TransferCase {
     const char* what;
     int command;
