@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QHelpEvent>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolTip>
@@ -99,6 +100,58 @@ INSTANTIATE_TEST_SUITE_P(MusicFiles, NameTips,
                          ::testing::Values(NameTipCase{"long", kLongName, true},
                                            NameTipCase{"short", u"peace.mp3", false}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The tree has lines and buttons but no lines at the root, as its template asks: every file
+// is joined by a dotted line to the top item and to the file below it, and carries a boxed
+// sign; the top item has no line or button in front of it.
+class TreeLines : public MusicFilesDialog {
+  protected:
+    void SetUp() override {
+        openTwoFiles();
+        file(0)->setExpanded(true);
+        input::settle();
+        picture = tree()->viewport()->grab().toImage();
+        base = qGray(tree()->palette().color(QPalette::Base).rgb());
+    }
+    // Ink: clearly darker than the tree's background.
+    bool inkAt(int x, int y) const {
+        constexpr int kInkBelowBase = 40;
+        return qGray(picture.pixel(x, y)) < base - kInkBelowBase;
+    }
+    bool inkInColumn(int x, int top, int bottom) const {
+        for (int y = top; y <= bottom; ++y)
+            if (inkAt(x, y)) return true;
+        return false;
+    }
+    // The middle of the branch column just in front of the item's text.
+    int ownColumnMiddle(QTreeWidgetItem* item) {
+        return tree()->visualItemRect(item).left() - tree()->indentation() / 2;
+    }
+    QImage picture;
+    int base = 0;
+};
+
+TEST_F(TreeLines, FilesAreJoinedByLinesAndCarryButtons) {
+    constexpr int kButtonHalf = 4;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QRect row = tree()->visualItemRect(file(i));
+        const int x = ownColumnMiddle(file(i));
+        EXPECT_TRUE(inkInColumn(x, row.top(), row.center().y() - kButtonHalf - 1));  // line up
+        EXPECT_TRUE(inkAt(x - kButtonHalf, row.center().y()));                       // the box
+        // Only the first file has a sibling below it to join.
+        EXPECT_EQ(inkInColumn(x, row.center().y() + kButtonHalf + 1, row.bottom()), i == 0);
+    }
+    // The first file's line runs on past its open branch to the second file.
+    const QRect factorRow = tree()->visualItemRect(file(0)->child(0));
+    EXPECT_TRUE(inkInColumn(ownColumnMiddle(file(0)), factorRow.top(), factorRow.bottom()));
+}
+
+TEST_F(TreeLines, TheTopItemHasNoLineOrButtonAtTheRoot) {
+    const QRect row = tree()->visualItemRect(top());
+    EXPECT_EQ(row.left(), 0);
+    EXPECT_FALSE(tree()->rootIsDecorated());
+}
 
 #ifndef _WIN32
 // Root writes into read-only folders, so the click's write runs as the unprivileged user; in
