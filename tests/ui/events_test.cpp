@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -104,6 +105,24 @@ TEST_F(Events, EveryWayACheckBoxChangesReportsOneClick) {
     fired.clear();
     surface->setCheckState(sample::kCheck, 1);
     EXPECT_TRUE(fired.empty());
+}
+
+// A check box is its whole rectangle, as on the platform: an assistive tool sees a box
+// without a caption at its template size and a captioned one at its full width, and a click
+// at the far end of the rectangle, away from indicator and caption, still hits it.
+TEST_F(Events, CheckBoxesAreTheirWholeRectangle) {
+    for (const int id : {sample::kGroupCheck, sample::kCheck}) {
+        SCOPED_TRACE(id);
+        QWidget* box = w(id);
+        const QRect whole(box->mapToGlobal(QPoint(0, 0)), box->size());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->rect(), whole);
+        fired.clear();
+        const int before = surface->checkState(id);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(box->width() - 1, box->height() - 1));
+        EXPECT_EQ(only(Event::Clicked), (Fired{{id, Event::Clicked}}));
+        EXPECT_NE(surface->checkState(id), before);
+    }
 }
 
 TEST_F(Events, OptionsOfAGroupCanAllBeClearedFromCode) {

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "dialogkit/template_rows.h"
+#include "dialogkit_qt/qt_button_style.h"
 #include "dialogkit_qt/qt_group_box.h"
 #include "dialogkit_qt/qt_surface.h"
 #include "dialogkit_qt/qt_text.h"
@@ -104,6 +105,12 @@ class Builder {
         return (row.flags & (kDisabled | kHidden)) == 0 && (widget->focusPolicy() & Qt::TabFocus);
     }
 
+    // One style for the check boxes and options of a dialog, which dies with it.
+    KitButtonStyle* buttonStyle() {
+        if (!buttonStyle_) buttonStyle_ = new KitButtonStyle(surface_.host());
+        return buttonStyle_;
+    }
+
     void clicked(QAbstractButton* button, int id) {
         QObject::connect(button, &QAbstractButton::clicked, button,
                          [s = &surface_, id] { s->notify(id, Event::Clicked); });
@@ -123,6 +130,7 @@ class Builder {
             }
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(caption, client_);
+                box->setStyle(buttonStyle());
                 box->setChecked(row.flags & kChecked);
                 // Every change a user makes counts as the click the platform reports: the
                 // mouse, Space, and an assistive tool's toggle action, which changes the box
@@ -134,6 +142,7 @@ class Builder {
             }
             case ControlKind::RadioButton: {
                 auto* option = new QRadioButton(caption, client_);
+                option->setStyle(buttonStyle());
                 if ((row.flags & kGroupStart) || !radioGroup_) {
                     radioGroup_ = new QButtonGroup(surface_.host());
                     radioGroup_->setExclusive(true);
@@ -255,6 +264,7 @@ class Builder {
     const leadercore::StringCatalog& catalog_;
     FocusWatcher* focusWatcher_ = nullptr;
     QButtonGroup* radioGroup_ = nullptr;
+    KitButtonStyle* buttonStyle_ = nullptr;
     std::vector<KitGroupBox*> groupBoxes_;
     std::vector<QWidget*> others_;
     QWidget* firstFocus_ = nullptr;
