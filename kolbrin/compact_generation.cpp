@@ -247,9 +247,11 @@ RunOutcome CompactGeneration::Generate() {
     const leadercore::LeadersWriteOutcome written =
         leadercore::writeLeadersFile(job, random_, progress);
     if (written.outcome != RunOutcome::Completed) {
-        // The pane held the emptied text or the type being written; neither may stay as if
-        // the run had gone on.
+        // Nothing is being generated any more: the pane and the bar say so before the box
+        // explains why, instead of a status and a part-filled bar of a run that ended.
         s.outputText.clear();
+        ports_.progress.setProgressRange(ids::kProgressLowest, ids::kProgressHighest);
+        ports_.progress.setProgressPosition(ids::kProgressLowest);
         ports_.exchange.writeAll();
         ports_.prompter.warning(leadercore::unwrittenRunText(written, messages::kFileCreateFailed,
                                                              leadersFile_, kFileCodePage));
