@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(MusicFiles, NameTips,
 
 // The tree has lines and buttons but no lines at the root, as its template asks: every file
 // is joined by a dotted line to the top item and to the file below it, and carries a boxed
-// sign; the top item has no line or button in front of it.
+// sign; the top item has no line or button in front of it. Qt only: the platform's tree
+// draws what its styles ask itself, while Qt's styles draw their own branches.
 class TreeLines : public MusicFilesDialog {
   protected:
     void SetUp() override {

@@ -107,9 +107,10 @@ TEST_F(Events, EveryWayACheckBoxChangesReportsOneClick) {
     EXPECT_TRUE(fired.empty());
 }
 
-// A check box is its whole rectangle, as on the platform: an assistive tool sees a box
-// without a caption at its template size and a captioned one at its full width, and a click
-// at the far end of the rectangle, away from indicator and caption, still hits it.
+// A check box is its whole rectangle, as on the platform, where the box is a window of the
+// template's size: an assistive tool sees a box without a caption at its template size and a
+// captioned one at its full width, and a click at the far end of the rectangle, away from
+// indicator and caption, still hits it. Qt's styles make both the indicator and caption only.
 TEST_F(Events, CheckBoxesAreTheirWholeRectangle) {
     for (const int id : {sample::kGroupCheck, sample::kCheck}) {
         SCOPED_TRACE(id);
