@@ -113,10 +113,7 @@ for entry in "$out"/root/usr/share/applications/*.desktop; do
   grep -q '^Keywords=.' "$entry" || fail "$(basename "$entry") has no Keywords"
 done
 
-# Pedantic and informational tags too; the only ones left are those of a project that is
-# not part of Debian (no bug closed by its first upload, no upstream signing key).
-lintian --pedantic --info --fail-on error,warning,info,pedantic \
-  --suppress-tags new-package-should-close-itp-bug,no-manual-page,initial-upload-closes-no-bugs \
-  "$leadergen_deb" "$marvex_deb" 2> >(grep -v 'root privileges' >&2) ||
+# Pedantic and informational tags too.
+lintian --pedantic --info --fail-on error,warning,info,pedantic "$leadergen_deb" "$marvex_deb" 2> >(grep -v 'root privileges' >&2) ||
   fail "lintian objects (above)"
 echo "package_test: $(basename "$leadergen_deb") and $(basename "$marvex_deb") hold what they should and pass lintian"
