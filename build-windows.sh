@@ -32,7 +32,9 @@ pack() {
   sed "s/@VERSION@/$version/g; s/@KOLBRIN_VERSION@/$kolbrin_version/g" \
     cmake/windows/README.txt.in | to_windows_text >"$folder/README.txt"
   to_windows_text <LICENSE >"$folder/LICENSE.txt"
-  # Same names, order, times and no owner: only the contents decide the zip's bytes.
+  # Same names, order, modes, times and no owner: only the contents decide the zip's bytes.
+  chmod 0755 "$folder" "$folder"/*.exe
+  chmod 0644 "$folder"/*.txt
   touch -d "@$SOURCE_DATE_EPOCH" "$folder" "$folder"/*
   (cd "$out" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -D "$name.zip" -@)
 }

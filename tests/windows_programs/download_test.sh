@@ -17,8 +17,7 @@ name="leaders-$version-windows"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 unzip -q "$zip" -d "$out"
-expected="$name/
-$name/Kolbrin.exe
+expected="$name/Kolbrin.exe
 $name/LICENSE.txt
 $name/Marvex.exe
 $name/README.txt
