@@ -92,8 +92,11 @@ for program in "$out"/root/usr/bin/* "$out"/root/usr/games/*; do
   skip=(--nocfprotection)
   if [ "$(basename "$program")" = leadergen ]; then
     skip+=(--nofortify)
-    grep '"command"' "$build/compile_commands.json" | grep 'tools/leadergen/' |
-      grep -qv -- '-D_FORTIFY_SOURCE=' && fail "leadergen is compiled without _FORTIFY_SOURCE"
+    compiles="$(grep '"command"' "$build/compile_commands.json" | grep -- '-c [^ ]*/tools/leadergen/' || true)"
+    [ -n "$compiles" ] || fail "no compile command of leadergen in $build/compile_commands.json"
+    if grep -qv -- '-D_FORTIFY_SOURCE=' <<<"$compiles"; then
+      fail "leadergen is compiled without _FORTIFY_SOURCE"
+    fi
   fi
   hardening-check --quiet "${skip[@]}" "$program" || fail "$(basename "$program") is not hardened (above)"
   if readelf -S "$program" | grep -q ' \.comment '; then fail "$(basename "$program") keeps .comment"; fi
