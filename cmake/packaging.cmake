@@ -19,8 +19,8 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${LEADERS_MAKER_NAME}")
 set(CPACK_PACKAGE_CONTACT "${LEADERS_MAKER_EMAIL}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Debian strips and drops the compiler's notes (.comment, .note) from what it ships; the
-# strip itself is the install rule below.
+# Stripped, as Debian ships programs; the install rule at the end also drops the compiler's
+# notes (.comment, .note).
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL leadergen marvex)
