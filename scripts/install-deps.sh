@@ -19,10 +19,11 @@ run_packages=(
 # (devscripts) and appstreamcli check what the packages hold.
 package_packages=(help2man lintian devscripts appstream)
 # GoogleTest; clang for the fuzz test (libFuzzer); bash-completion for the completion test;
-# the suite checks the Debian packages too.
+# acl: the tests give files access ACLs (setfacl) that a replaced file must keep; the suite
+# checks the Debian packages too.
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev bash-completion
+  clang libclang-rt-14-dev bash-completion acl
   "${package_packages[@]}"
 )
 # The cross build takes CLI11's headers and GoogleTest's sources from the host; the icons
