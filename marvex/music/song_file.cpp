@@ -10,12 +10,29 @@ namespace marvex::music {
 namespace {
 // The name sits between double quotes on a line of its own.
 constexpr std::u16string_view kSyntaxBreakers = u"\"\r\n";
+
+// song.txt takes the code page the last Generate selected, which the user never sees chosen;
+// each text says which one is in force and how to get one that holds the name. A run with
+// the given name checked (the start state) or the Chinese style selects the Chinese one.
+std::u16string_view codePageAdvice(leadercore::CodePage page, const MusicTexts& texts) {
+    switch (page) {
+        case leadercore::CodePage::Latin1:
+            return texts.adviceNothingGenerated;
+        case leadercore::CodePage::Windows1252:
+            return texts.adviceWesternCodePage;
+        case leadercore::CodePage::Cp936:
+            return texts.adviceChineseCodePage;
+    }
+    return {};
+}
+
 }  // namespace
 
 SongFileResult writeSongFile(const std::filesystem::path& file,
                              std::span<const std::u16string> names, leadercore::CodePage page) {
     SongFileResult result;
     result.file = file;
+    result.page = page;
     leadercore::CodePageEncoder encoder(page);
     std::string scratch;
     for (const std::u16string& name : names) {
@@ -53,7 +70,8 @@ std::u16string songFileWarning(const SongFileResult& result, leadercore::Languag
         case SongFileResult::Status::Unrepresentable:
             return named + std::u16string(texts.nameUnrepresentable) +
                    leadercore::describeCharacter(result.character) +
-                   std::u16string(texts.notWritten);
+                   std::u16string(texts.notWritten) + u"\r\n" +
+                   std::u16string(codePageAdvice(result.page, texts));
         case SongFileResult::Status::CannotWrite:
             return leadercore::fileFailureReport(kSongWriteError, result.file, result.failure);
     }
