@@ -94,7 +94,7 @@ bool CompactGeneration::CheckInput() {
     // refuses them. A count outside the dialog's own range has had its warning from the
     // exchange; only a total past the room needs one of its own.
     if (!leadercore::runLeaderCount(s.landCount, s.airCount, s.seaCount, leadercore::kRunRoom)) {
-        if (countsInDialogRange(s)) ports_.prompter.warning(messages::kCountsOutOfRange);
+        if (countsInDialogRange(s)) ports_.prompter.warning(texts().countsOutOfRange);
         return true;
     }
     if (s.countryTag.empty()) {

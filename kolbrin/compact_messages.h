@@ -22,6 +22,7 @@ inline constexpr std::u16string_view kRandomFailed = u"随机数生成出错!\n"
 // The same messages in the language the window speaks.
 struct CompactMessages {
     std::u16string_view firstIdAboveLast;
+    std::u16string_view countsOutOfRange;
     std::u16string_view tagEmpty;
     std::u16string_view tagUnknown;
     std::u16string_view previewRefused;
@@ -31,13 +32,17 @@ struct CompactMessages {
 };
 
 inline constexpr CompactMessages kChineseMessages{
-    kFirstIdAboveLast, kTagEmpty,         kTagUnknown,   kPreviewRefused,
-    kGenerateRefused,  kFileCreateFailed, kRandomFailed,
+    kFirstIdAboveLast, kCountsOutOfRange, kTagEmpty,         kTagUnknown,
+    kPreviewRefused,   kGenerateRefused,  kFileCreateFailed, kRandomFailed,
 };
 inline constexpr CompactMessages kEnglishMessages{
-    u"First ID is above last ID!", u"Country tag must not be empty!",
-    u"No such country tag!",       u"Data format error!",
-    u"Data format error!",         u"Could not create Leaders.txt!",
+    u"First ID is above last ID!",
+    u"Leader counts are out of range!",
+    u"Country tag must not be empty!",
+    u"No such country tag!",
+    u"Data format error!",
+    u"Data format error!",
+    u"Could not create Leaders.txt!",
     u"Random number failure!\n",
 };
 
