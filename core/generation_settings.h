@@ -25,9 +25,9 @@ enum NameMode : std::int32_t {
 };
 
 enum TraitDistribution : std::int32_t {
-    kTraitsUniform = 0,  // shown as "平均分布"
-    kTraitsNormal = 1,   // "正态分布"
-    kTraitsNone = 2,     // "没有分布"
+    kTraitsUniform = 0,
+    kTraitsNormal = 1,
+    kTraitsNone = 2,
 };
 
 enum PortraitMode : std::int32_t { kPortraitsGenerated = 0, kPortraitsFromSet = 1 };

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "code_page.h"
-#include "compact_messages.h"
 #include "country_tag.h"
 #include "decimal_text.h"
 #include "dialog_run_progress.h"
+#include "file_failure_text.h"
 #include "leader_text.h"
-#include "run_texts.h"
 #include "utf.h"
 
 namespace kolbrin {
@@ -61,7 +60,7 @@ CompactGeneration::CompactGeneration(CompactSettings& settings, CompactDialogPor
     : settings_(settings),
       ports_(ports),
       catalog_(catalog),
-      random_(random, [this] { ports_.prompter.warning(messages::kRandomFailed); }),
+      random_(random, [this] { ports_.prompter.warning(messages().randomFailed); }),
       leadersFile_(std::move(leadersFile)) {}
 
 std::u16string_view CompactGeneration::poolName(std::uint32_t u, catalog::PoolBounds pool) const {
@@ -75,11 +74,11 @@ bool CompactGeneration::CheckInput() {
     CompactSettings& s = settings_;
     s.lastId = wrapped(std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount);
     if (s.firstId > s.lastId) {
-        ports_.prompter.warning(messages::kFirstIdAboveLast);
+        ports_.prompter.warning(messages().firstIdAboveLast);
         return true;
     }
     if (s.countryTag.empty()) {
-        ports_.prompter.warning(messages::kTagEmpty);
+        ports_.prompter.warning(messages().tagEmpty);
         return true;
     }
     if (s.requireKnownTag != 1) return false;
@@ -87,7 +86,7 @@ bool CompactGeneration::CheckInput() {
     if (leadercore::isKnownCountryTag(catalog_, s.countryTag, compact::kCountryTagHeader,
                                       compact::kCountryTagLast))
         return false;
-    ports_.prompter.warning(messages::kTagUnknown);
+    ports_.prompter.warning(messages().tagUnknown);
     return true;
 }
 
@@ -164,7 +163,7 @@ void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::i
 
 bool CompactGeneration::Preview() {
     if (CheckInput()) {
-        ports_.prompter.warning(messages::kPreviewRefused);
+        ports_.prompter.warning(messages().previewRefused);
         return false;
     }
     LeaderRecord record = compactRecord();
@@ -180,16 +179,18 @@ RunOutcome CompactGeneration::Generate() {
     CompactSettings& s = settings_;
     s.firstId = kFirstLeaderId;
     if (CheckInput()) {
-        ports_.prompter.warning(messages::kGenerateRefused);
+        ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;
     }
     ports_.exchange.readAll();
     leadercore::CheckedTag checked = leadercore::checkTagForRun(s.countryTag);
     if (checked.verdict != leadercore::TagVerdict::Writable) {
         ports_.prompter.warning(checked.verdict == leadercore::TagVerdict::Empty
-                                    ? std::u16string(messages::kTagEmpty)
-                                    : leadercore::tagWritesScriptText(checked.character));
-        ports_.prompter.warning(messages::kGenerateRefused);
+                                    ? std::u16string(messages().tagEmpty)
+                                    : runview::tagWritesScriptText(ports_.texts,
+                                                                   checked.character,
+                                                                   leadersFile_));
+        ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;
     }
     s.countryTag = std::move(checked.tag);
@@ -199,8 +200,9 @@ RunOutcome CompactGeneration::Generate() {
     // tag can hold a character it lacks. Refuse before the file is touched.
     for (std::size_t i = 0; i < s.countryTag.size(); ++i) {
         if (leadercore::upperCase(s.countryTag[i]) > kLatin1Last) {
-            ports_.prompter.warning(leadercore::unrepresentableTagText(
-                leadercore::codePointAt(s.countryTag, i), kFileCodePage));
+            ports_.prompter.warning(runview::unrepresentableTagText(
+                ports_.texts, leadercore::codePointAt(s.countryTag, i), kFileCodePage,
+                leadersFile_));
             return RunOutcome::Unrepresentable;
         }
     }
@@ -214,16 +216,16 @@ RunOutcome CompactGeneration::Generate() {
             resetCompactRecord(record);
             fillLeader(record, slot.id, slot.indexInType, slot.type, random);
         }};
-    leadercore::DialogRunProgress progress({s.firstId, s.lastId, s.outputText, ports_.exchange},
-                                           ports_.progress);
+    runview::DialogRunProgress progress(
+        ports_.texts, {s.firstId, s.lastId, s.outputText, ports_.exchange}, ports_.progress);
     const leadercore::LeadersWriteOutcome written =
         leadercore::writeLeadersFile(job, random_, progress);
     if (written.outcome != RunOutcome::Completed) {
-        ports_.prompter.warning(leadercore::unwrittenRunText(written, messages::kFileCreateFailed,
-                                                             leadersFile_, kFileCodePage));
+        ports_.prompter.warning(runview::unwrittenRunText(
+            ports_.texts, written, messages().fileCreateFailed, leadersFile_, kFileCodePage));
         return written.outcome;
     }
-    s.outputText = leadercore::kStatusDone;
+    s.outputText = ports_.texts.statusDone;
     ports_.exchange.writeAll();
     return RunOutcome::Completed;
 }

@@ -29,7 +29,7 @@ else()
     ${CMAKE_CURRENT_LIST_DIR}/platform/program_folder_linux.cpp)
 endif()
 target_include_directories(marvextools PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(marvextools PUBLIC leadercore PRIVATE pugixml::pugixml leaders_warnings)
+target_link_libraries(marvextools PUBLIC leadercore runview PRIVATE pugixml::pugixml leaders_warnings)
 
 # The tools' dialogs and their menu commands, on dialogkit's neutral surface (no Qt).
 add_library(marvextooldialogs STATIC

@@ -17,10 +17,10 @@ std::u16string probeWarning(const leadercore::TextFileResult& result) {
         case Status::Written:
             return {};
         case Status::CannotCreate:
-            return leadercore::fileFailureReport(u"无法创建 " + std::u16string(kDumpFile) + u"。",
+            return runview::fileFailureReport(runview::chineseRunTexts(), u"无法创建 " + std::u16string(kDumpFile) + u"。",
                                                  kDumpFile, result.failure);
         case Status::WriteFailed:
-            return leadercore::writeFailedText(kDumpFile, result.failure);
+            return runview::writeFailedText(runview::chineseRunTexts(), kDumpFile, result.failure);
         case Status::Unrepresentable:
             return std::u16string(kDocumentFile) + u" 中的字符" +
                    leadercore::describeCharacter(result.character) + u"无法以当前编码写入，" +
