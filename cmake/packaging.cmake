@@ -25,7 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-wqy-microhei, qt6-translations-l10n")
 
 # Debian wants a copyright file and a changelog in the package's documentation folder, and
-# a manual page per program; leadergen's comes from its own --help (help2man).
+# a manual page per program; leadergen's comes from its own --help (help2man), with the
+# sections no help text holds (exit status, see also) from leadergen.h2m.
 set(packaging_doc_dir "${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME}")
 set(packaging_out "${CMAKE_CURRENT_BINARY_DIR}/packaging")
 configure_file(cmake/packaging/copyright.in "${packaging_out}/copyright" @ONLY)
@@ -38,13 +39,16 @@ find_program(LEADERS_GZIP gzip REQUIRED)
 add_custom_command(
   OUTPUT ${packaging_compressed}
   COMMAND ${LEADERS_HELP2MAN} --no-info --section=1 --version-string=${PROJECT_VERSION}
-          --name=leadergen --output=${packaging_out}/leadergen.1 $<TARGET_FILE:leadergen>
+          "--name=write random Hearts of Iron III leaders as leader definitions"
+          --include=${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/leadergen.h2m
+          --output=${packaging_out}/leadergen.1 $<TARGET_FILE:leadergen>
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/marvex.1
           ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/kolbrin.1 ${packaging_out}
   # Most compression and no name or time in the header, as Debian wants them.
   COMMAND ${LEADERS_GZIP} -9nkf ${packaging_out}/changelog ${packaging_out}/marvex.1
           ${packaging_out}/kolbrin.1 ${packaging_out}/leadergen.1
   DEPENDS leadergen cmake/packaging/man/marvex.1 cmake/packaging/man/kolbrin.1
+          cmake/packaging/man/leadergen.h2m
           ${packaging_out}/changelog
   COMMENT "Manual pages and changelog for the Debian package")
 add_custom_target(package_documents ALL DEPENDS ${packaging_compressed})

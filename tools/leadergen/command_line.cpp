@@ -76,6 +76,12 @@ std::string wrapped(const std::string& text, std::size_t width) {
     std::size_t lineStart = 0;
     std::size_t lastBlank = std::string::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            lines.append(text, lineStart, i + 1 - lineStart);
+            lineStart = i + 1;
+            lastBlank = std::string::npos;
+            continue;
+        }
         if (text[i] == ' ') lastBlank = i;
         if (i - lineStart >= width && lastBlank != std::string::npos && lastBlank > lineStart) {
             lines.append(text, lineStart, lastBlank - lineStart);
@@ -96,7 +102,7 @@ class WrappingFormatter final : public CLI::Formatter {
         return wrapped(CLI::Formatter::make_option_desc(option), kHelpWidth - kOptionColumn - 1);
     }
     std::string make_footer(const CLI::App* app) const override {
-        return "\n" + wrapped(app->get_footer(), kHelpWidth - 1) + "\n";
+        return wrapped(app->get_footer(), kHelpWidth - 1) + "\n";
     }
 };
 
@@ -114,10 +120,18 @@ ParseResult parseCommandLine(int argc, char** argv) {
     app.formatter(std::make_shared<WrappingFormatter>());
     app.set_version_flag("--version", std::string(LEADERGEN_VERSION));
     app.footer(
-        "Numbers are decimal. Nothing is said on success but what was asked for. Exit status: 0 "
-        "written (--check: no ID defined twice), 1 the file could not be written (the previous "
-        "file is kept), 2 refused input (nothing touched), 3 --check found IDs defined more than "
-        "once.");
+        "Numbers are decimal. Nothing is said on success but what was asked for; every refusal "
+        "and failure is one line on standard error. Exit status: 0 written (--check: no ID "
+        "defined twice), 1 the file could not be written (the previous file is kept), 2 refused "
+        "input (nothing touched), 3 --check found IDs defined more than once.\n"
+        "\n"
+        "Examples:\n"
+        "  leadergen --country GER --land 300 --air 100 --sea 100\n"
+        "  leadergen --country SOV --style russian --land 1 --preview\n"
+        "  leadergen --seed 42 --country CHI --style chinese --land 2000\n"
+        "  leadergen --mod ~/hoi3 --mod ~/mymod --next-free --country ENG --land 200 \\\n"
+        "            -o ~/mymod/history/leaders/ENG.txt\n"
+        "  leadergen --mod ~/hoi3 --mod ~/mymod --check");
     Invocation inv;
     GenerationSettings& s = inv.settings;
     std::string tag;
