@@ -122,11 +122,11 @@ std::optional<TimedRun> fullRun(const Scenario& scenario, std::int32_t leaders,
     const double processorStart = processorSeconds();
     const auto start = Clock::now();
     const PlannedRun planned = planRun(settings, catalog::fullCatalog());
-    const RunOutcome outcome =
-        planned.plan ? writeRun(*planned.plan, catalog::fullCatalog(), random, progress,
-                                leadersFile, [](std::uint16_t) {})
-                           .outcome
-                     : RunOutcome::Refused;
+    const RunOutcome outcome = planned.plan
+                                   ? writeRun(*planned.plan, catalog::fullCatalog(), random,
+                                              progress, leadersFile, [](std::uint16_t) {})
+                                         .outcome
+                                   : RunOutcome::Refused;
     const double elapsed = seconds(Clock::now() - start);
     const double processor = processorSeconds() - processorStart;
     if (outcome != RunOutcome::Completed) return std::nullopt;

@@ -71,9 +71,8 @@ PlannedRun planRun(const GenerationSettings& settings, const StringCatalog& cata
     }
     RunPlan plan{settings, codePageForRun(settings), {}};
     plan.settings.countryTag = std::move(checked.tag);
-    plan.ranges =
-        consecutiveTypeRanges(settings.firstId, settings.landCount, settings.airCount,
-                              settings.seaCount);
+    plan.ranges = consecutiveTypeRanges(settings.firstId, settings.landCount, settings.airCount,
+                                        settings.seaCount);
     planned.plan = std::move(plan);
     return planned;
 }

@@ -185,11 +185,10 @@ RunOutcome CompactGeneration::Generate() {
     ports_.exchange.readAll();
     leadercore::CheckedTag checked = leadercore::checkTagForRun(s.countryTag);
     if (checked.verdict != leadercore::TagVerdict::Writable) {
-        ports_.prompter.warning(checked.verdict == leadercore::TagVerdict::Empty
-                                    ? std::u16string(messages().tagEmpty)
-                                    : runview::tagWritesScriptText(ports_.texts,
-                                                                   checked.character,
-                                                                   leadersFile_));
+        ports_.prompter.warning(
+            checked.verdict == leadercore::TagVerdict::Empty
+                ? std::u16string(messages().tagEmpty)
+                : runview::tagWritesScriptText(ports_.texts, checked.character, leadersFile_));
         ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;
     }

@@ -100,9 +100,8 @@ RunResult GenerationPresenter::generate(std::int32_t firstId) {
     s.countryTag = plan.settings.countryTag;
     dialog_.outputText.clear();
 
-    runview::DialogRunProgress progress(texts_, {s.firstId, s.lastId, dialog_.outputText,
-                                                 dialog_.exchange},
-                                        dialog_.progress);
+    runview::DialogRunProgress progress(
+        texts_, {s.firstId, s.lastId, dialog_.outputText, dialog_.exchange}, dialog_.progress);
     const leadercore::LeadersWriteOutcome written = leadercore::writeRun(
         plan, catalog_, random_, progress, leadersFile_, [this](std::uint16_t m) { report(m); });
     if (written.outcome != RunOutcome::CannotCreate) codePageInForce_ = plan.codePage;

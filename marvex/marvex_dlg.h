@@ -42,9 +42,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     SettingsPage& page(int index) { return *pages_.at(static_cast<std::size_t>(index)); }
 
     // What the generation presenter and the tool commands reach.
-    MainDialogOps runOps() {
-        return {settings_, outputText_, *this, *this, *this, *this};
-    }
+    MainDialogOps runOps() { return {settings_, outputText_, *this, *this, *this, *this}; }
     leadercore::GenerationSettings& settings() { return settings_; }
     std::u16string& outputText() { return outputText_; }
     // Members -> controls, and back (the counts and mode boxes).

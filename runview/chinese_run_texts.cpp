@@ -26,7 +26,8 @@ constexpr RunTexts kChinese{
         u"系统错误：{system}",
     },
     u"写入 {name} 失败，原文件保持不变。",
-    u"将领 {leader} 含有字符{character}，代码页 {codePage} 无法表示。{name} 未写入，原文件保持不变。",
+    u"将领 {leader} 含有字符{character}，代码页 {codePage} 无法表示。{name} "
+    u"未写入，原文件保持不变。",
     u"国家代码含有字符{character}。国家代码不能含有控制字符、引号、大括号、等号、井号或空格，否则会"
     u"改变 {name} 的内容。未生成任何将领，原文件保持不变。",
     u"国家代码含有字符{character}，{name} 所用的 {codePage} 编码无法表示它。未生成任何将领，"

@@ -23,9 +23,9 @@ std::u16string fileFailureReport(const RunTexts& texts, std::u16string_view fixe
 
 std::u16string writeFailedText(const RunTexts& texts, const std::filesystem::path& file,
                                const leadercore::FileFailure& failure) {
-    return fileFailureReport(
-        texts, fillText(texts.writeFailed, {{u"name", file.filename().u16string()}}), file,
-        failure);
+    return fileFailureReport(texts,
+                             fillText(texts.writeFailed, {{u"name", file.filename().u16string()}}),
+                             file, failure);
 }
 
 }  // namespace runview

@@ -59,7 +59,8 @@ std::u16string unwrittenRunText(const RunTexts& texts,
         case RunOutcome::CannotCreate:
             return fileFailureReport(texts, createFailed, file, written.failure);
         case RunOutcome::Unrepresentable:
-            return unrepresentableLeaderText(texts, written.leaderId, written.character, page, file);
+            return unrepresentableLeaderText(texts, written.leaderId, written.character, page,
+                                             file);
         case RunOutcome::WriteFailed:
             return writeFailedText(texts, file, written.failure);
         case RunOutcome::Refused:

@@ -72,7 +72,8 @@ std::u16string_view statusText(const RunTexts& texts, std::int32_t type);
 // The report of a run the writer did not complete (CannotCreate, Unrepresentable,
 // WriteFailed) of `file`: `createFailed` heads the report of a file that could not be
 // created, each program in its own words; the others are the same everywhere.
-std::u16string unwrittenRunText(const RunTexts& texts, const leadercore::LeadersWriteOutcome& written,
+std::u16string unwrittenRunText(const RunTexts& texts,
+                                const leadercore::LeadersWriteOutcome& written,
                                 std::u16string_view createFailed, const std::filesystem::path& file,
                                 leadercore::CodePage page);
 

@@ -51,7 +51,8 @@ std::u16string songFileWarning(const SongFileResult& result) {
             return u"音乐文件“" + result.name + u"”的文件名含有当前编码无法保存的字符" +
                    leadercore::describeCharacter(result.character) + u"。\r\nsong.txt 未写入。";
         case SongFileResult::Status::CannotWrite:
-            return runview::fileFailureReport(runview::chineseRunTexts(), kSongWriteError, result.file, result.failure);
+            return runview::fileFailureReport(runview::chineseRunTexts(), kSongWriteError,
+                                              result.file, result.failure);
     }
     return {};
 }

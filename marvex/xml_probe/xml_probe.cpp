@@ -17,8 +17,9 @@ std::u16string probeWarning(const leadercore::TextFileResult& result) {
         case Status::Written:
             return {};
         case Status::CannotCreate:
-            return runview::fileFailureReport(runview::chineseRunTexts(), u"无法创建 " + std::u16string(kDumpFile) + u"。",
-                                                 kDumpFile, result.failure);
+            return runview::fileFailureReport(runview::chineseRunTexts(),
+                                              u"无法创建 " + std::u16string(kDumpFile) + u"。",
+                                              kDumpFile, result.failure);
         case Status::WriteFailed:
             return runview::writeFailedText(runview::chineseRunTexts(), kDumpFile, result.failure);
         case Status::Unrepresentable:

@@ -76,8 +76,8 @@ TEST(RunPlan, EachCheckRefusesWithItsValues) {
         {"unknown tag", settingsWith(1, 0, 0, u"XYZ"), Refusal::TagUnknown, 1, false, 0, 0, 590001},
         {"by ID range", byIdRange(settingsWith(1, 0, 0)), Refusal::EnterCounts, 1, false, 0, 0,
          590001},
-        {"trim characters only", custom(settingsWith(1, 0, 0, u"!!!")), Refusal::TagEmpty, 1,
-         false, 0, 0, 590001},
+        {"trim characters only", custom(settingsWith(1, 0, 0, u"!!!")), Refusal::TagEmpty, 1, false,
+         0, 0, 590001},
         {"line end in the tag", custom(settingsWith(1, 0, 0, u"GER\r\n}")),
          Refusal::TagWritesScript, 1, false, 0, U'\r', 590001},
         {"blank inside", custom(settingsWith(1, 0, 0, u"G R")), Refusal::TagWritesScript, 1, false,
@@ -166,8 +166,8 @@ TEST(WriteRun, WritesThePlanAndReportsEachLeaderInOrder) {
     EXPECT_EQ(written.outcome, RunOutcome::Completed);
     EXPECT_EQ(progress.events,
               (std::vector<std::string>{"start 1 590000-590001", "590000", "590001", "end 1",
-                                        "start 2 590002-590001", "start 3 590002-590002",
-                                        "590002", "end 3"}));
+                                        "start 2 590002-590001", "start 3 590002-590002", "590002",
+                                        "end 3"}));
     const std::string text = readBytes(folder.path() / "Leaders.txt");
     EXPECT_EQ(text.rfind("590000 = {\r\n", 0), 0u);
     EXPECT_NE(text.find("\r\n590002 = {\r\n"), std::string::npos);

@@ -153,7 +153,8 @@ TEST_F(KolbrinGeneration, ATagCharacterAboveLatinOneIsRefusedBeforeTheFile) {
     user::retype(main(), kLandCount, u"1");
     user::click(main(), kGenerate);
     EXPECT_EQ(warnings(), Texts{leadercore::toUtf8(
-                              u"国家代码含有字符“中”(U+4E2D)，Leaders.txt 所用的 ISO-8859-1 编码无法表示它。未生成任何将领，原文件保持不变。")});
+                              u"国家代码含有字符“中”(U+4E2D)，Leaders.txt 所用的 ISO-8859-1 "
+                              u"编码无法表示它。未生成任何将领，原文件保持不变。")});
     EXPECT_EQ(fileText(), "previous");
 }
 

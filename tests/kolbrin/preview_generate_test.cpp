@@ -292,7 +292,9 @@ TEST_F(RunTest, ATagCharacterAboveLatinOneRefusesTheRunBeforeAnythingIsWritten) 
     settings.landCount = 3;
     EXPECT_EQ(generation.Generate(), RunOutcome::Unrepresentable);
     ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(dialog.warnings[0], u"国家代码含有字符“中”(U+4E2D)，Leaders.txt 所用的 ISO-8859-1 编码无法表示它。未生成任何将领，原文件保持不变。");
+    EXPECT_EQ(dialog.warnings[0],
+              u"国家代码含有字符“中”(U+4E2D)，Leaders.txt 所用的 ISO-8859-1 "
+              u"编码无法表示它。未生成任何将领，原文件保持不变。");
     EXPECT_NE(utf8(dialog.warnings[0]).find("U+4E2D"), std::string::npos);
     EXPECT_NE(utf8(dialog.warnings[0]).find("ISO-8859-1"), std::string::npos);
     EXPECT_EQ(fileText(), "previous");

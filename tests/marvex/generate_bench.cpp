@@ -88,10 +88,10 @@ int main(int argc, char** argv) {
               UnwatchedRun progress;
               const leadercore::PlannedRun planned =
                   leadercore::planRun(dialog.settings(), catalog::fullCatalog());
-              return planned.plan &&
-                     leadercore::writeRun(*planned.plan, catalog::fullCatalog(), source, progress,
-                                          leaders, [](std::uint16_t) {})
-                             .outcome == leadercore::RunOutcome::Completed;
+              return planned.plan && leadercore::writeRun(
+                                         *planned.plan, catalog::fullCatalog(), source, progress,
+                                         leaders, [](std::uint16_t) {
+                                         }).outcome == leadercore::RunOutcome::Completed;
           }));
 
     if (!leadergen.empty()) {

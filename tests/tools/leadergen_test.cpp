@@ -174,9 +174,9 @@ TEST(Leadergen, ATagThatWouldWriteScriptIsRefusedNamingTheCharacter) {
 TEST(Leadergen, ACharacterTheCodePageCannotHoldNamesTheLeaderAndTheFileAsked) {
     TempFolder folder;
     writeBytes(folder.path() / "mod_leaders.txt", "previous");
-    const LeadergenResult r =
-        runLeadergen(folder.path(), "--country 'ЖУК' --custom-country --style german --name "
-                                    "surname --land 2 -o mod_leaders.txt");
+    const LeadergenResult r = runLeadergen(folder.path(),
+                                           "--country 'ЖУК' --custom-country --style german --name "
+                                           "surname --land 2 -o mod_leaders.txt");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err,
               "leadergen: leader 590000 holds 'Ж' (U+0416), which the code page Windows-1252 "

@@ -59,7 +59,8 @@ int preview(const GenerationSettings& settings, RandomSource& random) {
     const RunCheck check = checkRunSettings(settings, catalog::fullCatalog(), kLastIdLimit);
     if (check.refused()) return refuse(check.refusal, settings);
     errno = 0;
-    std::cout << toUtf8(previewText(settings, catalog::fullCatalog(), random, reportBuilderMessage));
+    std::cout << toUtf8(
+        previewText(settings, catalog::fullCatalog(), random, reportBuilderMessage));
     return leadergen::flushStandardOutput(std::cout, std::cerr, "the preview")
                ? leadergen::kExitSuccess
                : leadergen::kExitIoFailure;
@@ -70,8 +71,8 @@ int generate(const leadergen::Invocation& inv, GenerationSettings settings, Rand
     if (!planned.plan) return refuse(planned.check.refusal, settings);
     const RunPlan& plan = *planned.plan;
     leadergen::TerminalProgress progress(std::cerr, inv.progress, inv.verbose);
-    const LeadersWriteOutcome written = writeRun(plan, catalog::fullCatalog(), random, progress,
-                                                 inv.output, reportBuilderMessage);
+    const LeadersWriteOutcome written =
+        writeRun(plan, catalog::fullCatalog(), random, progress, inv.output, reportBuilderMessage);
     if (written.outcome != RunOutcome::Completed) {
         say(leadergen::unwrittenText(written, inv.output, plan.codePage));
         return exitCodeOf(written.outcome);
