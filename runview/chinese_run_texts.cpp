@@ -5,6 +5,7 @@ namespace runview {
 namespace {
 
 constexpr RunTexts kChinese{
+    u"“{character}”({codePoint})",
     u"正在生成陆军将领...",
     u"正在生成空军将领...",
     u"正在生成海陆军将领...",

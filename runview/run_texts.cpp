@@ -39,6 +39,13 @@ std::u16string fillText(std::u16string_view pattern, std::initializer_list<TextV
     return text;
 }
 
+std::u16string describeCharacter(const RunTexts& texts, char32_t character) {
+    std::u16string shown;
+    leadercore::putUtf16(character, [&shown](char16_t unit) { shown.push_back(unit); });
+    return fillText(texts.characterShown,
+                    {{u"character", shown}, {u"codePoint", leadercore::codePointText(character)}});
+}
+
 std::u16string_view statusText(const RunTexts& texts, std::int32_t type) {
     switch (type) {
         case leadercore::kAir:
@@ -75,24 +82,22 @@ std::u16string unrepresentableLeaderText(const RunTexts& texts, std::int32_t lea
                                          const std::filesystem::path& file) {
     return fillText(texts.unrepresentableLeader,
                     {{u"leader", leadercore::decimalText(leaderId)},
-                     {u"character", leadercore::describeCharacter(character)},
+                     {u"character", describeCharacter(texts, character)},
                      {u"codePage", codePageText(page)},
                      {u"name", file.filename().u16string()}});
 }
 
 std::u16string tagWritesScriptText(const RunTexts& texts, char32_t character,
                                    const std::filesystem::path& file) {
-    return fillText(texts.tagWritesScript,
-                    {{u"character", leadercore::describeCharacter(character)},
-                     {u"name", file.filename().u16string()}});
+    return fillText(texts.tagWritesScript, {{u"character", describeCharacter(texts, character)},
+                                            {u"name", file.filename().u16string()}});
 }
 
 std::u16string unrepresentableTagText(const RunTexts& texts, char32_t character, CodePage page,
                                       const std::filesystem::path& file) {
-    return fillText(texts.unrepresentableTag,
-                    {{u"character", leadercore::describeCharacter(character)},
-                     {u"name", file.filename().u16string()},
-                     {u"codePage", codePageText(page)}});
+    return fillText(texts.unrepresentableTag, {{u"character", describeCharacter(texts, character)},
+                                               {u"name", file.filename().u16string()},
+                                               {u"codePage", codePageText(page)}});
 }
 
 }  // namespace runview

@@ -38,6 +38,8 @@ struct CompactMessages {
 };
 
 struct RunTexts {
+    // A character as a message names it: {character} itself and its {codePoint}.
+    std::u16string_view characterShown;
     // The pane while the leaders of a type are written, and after the last.
     std::u16string_view statusLand;
     std::u16string_view statusAir;
@@ -65,6 +67,9 @@ struct TextValue {
 
 // `pattern` with each {name} of `values` replaced by its value.
 std::u16string fillText(std::u16string_view pattern, std::initializer_list<TextValue> values);
+
+// A character as a message names it.
+std::u16string describeCharacter(const RunTexts& texts, char32_t character);
 
 // The status while the leaders of `type` (land, air, sea) are written.
 std::u16string_view statusText(const RunTexts& texts, std::int32_t type);

@@ -1,6 +1,7 @@
 #include "xml_probe/xml_probe.h"
 
 #include "file_failure_text.h"
+#include "run_texts.h"
 #include "utf.h"
 
 namespace marvex::xml_probe {
@@ -24,8 +25,8 @@ std::u16string probeWarning(const leadercore::TextFileResult& result) {
             return runview::writeFailedText(runview::chineseRunTexts(), kDumpFile, result.failure);
         case Status::Unrepresentable:
             return std::u16string(kDocumentFile) + u" 中的字符" +
-                   leadercore::describeCharacter(result.character) + u"无法以当前编码写入，" +
-                   std::u16string(kDumpFile) + u" 未写入。";
+                   runview::describeCharacter(runview::chineseRunTexts(), result.character) +
+                   u"无法以当前编码写入，" + std::u16string(kDumpFile) + u" 未写入。";
     }
     return {};
 }

@@ -46,3 +46,11 @@ TEST(RunTexts, EachTypeHasItsStatus) {
     EXPECT_EQ(statusText(texts, leadercore::kAir), u"正在生成空军将领...");
     EXPECT_EQ(statusText(texts, leadercore::kSea), u"正在生成海陆军将领...");
 }
+
+TEST(RunTexts, ACharacterIsNamedWithItsCodePoint) {
+    const RunTexts& texts = chineseRunTexts();
+    EXPECT_EQ(describeCharacter(texts, U'\U0001F600'), u"“\U0001F600”(U+1F600)");
+    // A surrogate without its partner is named as the unit it is.
+    EXPECT_EQ(describeCharacter(texts, 0xD83D), u"“\xD83D”(U+D83D)");
+    EXPECT_EQ(describeCharacter(texts, U'王'), u"“王”(U+738B)");
+}

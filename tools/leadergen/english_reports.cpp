@@ -18,16 +18,10 @@ std::string decimal(std::int64_t value) {
 
 // A character as the user should see it: itself, quoted, and its code point.
 std::string characterText(char32_t character) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    constexpr int kFewestDigits = 4;
     std::u16string unit;
     leadercore::putUtf16(character, [&unit](char16_t u) { unit.push_back(u); });
-    std::string text = "'" + leadercore::toUtf8(unit) + "' (U+";
-    int digits = kFewestDigits;
-    while (digits < 8 && (character >> (4 * digits)) != 0) ++digits;
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        text.push_back(kHex[(character >> shift) & 0xF]);
-    return text + ")";
+    return "'" + leadercore::toUtf8(unit) + "' (" +
+           leadercore::toUtf8(leadercore::codePointText(character)) + ")";
 }
 
 std::string_view kindText(FileFailureKind kind) {
