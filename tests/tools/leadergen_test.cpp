@@ -119,6 +119,13 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// Standard error as a shell shows it: Windows writes it in text mode, with CRLF line ends.
+std::string errorLines(const LeadergenResult& r) {
+    std::string text = r.err;
+    std::erase(text, '\r');
+    return text;
+}
+
 bool allAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -135,7 +142,7 @@ TEST_P(LeadergenRefusal, NamesTheCheckOnceInEnglish) {
         const LeadergenResult r = runLeadergen(folder.path(), std::string(command) + c.args);
         EXPECT_EQ(r.exitCode, 2) << command;
         EXPECT_EQ(r.out, "") << command;
-        EXPECT_EQ(r.err, std::string("leadergen: ") + c.said + "\n") << command;
+        EXPECT_EQ(errorLines(r), std::string("leadergen: ") + c.said + "\n") << command;
         EXPECT_TRUE(allAscii(r.err)) << r.err;
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "Leaders.txt")) << command;
     }
@@ -165,7 +172,7 @@ TEST(Leadergen, ATagThatWouldWriteScriptIsRefusedNamingTheCharacter) {
     const LeadergenResult r =
         runLeadergen(folder.path(), "--country 'G=R' --custom-country --land 1");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err,
+    EXPECT_EQ(errorLines(r),
               "leadergen: --country holds '=' (U+003D); a tag must not hold control characters, "
               "quotes, braces, '=', '#' or blanks\n");
 }
@@ -178,7 +185,7 @@ TEST(Leadergen, ACharacterTheCodePageCannotHoldNamesTheLeaderAndTheFileAsked) {
                                            "--country 'ЖУК' --custom-country --style german --name "
                                            "surname --land 2 -o mod_leaders.txt");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err,
+    EXPECT_EQ(errorLines(r),
               "leadergen: leader 590000 holds 'Ж' (U+0416), which the code page Windows-1252 "
               "cannot hold; mod_leaders.txt was not written, the previous file is kept\n");
     EXPECT_EQ(readBytes(folder.path() / "mod_leaders.txt"), "previous");
@@ -195,7 +202,7 @@ TEST(Leadergen, SaysNothingOnSuccessAndEachStepWhenVerbose) {
         runLeadergen(folder.path(), "--country GER --land 2 --sea 1 --verbose");
     EXPECT_EQ(verbose.exitCode, 0);
     EXPECT_EQ(verbose.out, "");
-    EXPECT_EQ(verbose.err,
+    EXPECT_EQ(errorLines(verbose),
               "leadergen: land leaders: 2, IDs 590000-590001\n"
               "leadergen: air leaders: none\n"
               "leadergen: sea leaders: 1, IDs 590002-590002\n"
