@@ -7,7 +7,6 @@
 #include "country_tag.h"
 #include "decimal_text.h"
 #include "dialog_run_progress.h"
-#include "file_failure_text.h"
 #include "leader_text.h"
 #include "utf.h"
 
