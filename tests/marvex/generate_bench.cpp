@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     dialog.gatherSettings();
     dialog.save();
-    print("run planned and written, nobody following", timed([&] {
+    print("run without a window", timed([&] {
               leadercore::RandomSource source(random, [] {});
               UnwatchedRun progress;
               const leadercore::PlannedRun planned =
