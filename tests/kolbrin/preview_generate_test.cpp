@@ -391,5 +391,37 @@ TEST_F(RunTest, ARunReplacesThePreviousFileWhole) {
     EXPECT_EQ(fileText(), entry(590000, " ", "GER", "land", 0, 1, 590000, "old_guard"));
 }
 
+// The generation words nothing itself: a table in another language is all it shows.
+TEST(CompactTexts, TheGenerationShowsTheTableItIsHanded) {
+    runview::RunTexts texts = runview::chineseRunTexts();
+    texts.statusLand = u"writing land leaders";
+    texts.statusDone = u"done";
+    texts.compact.tagEmpty = u"no tag";
+    texts.compact.generateRefused = u"refused";
+    TempFolder folder;
+    CompactSettings settings;
+    RecordingDialog dialog;
+    ScriptedRandom random;
+    struct StatusRecorder final : ValueExchange {
+        CompactSettings* settings = nullptr;
+        std::vector<std::u16string> panes;
+        bool readAll() override { return true; }
+        void writeAll() override { panes.push_back(settings->outputText); }
+    } pane;
+    pane.settings = &settings;
+    CompactGeneration run(settings, {pane, dialog, dialog, texts}, catalog::compactCatalog(),
+                          random, folder.path() / "Leaders.txt");
+
+    EXPECT_EQ(run.Generate(), RunOutcome::Refused);
+    EXPECT_EQ(dialog.warnings, (std::vector<std::u16string>{u"no tag", u"refused"}));
+
+    settings.countryTag = u"GER";
+    settings.landCount = 1;
+    EXPECT_EQ(run.Generate(), RunOutcome::Completed);
+    ASSERT_FALSE(pane.panes.empty());
+    EXPECT_EQ(pane.panes.front(), u"writing land leaders");
+    EXPECT_EQ(pane.panes.back(), u"done");
+}
+
 }  // namespace
 }  // namespace kolbrin

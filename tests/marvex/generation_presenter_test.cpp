@@ -347,3 +347,23 @@ TEST_F(GenerationPresenterTest, WriteFailureInMidRunKeepsThePreviousFile) {
     EXPECT_FALSE(dialog.progressShown);
 }
 #endif
+
+// The presenter words nothing itself beyond the catalog: a window table in another
+// language is all it shows of a run.
+TEST_F(GenerationPresenterTest, ShowsTheWindowTextsItIsHanded) {
+    runview::RunTexts texts = runview::chineseRunTexts();
+    texts.statusLand = u"writing land leaders";
+    texts.statusDone = u"done";
+    texts.tagWritesScript = u"{character} would write script into {name}";
+    counts(1, 0, 0);
+    GenerationPresenter presenter(dialog.ops(), catalog::fullCatalog(), texts, random, codePage,
+                                  leadersFile());
+    ASSERT_EQ(presenter.generate().outcome, RunOutcome::Completed);
+    EXPECT_EQ(dialog.loads.front(), "writing land leaders");
+    EXPECT_EQ(dialog.loads.back(), "done");
+
+    dialog.snapshot.countryTag = u"G=R";
+    dialog.snapshot.allowCustomCountry = 1;
+    EXPECT_EQ(presenter.generate().refusal, Refusal::TagWritesScript);
+    EXPECT_EQ(dialog.warnings.back(), "“=”(U+003D) would write script into Leaders.txt");
+}
