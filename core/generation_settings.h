@@ -1,6 +1,6 @@
 #pragma once
-// The one record from which the builder and the run take every user choice. The main
-// dialog fills it (its own controls and the gathering of its pages); nothing else does.
+// The one record from which the builder and the run take every user choice. Each program
+// fills it: the main dialog from its controls and pages, leadergen from its options.
 #include <cstdint>
 #include <string>
 
