@@ -7,14 +7,19 @@ namespace leadercore {
 LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
                              RandomSource& random, LeadersRunProgress& progress,
                              const std::filesystem::path& file,
-                             const LeaderBuilder::MessageReport& report) {
+                             const LeaderBuilder::MessageReport& report,
+                             std::function<FileFailure()> mayReplace) {
     const LeaderBuilder builder(plan.settings, catalog, report);
     const LeadersFileJob job{
-        file, plan.ranges, plan.codePage,
+        file,
+        plan.ranges,
+        plan.codePage,
         [&builder](LeaderRecord& record, const LeaderSlot& slot, RandomSource& slotRandom) {
             record.reset();
             builder.build(record, slot.id, slot.type, slotRandom);
-        }};
+        },
+        blockWorkersForThisMachine(),
+        std::move(mayReplace)};
     return writeLeadersFile(job, random, progress);
 }
 

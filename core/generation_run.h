@@ -3,6 +3,7 @@
 // shows anything: progress goes to the port the caller hands in, and the outcome carries
 // the file's reason for the caller to word.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "leader_builder.h"
@@ -14,11 +15,13 @@
 namespace leadercore {
 
 // Every leader of the plan's ranges, built from its settings, into `file`, which is
-// replaced only when every entry was written.
+// replaced only when every entry was written and `mayReplace` (when given) lets it (see
+// LeadersFileJob::mayReplace).
 LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
                              RandomSource& random, LeadersRunProgress& progress,
                              const std::filesystem::path& file,
-                             const LeaderBuilder::MessageReport& report);
+                             const LeaderBuilder::MessageReport& report,
+                             std::function<FileFailure()> mayReplace = {});
 
 // Preview's leader: one land leader with ID 0, in its preview form.
 std::u16string previewText(const GenerationSettings& settings, const StringCatalog& catalog,

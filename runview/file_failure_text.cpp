@@ -1,5 +1,6 @@
 #include "file_failure_text.h"
 
+#include "path_text.h"
 #include "utf.h"
 
 namespace runview {
@@ -16,16 +17,16 @@ std::u16string fileFailureReport(const RunTexts& texts, std::u16string_view fixe
                                  const std::filesystem::path& file,
                                  const leadercore::FileFailure& failure) {
     std::u16string report(fixedText);
-    report += fillText(texts.fileLine, {{u"file", file.u16string()}});
+    report += fillText(texts.fileLine, {{u"file", leadercore::pathText16(file)}});
     report += fillText(texts.reasonLine, {{u"reason", fileFailureReason(texts, failure)}});
     return report;
 }
 
 std::u16string writeFailedText(const RunTexts& texts, const std::filesystem::path& file,
                                const leadercore::FileFailure& failure) {
-    return fileFailureReport(texts,
-                             fillText(texts.writeFailed, {{u"name", file.filename().u16string()}}),
-                             file, failure);
+    return fileFailureReport(
+        texts, fillText(texts.writeFailed, {{u"name", leadercore::pathText16(file.filename())}}),
+        file, failure);
 }
 
 }  // namespace runview

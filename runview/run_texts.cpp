@@ -3,6 +3,7 @@
 #include "decimal_text.h"
 #include "file_failure_text.h"
 #include "generation_settings.h"
+#include "path_text.h"
 #include "utf.h"
 
 namespace runview {
@@ -84,19 +85,19 @@ std::u16string unrepresentableLeaderText(const RunTexts& texts, std::int32_t lea
                     {{u"leader", leadercore::decimalText(leaderId)},
                      {u"character", describeCharacter(texts, character)},
                      {u"codePage", codePageText(page)},
-                     {u"name", file.filename().u16string()}});
+                     {u"name", leadercore::pathText16(file.filename())}});
 }
 
 std::u16string tagWritesScriptText(const RunTexts& texts, char32_t character,
                                    const std::filesystem::path& file) {
     return fillText(texts.tagWritesScript, {{u"character", describeCharacter(texts, character)},
-                                            {u"name", file.filename().u16string()}});
+                                            {u"name", leadercore::pathText16(file.filename())}});
 }
 
 std::u16string unrepresentableTagText(const RunTexts& texts, char32_t character, CodePage page,
                                       const std::filesystem::path& file) {
     return fillText(texts.unrepresentableTag, {{u"character", describeCharacter(texts, character)},
-                                               {u"name", file.filename().u16string()},
+                                               {u"name", leadercore::pathText16(file.filename())},
                                                {u"codePage", codePageText(page)}});
 }
 

@@ -1,4 +1,6 @@
 #include "platform/music_folder.h"
+
+#include "path_text.h"
 #include "platform/wine_install.h"
 
 namespace marvex::platform {
@@ -15,7 +17,8 @@ std::u16string_view musicSubfolder() {
 // the music folder is found as Windows would find it.
 std::u16string musicFolderIn(std::u16string_view installFolder) {
     if (installFolder.empty()) return std::u16string(musicSubfolder());
-    return wine::childIgnoringCase(std::u16string(installFolder), kMusicFolderName).u16string();
+    return leadercore::pathAsText(
+        wine::childIgnoringCase(leadercore::pathFromText(installFolder), kMusicFolderName));
 }
 
 // A backslash is an ordinary character in a file name here.

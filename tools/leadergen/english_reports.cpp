@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "catalog_numbers.h"
+#include "path_text.h"
 #include "utf.h"
 
 namespace leadergen {
@@ -51,6 +52,9 @@ std::string_view kindText(FileFailureKind kind) {
             return "the name or the path is too long";
         case FileFailureKind::InUse:
             return "another program holds the file";
+        case FileFailureKind::NoWorkingFolder:
+            return "the system could not give the folder leadergen was started in (its path is "
+                   "too long); the file is written nowhere else";
     }
     return {};
 }
@@ -65,8 +69,7 @@ std::string reasonText(const leadercore::FileFailure& failure) {
 }  // namespace
 
 std::string displayName(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
+    return leadercore::pathText(path);
 }
 
 std::string refusalText(const leadercore::RunRefusal& refusal,

@@ -3,6 +3,7 @@
 // nothing on success but what was asked for.
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -13,7 +14,7 @@
 #include "exit_codes.h"
 #include "generation_run.h"
 #include "mod_check.h"
-#include "mod_folders.h"
+#include "mod_run.h"
 #include "run_placement.h"
 #include "seeded_random.h"
 #include "standard_output.h"
@@ -66,13 +67,15 @@ int preview(const GenerationSettings& settings, RandomSource& random) {
                : leadergen::kExitIoFailure;
 }
 
-int generate(const leadergen::Invocation& inv, GenerationSettings settings, RandomSource& random) {
+// `mayReplace` is asked just before the file replaces the old one.
+int generate(const leadergen::Invocation& inv, const GenerationSettings& settings,
+             RandomSource& random, const std::function<FileFailure()>& mayReplace) {
     const PlannedRun planned = planRun(settings, catalog::fullCatalog());
     if (!planned.plan) return refuse(planned.check.refusal, settings);
     const RunPlan& plan = *planned.plan;
     leadergen::TerminalProgress progress(std::cerr, inv.progress, inv.verbose);
-    const LeadersWriteOutcome written =
-        writeRun(plan, catalog::fullCatalog(), random, progress, inv.output, reportBuilderMessage);
+    const LeadersWriteOutcome written = writeRun(plan, catalog::fullCatalog(), random, progress,
+                                                 inv.output, reportBuilderMessage, mayReplace);
     if (written.outcome != RunOutcome::Completed) {
         say(leadergen::unwrittenText(written, inv.output, plan.codePage));
         return exitCodeOf(written.outcome);
@@ -103,25 +106,25 @@ int main(int argc, char** argv) {
 
     GenerationSettings settings = inv.settings;
     settings.firstId = inv.firstId;
+    // A check replaces nothing, so every file counts.
+    leadergen::ModRun modRun(inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output);
+    std::function<FileFailure()> mayReplace;
     if (!inv.modFolders.empty()) {
-        // A check replaces nothing, so every file counts.
-        modids::ModIds read = modids::readModIds(
-            inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output);
-        if (!read.error.empty()) {
-            say(read.error);
-            return leadergen::kExitRefused;
-        }
-        const modids::IdIndex inUse(std::move(read.places));
+        if (!modRun.lockAndRead(std::cerr)) return leadergen::kExitRefused;
         if (inv.checkOnly)
-            return leadergen::reportDuplicateIds(inUse, read.filesRead, std::cout, std::cerr);
+            return leadergen::reportDuplicateIds(modRun.inUse(), modRun.filesRead(), std::cout,
+                                                 std::cerr);
         // Counts that the plan will refuse are left to its own report; placeRun ends the run
         // by the highest ID.
         if (const std::optional<std::int64_t> count = runLeaderCount(settings, kRunRoom)) {
             const std::optional<std::int64_t> placed = leadergen::placeRun(
-                inUse, {inv.firstId, *count}, inv.nextFree, kHighestLeaderId, std::cerr);
+                modRun.inUse(), {inv.firstId, *count}, inv.nextFree, kHighestLeaderId, std::cerr);
             if (!placed) return leadergen::kExitRefused;
             settings.firstId = static_cast<std::int32_t>(*placed);
+            mayReplace = [&modRun, first = *placed, count = *count] {
+                return modRun.stillFree(first, count);
+            };
         }
     }
-    return generate(inv, settings, random);
+    return generate(inv, settings, random, mayReplace);
 }
