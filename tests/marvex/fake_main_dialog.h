@@ -6,10 +6,10 @@
 #include "main_dialog_ops.h"
 #include "utf.h"
 
-class FakeDialog final : public runview::ValueExchange,
-                         public marvex::SettingsPages,
-                         public runview::WarningPrompter,
-                         public runview::HideableProgressView {
+class FakeMainDialog final : public runview::ValueExchange,
+                             public marvex::SettingsPages,
+                             public runview::WarningPrompter,
+                             public runview::HideableProgressView {
   public:
     leadercore::GenerationSettings snapshot;
     std::u16string output;

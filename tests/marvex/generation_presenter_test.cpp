@@ -36,7 +36,7 @@ class GenerationPresenterTest : public ::testing::Test {
     }
 
     TempFolder folder;
-    FakeDialog dialog;
+    FakeMainDialog dialog;
     SystemRandom random;
     CodePage codePage = CodePage::Latin1;
 };
@@ -134,7 +134,7 @@ TEST_F(GenerationPresenterTest, ValidationRefusals) {
         {"by ID range", 1, 0, 0, u"GER", 0, 1, R::EnterCounts, "请输入将领数量！", true, false},
     };
     for (const Case& c : cases) {
-        FakeDialog fresh;
+        FakeMainDialog fresh;
         dialog = fresh;
         writeBytes(leadersFile(), "previous");
         counts(c.land, c.air, c.sea);
