@@ -9,6 +9,7 @@
 #include "dialog_run_progress.h"
 #include "kolbrin_ids.h"
 #include "leader_text.h"
+#include "run_plan.h"
 #include "utf.h"
 
 namespace kolbrin {
@@ -34,6 +35,13 @@ std::int64_t scaledDraw64(std::uint32_t u, std::int64_t k) {
 // Styles 1 to 5: the entries of the style list after its header, the first five of the
 // catalog's styles.
 constexpr std::int32_t kStyleCount = compact::kStyleListCount - 1;
+
+bool countsInDialogRange(const CompactSettings& s) {
+    const auto inRange = [](std::int32_t count) {
+        return count >= 0 && count <= ids::kCountHighest;
+    };
+    return inRange(s.landCount) && inRange(s.airCount) && inRange(s.seaCount);
+}
 
 constexpr char16_t kLatin1Last = 0x00FF;
 constexpr std::u16string_view kInitialTrait = u"old_guard";
@@ -75,6 +83,14 @@ bool CompactGeneration::CheckInput() {
     s.lastId = wrapped(std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount);
     if (s.firstId > s.lastId) {
         ports_.prompter.warning(messages().firstIdAboveLast);
+        return true;
+    }
+    // A negative count makes the next type's IDs overlap those already written, and a
+    // total past the room writes IDs the game does not take: refused, as the full generator
+    // refuses them. A count outside the dialog's own range has had its warning from the
+    // exchange; only a total past the room needs one of its own.
+    if (!leadercore::runLeaderCount(s.landCount, s.airCount, s.seaCount, leadercore::kRunRoom)) {
+        if (countsInDialogRange(s)) ports_.prompter.warning(messages().countsOutOfRange);
         return true;
     }
     if (s.countryTag.empty()) {
@@ -161,6 +177,14 @@ void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::i
             record.traits.front() = *key;
 }
 
+void CompactGeneration::withdrawSuccess() {
+    // A refused run writes nothing, so the pane must not go on saying an earlier one
+    // succeeded; any other text (a preview) stays.
+    if (settings_.outputText != ports_.texts.statusDone) return;
+    settings_.outputText.clear();
+    ports_.exchange.writeAll();
+}
+
 bool CompactGeneration::Preview() {
     if (CheckInput()) {
         ports_.prompter.warning(messages().previewRefused);
@@ -179,6 +203,7 @@ RunOutcome CompactGeneration::Generate() {
     CompactSettings& s = settings_;
     s.firstId = kFirstLeaderId;
     if (CheckInput()) {
+        withdrawSuccess();
         ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;
     }
@@ -189,6 +214,7 @@ RunOutcome CompactGeneration::Generate() {
             checked.verdict == leadercore::TagVerdict::Empty
                 ? std::u16string(messages().tagEmpty)
                 : runview::tagWritesScriptText(ports_.texts, checked.character, leadersFile_));
+        withdrawSuccess();
         ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;
     }
@@ -199,6 +225,7 @@ RunOutcome CompactGeneration::Generate() {
     // tag can hold a character it lacks. Refuse before the file is touched.
     for (std::size_t i = 0; i < s.countryTag.size(); ++i) {
         if (leadercore::upperCase(s.countryTag[i]) > kLatin1Last) {
+            ports_.exchange.writeAll();  // the emptied pane: no earlier run's success stays
             ports_.prompter.warning(runview::unrepresentableTagText(
                 ports_.texts, leadercore::codePointAt(s.countryTag, i), kFileCodePage,
                 leadersFile_));

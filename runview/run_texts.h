@@ -29,6 +29,8 @@ inline constexpr std::size_t kFailureKindCount =
 // exclamation mark, some with an ASCII one.
 struct CompactMessages {
     std::u16string_view firstIdAboveLast;
+    // The counts together need more IDs than a run has (the full generator's words for it).
+    std::u16string_view countsOutOfRange;
     std::u16string_view tagEmpty;
     std::u16string_view tagUnknown;
     std::u16string_view previewRefused;
