@@ -17,8 +17,9 @@ using namespace ids;
 CMarvexDlg::CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
                        std::filesystem::path leadersFile, dialogkit::LanguageChoice* language)
     : DialogBase(services, mainDialogTemplate(services.language)),
-      generation_(settings_, {*this, *this, *this}, services.catalog, random,
-                  std::move(leadersFile), services.language),
+      runTexts_(runview::runTexts(services.language)),
+      generation_(settings_, {*this, *this, *this, runTexts_}, services.catalog, random,
+                  std::move(leadersFile)),
       language_(language) {}
 
 dialogkit::Point CMarvexDlg::minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
@@ -70,6 +71,7 @@ void CMarvexDlg::onLanguage(leadercore::Language language) {
     if (language_ == nullptr) return;
     const leadercore::Language before = services().language;
     language_->choose(language);
+    runTexts_ = runview::runTexts(language);
     dialogkit::Surface& s = surface();
     s.setMenuItemChecked(kCmdChinese, language == leadercore::Language::Chinese);
     s.setMenuItemChecked(kCmdEnglish, language == leadercore::Language::English);

@@ -66,6 +66,8 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onLanguage(leadercore::Language language);
 
     CompactSettings settings_;
+    // The run's texts in the language the window speaks; the generation reads them here.
+    runview::RunTexts runTexts_;
     CompactGeneration generation_;
     dialogkit::LanguageChoice* language_;
     bool inExchange_ = false;

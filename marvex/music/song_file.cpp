@@ -3,6 +3,7 @@
 #include "file_failure_text.h"
 #include "music/music_texts.h"
 #include "music/song_text.h"
+#include "run_texts.h"
 #include "text_file.h"
 
 namespace marvex::music {
@@ -69,11 +70,12 @@ std::u16string songFileWarning(const SongFileResult& result, leadercore::Languag
                    std::u16string(texts.notWritten).substr(1);
         case SongFileResult::Status::Unrepresentable:
             return named + std::u16string(texts.nameUnrepresentable) +
-                   leadercore::describeCharacter(result.character) +
+                   runview::describeCharacter(runview::runTexts(language), result.character) +
                    std::u16string(texts.notWritten) + u"\r\n" +
                    std::u16string(codePageAdvice(result.page, texts));
         case SongFileResult::Status::CannotWrite:
-            return leadercore::fileFailureReport(kSongWriteError, result.file, result.failure);
+            return runview::fileFailureReport(runview::runTexts(language), kSongWriteError,
+                                              result.file, result.failure);
     }
     return {};
 }
