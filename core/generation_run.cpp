@@ -126,12 +126,11 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
     const std::array<TypeRange, 3> ranges =
         consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
     const LeaderBuilder builder(s, catalog_, [this](std::uint16_t m) { report(m); });
-    const LeadersFileJob job{
-        leadersFile_, ranges, page,
-        [&builder](LeaderRecord& record, const LeaderSlot& slot, RandomSource& random) {
-            record.reset();
-            builder.build(record, slot.id, slot.type, random);
-        }};
+    const EntryAssembler assembler(catalog_, page, s.countryTag, builder.pickedTexts());
+    LeadersFileJob job{leadersFile_, ranges, page, {}};
+    job.append = assembledEntries(assembler, [&builder](const LeaderSlot& slot, RandomSource& r) {
+        return builder.pick(slot.id, slot.type, r);
+    });
     DialogRunProgress progress({s.firstId, s.lastId, dialog_.outputText, dialog_.exchange},
                                dialog_.progress);
     const LeadersWriteOutcome written = writeLeadersFile(job, random_, progress);

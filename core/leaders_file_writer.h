@@ -52,6 +52,13 @@ struct LeaderSlot {
 // threads, several at once, each with a record and a random source of its own.
 using FillLeader = std::function<void(LeaderRecord&, const LeaderSlot&, RandomSource&)>;
 
+// Appends one slot's entry, already in the run's code page, to `out`: for programs that
+// assemble entries from bytes encoded once per run (entry_assembler.h) instead of filling a
+// record, with the same rules as FillLeader. On a character the code page cannot hold it
+// returns false with that character, and appends nothing.
+using AppendEntry = std::function<bool(const LeaderSlot&, RandomSource&, EntryBytes& out,
+                                       char32_t* unrepresentable)>;
+
 // What a run tells its dialog, always from the thread that called writeLeadersFile.
 class LeadersRunProgress {
   public:
@@ -72,6 +79,8 @@ struct LeadersFileJob {
     // Threads that fill blocks of leaders while the caller writes; the file is the same
     // with any number.
     unsigned workers = blockWorkersForThisMachine();
+    // When set, used in place of `fill`: the same entries, faster.
+    AppendEntry append = {};
 };
 
 struct LeadersWriteOutcome {
