@@ -63,8 +63,8 @@ class BlockPipeline {
     std::vector<std::thread> workers_;
 };
 
-// As many workers as the machine has spare cores, within a bound past which the caller's
-// writes are the limit anyway.
+// As many workers as the process has spare cores, within a bound past which the caller's
+// writes are the limit anyway; none on a single core.
 unsigned blockWorkersForThisMachine();
 
 }  // namespace leadercore

@@ -21,7 +21,14 @@ constexpr int kTypeWords = 3;  // land, air, sea
 // ID, the skill before the name, skill, maximum skill, picture.
 constexpr std::size_t kIntegersPerEntry = 5;
 
+constexpr std::uint32_t kOneDigit = 10;
+
 char* putInteger(char* out, std::int32_t value) {
+    // Skills are single digits.
+    if (static_cast<std::uint32_t>(value) < kOneDigit) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
     return std::to_chars(out, out + kIntegerRoom, value).ptr;
 }
 

@@ -90,6 +90,7 @@ BlockFillers blockFillers(const LeaderBlocks& blocks, const LeadersFileJob& job,
                 auto state = std::make_shared<StreamFillerState>(job, key);
                 return [&blocks, state](std::int64_t n, EntryBlock& block) {
                     state->stream.select(static_cast<std::uint64_t>(n));
+                    state->random.dropTakenValues();
                     blocks.fill(n, state->entry, state->random, block);
                 };
             }};
