@@ -2,9 +2,9 @@
 // one, side by side with the floor it cannot beat: writing the same number of bytes
 // durably, the plain way (a temporary file in the same folder, 1 MiB blocks, fdatasync,
 // rename). Each figure is the best of several rounds, taken in turn, since other work on
-// the machine only ever adds time. Usage: full_run_bench [FOLDER [MEMORY_FOLDER]]; FOLDER defaults to the current
-// one, and a MEMORY_FOLDER (a tmpfs) adds the runs without a device, to show what the
-// generation alone costs.
+// the machine only ever adds time. Usage: full_run_bench [FOLDER [MEMORY_FOLDER]]; FOLDER defaults
+// to the current one, and a MEMORY_FOLDER (a tmpfs) adds the runs without a device, to show what
+// the generation alone costs.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -206,10 +206,11 @@ int main(int argc, char** argv) {
     // on the machine weighs on the ratios, so the load is part of the figures.
     double loadAfter[1] = {0};
     getloadavg(loadAfter, 1);
-    std::printf("%d leaders in %s, best of %d rounds; load %.1f before, %.1f after, on %u "
-                "processors\n",
-                kLeaders, folder.c_str(), kRounds, loadBefore[0], loadAfter[0],
-                std::thread::hardware_concurrency());
+    std::printf(
+        "%d leaders in %s, best of %d rounds; load %.1f before, %.1f after, on %u "
+        "processors\n",
+        kLeaders, folder.c_str(), kRounds, loadBefore[0], loadAfter[0],
+        std::thread::hardware_concurrency());
     std::printf("%-8s %9s %14s %10s %6s %10s %6s %15s %15s\n", "", "bytes", "durable write",
                 "all cores", "ratio", "one core", "ratio", "processor time", "without device");
     for (std::size_t i = 0; i < std::size(kScenarios); ++i) {

@@ -34,8 +34,7 @@ __attribute__((always_inline)) inline void quarterRound(Lanes& a, Lanes& b, Lane
 constexpr std::uint32_t kConstants[4] = {0x61707865u, 0x3320646eu, 0x79622d32u, 0x6b206574u};
 
 template <class Lanes>
-__attribute__((always_inline)) inline void blocks(const std::uint32_t key[8],
-                                                  std::uint32_t counter,
+__attribute__((always_inline)) inline void blocks(const std::uint32_t key[8], std::uint32_t counter,
                                                   const std::uint32_t nonce[3],
                                                   std::uint32_t* out) {
     constexpr int kLanes = sizeof(Lanes) / sizeof(std::uint32_t);

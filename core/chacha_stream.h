@@ -33,7 +33,7 @@ class ChaChaStream final : public RandomService {
     std::span<const std::uint32_t> takeReadyValues() override {
         if (position_ == words_.size()) refill();
         const std::span<const std::uint32_t> ready(words_.data() + position_,
-                                                    words_.size() - position_);
+                                                   words_.size() - position_);
         position_ = words_.size();
         return ready;
     }

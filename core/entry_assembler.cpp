@@ -139,10 +139,10 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
             parts[1] = pick.secondName ? &find(names_, pick.secondName) : &empty_;
             break;
     }
-    const std::size_t typeIndex =
-        pick.typeWord > catalog::kTypeWordBase && pick.typeWord <= catalog::kTypeWordBase + kTypeWords
-            ? std::size_t{pick.typeWord} - catalog::kTypeWordBase
-            : 0;
+    const std::size_t typeIndex = pick.typeWord > catalog::kTypeWordBase &&
+                                          pick.typeWord <= catalog::kTypeWordBase + kTypeWords
+                                      ? std::size_t{pick.typeWord} - catalog::kTypeWordBase
+                                      : 0;
     const Fragment& afterName = afterName_[typeIndex];
     for (const Fragment* part : {parts[0], parts[1], &afterName}) {
         if (part && part->refused) {

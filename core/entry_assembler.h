@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "code_page.h"
-#include "leaders_file_writer.h"
 #include "leader_pick.h"
+#include "leaders_file_writer.h"
 #include "string_catalog.h"
 
 namespace leadercore {

@@ -146,8 +146,7 @@ LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCat
     }
 }
 
-void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type,
-                               RandomSource& random) const {
+void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, RandomSource& random) const {
     TraitPool pool;
     if (type >= kLand && type <= kSea)
         pool = traitPools_[static_cast<std::size_t>(type - kLand)];
