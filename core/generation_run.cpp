@@ -127,7 +127,7 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
         consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
     const LeaderBuilder builder(s, catalog_, [this](std::uint16_t m) { report(m); });
     const EntryAssembler assembler(catalog_, page, s.countryTag, builder.pickedTexts());
-    LeadersFileJob job{leadersFile_, ranges, page, {}};
+    LeadersFileJob job{leadersFile_, ranges, page, {}, blockWorkersForThisMachine(), mayReplace_};
     job.append = assembledEntries(assembler, [&builder](const LeaderSlot& slot, RandomSource& r) {
         return builder.pick(slot.id, slot.type, r);
     });
