@@ -52,6 +52,8 @@ class CompactGeneration {
     // is handed; it only reads the settings.
     leadercore::LeaderPick pickLeader(std::int32_t id, std::int64_t offset, std::int32_t type,
                                       leadercore::RandomSource& random) const;
+    // Clears the pane's success of an earlier run when this one is refused.
+    void withdrawSuccess();
 
     CompactSettings& settings_;
     CompactDialogPorts ports_;
