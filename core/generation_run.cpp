@@ -13,8 +13,8 @@ LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
     const LeaderBuilder builder(plan.settings, catalog, report);
     const EntryAssembler assembler(catalog, plan.codePage, plan.settings.countryTag,
                                    builder.pickedTexts());
-    LeadersFileJob job{file, plan.ranges, plan.codePage, {}, blockWorkersForThisMachine(),
-                       std::move(mayReplace)};
+    LeadersFileJob job{
+        file, plan.ranges, plan.codePage, {}, blockWorkersForThisMachine(), std::move(mayReplace)};
     job.append = assembledEntries(assembler, [&builder](const LeaderSlot& slot, RandomSource& r) {
         return builder.pick(slot.id, slot.type, r);
     });
