@@ -4,14 +4,12 @@
 #include <string>
 
 #include "code_page.h"
-#include "compact_messages.h"
 #include "country_tag.h"
 #include "decimal_text.h"
 #include "dialog_run_progress.h"
-#include "generation_run.h"
 #include "kolbrin_ids.h"
 #include "leader_text.h"
-#include "run_texts.h"
+#include "run_plan.h"
 #include "utf.h"
 
 namespace kolbrin {
@@ -70,7 +68,7 @@ CompactGeneration::CompactGeneration(CompactSettings& settings, CompactDialogPor
     : settings_(settings),
       ports_(ports),
       catalog_(catalog),
-      random_(random, [this] { ports_.prompter.warning(messages::kRandomFailed); }),
+      random_(random, [this] { ports_.prompter.warning(messages().randomFailed); }),
       leadersFile_(std::move(leadersFile)) {}
 
 std::u16string_view CompactGeneration::poolName(std::uint32_t u, catalog::PoolBounds pool) const {
@@ -84,7 +82,7 @@ bool CompactGeneration::CheckInput() {
     CompactSettings& s = settings_;
     s.lastId = wrapped(std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount);
     if (s.firstId > s.lastId) {
-        ports_.prompter.warning(messages::kFirstIdAboveLast);
+        ports_.prompter.warning(messages().firstIdAboveLast);
         return true;
     }
     // A negative count makes the next type's IDs overlap those already written, and a
@@ -92,11 +90,11 @@ bool CompactGeneration::CheckInput() {
     // refuses them. A count outside the dialog's own range has had its warning from the
     // exchange; only a total past the room needs one of its own.
     if (!leadercore::runLeaderCount(s.landCount, s.airCount, s.seaCount, leadercore::kRunRoom)) {
-        if (countsInDialogRange(s)) ports_.prompter.warning(messages::kCountsOutOfRange);
+        if (countsInDialogRange(s)) ports_.prompter.warning(messages().countsOutOfRange);
         return true;
     }
     if (s.countryTag.empty()) {
-        ports_.prompter.warning(messages::kTagEmpty);
+        ports_.prompter.warning(messages().tagEmpty);
         return true;
     }
     if (s.requireKnownTag != 1) return false;
@@ -104,7 +102,7 @@ bool CompactGeneration::CheckInput() {
     if (leadercore::isKnownCountryTag(catalog_, s.countryTag, compact::kCountryTagHeader,
                                       compact::kCountryTagLast))
         return false;
-    ports_.prompter.warning(messages::kTagUnknown);
+    ports_.prompter.warning(messages().tagUnknown);
     return true;
 }
 
@@ -182,14 +180,14 @@ void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::i
 void CompactGeneration::withdrawSuccess() {
     // A refused run writes nothing, so the pane must not go on saying an earlier one
     // succeeded; any other text (a preview) stays.
-    if (settings_.outputText != leadercore::kStatusDone) return;
+    if (settings_.outputText != ports_.texts.statusDone) return;
     settings_.outputText.clear();
     ports_.exchange.writeAll();
 }
 
 bool CompactGeneration::Preview() {
     if (CheckInput()) {
-        ports_.prompter.warning(messages::kPreviewRefused);
+        ports_.prompter.warning(messages().previewRefused);
         return false;
     }
     LeaderRecord record = compactRecord();
@@ -206,17 +204,18 @@ RunOutcome CompactGeneration::Generate() {
     s.firstId = kFirstLeaderId;
     if (CheckInput()) {
         withdrawSuccess();
-        ports_.prompter.warning(messages::kGenerateRefused);
+        ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;
     }
     ports_.exchange.readAll();
     leadercore::CheckedTag checked = leadercore::checkTagForRun(s.countryTag);
     if (checked.verdict != leadercore::TagVerdict::Writable) {
-        ports_.prompter.warning(checked.verdict == leadercore::TagVerdict::Empty
-                                    ? std::u16string(messages::kTagEmpty)
-                                    : leadercore::tagWritesScriptText(checked.character));
+        ports_.prompter.warning(
+            checked.verdict == leadercore::TagVerdict::Empty
+                ? std::u16string(messages().tagEmpty)
+                : runview::tagWritesScriptText(ports_.texts, checked.character, leadersFile_));
         withdrawSuccess();
-        ports_.prompter.warning(messages::kGenerateRefused);
+        ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;
     }
     s.countryTag = std::move(checked.tag);
@@ -227,8 +226,9 @@ RunOutcome CompactGeneration::Generate() {
     for (std::size_t i = 0; i < s.countryTag.size(); ++i) {
         if (leadercore::upperCase(s.countryTag[i]) > kLatin1Last) {
             ports_.exchange.writeAll();  // the emptied pane: no earlier run's success stays
-            ports_.prompter.warning(leadercore::unrepresentableTagText(
-                leadercore::codePointAt(s.countryTag, i), kFileCodePage));
+            ports_.prompter.warning(runview::unrepresentableTagText(
+                ports_.texts, leadercore::codePointAt(s.countryTag, i), kFileCodePage,
+                leadersFile_));
             return RunOutcome::Unrepresentable;
         }
     }
@@ -242,8 +242,8 @@ RunOutcome CompactGeneration::Generate() {
             resetCompactRecord(record);
             fillLeader(record, slot.id, slot.indexInType, slot.type, random);
         }};
-    leadercore::DialogRunProgress progress({s.firstId, s.lastId, s.outputText, ports_.exchange},
-                                           ports_.progress);
+    runview::DialogRunProgress progress(
+        ports_.texts, {s.firstId, s.lastId, s.outputText, ports_.exchange}, ports_.progress);
     const leadercore::LeadersWriteOutcome written =
         leadercore::writeLeadersFile(job, random_, progress);
     if (written.outcome != RunOutcome::Completed) {
@@ -253,11 +253,11 @@ RunOutcome CompactGeneration::Generate() {
         ports_.progress.setProgressRange(ids::kProgressLowest, ids::kProgressHighest);
         ports_.progress.setProgressPosition(ids::kProgressLowest);
         ports_.exchange.writeAll();
-        ports_.prompter.warning(leadercore::unwrittenRunText(written, messages::kFileCreateFailed,
-                                                             leadersFile_, kFileCodePage));
+        ports_.prompter.warning(runview::unwrittenRunText(
+            ports_.texts, written, messages().fileCreateFailed, leadersFile_, kFileCodePage));
         return written.outcome;
     }
-    s.outputText = leadercore::kStatusDone;
+    s.outputText = ports_.texts.statusDone;
     ports_.exchange.writeAll();
     return RunOutcome::Completed;
 }

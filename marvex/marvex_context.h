@@ -5,6 +5,7 @@
 #include "code_page.h"
 #include "dialogkit/services.h"
 #include "random_source.h"
+#include "run_texts.h"
 
 namespace marvex {
 
@@ -15,6 +16,8 @@ struct MarvexContext {
     leadercore::CodePage& codePageInForce;
     // Leaders.txt goes here (the working folder; relative paths resolve at run time).
     std::filesystem::path leadersFile;
+    // The window texts that are no catalog entries, in the language the windows speak.
+    const runview::RunTexts& texts = runview::chineseRunTexts();
 };
 
 }  // namespace marvex

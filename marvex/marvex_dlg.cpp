@@ -3,7 +3,6 @@
 #include "about_dlg.h"
 #include "catalog_numbers.h"
 #include "dialog_templates.h"
-#include "generation_run.h"
 #include "marvex_ids.h"
 
 namespace marvex {
@@ -35,7 +34,9 @@ CMarvexDlg::CMarvexDlg(const MarvexContext& context)
       tab3_(context.services),
       tab4_(context.services),
       tab5_(context.services),
-      pages_{&tab0_, &tab1_, &tab2_, &tab3_, &tab4_, &tab5_} {}
+      pages_{&tab0_, &tab1_, &tab2_, &tab3_, &tab4_, &tab5_},
+      generation_(runOps(), catalog(), context_.texts, context_.random, context_.codePageInForce,
+                  context_.leadersFile) {}
 
 // Pages first, then the dialog, as their windows nest.
 CMarvexDlg::~CMarvexDlg() {
@@ -152,15 +153,11 @@ void CMarvexDlg::onOK() {
 }
 
 void CMarvexDlg::onGenerate() {
-    leadercore::GenerationRun run(runOps(), catalog(), context_.random, context_.codePageInForce,
-                                  context_.leadersFile);
-    run.generate();
+    generation_.generate();
 }
 
 void CMarvexDlg::onPreview() {
-    leadercore::GenerationRun run(runOps(), catalog(), context_.random, context_.codePageInForce,
-                                  context_.leadersFile);
-    run.preview();
+    generation_.preview();
 }
 
 void CMarvexDlg::onAbout() {

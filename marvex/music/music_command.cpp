@@ -19,7 +19,7 @@ std::u16string musicFilter() {
            u")|*.mp3||";
 }
 
-void buildMusicFile(dialogkit::DialogBase& owner, const leadercore::MainDialogOps& mainDialog,
+void buildMusicFile(dialogkit::DialogBase& owner, const MainDialogOps& mainDialog,
                     const MusicCommandContext& context) {
     const dialogkit::Services& services = owner.services();
     dialogkit::OpenFilesRequest request;

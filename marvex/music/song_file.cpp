@@ -2,6 +2,7 @@
 
 #include "file_failure_text.h"
 #include "music/song_text.h"
+#include "run_texts.h"
 #include "text_file.h"
 
 namespace marvex::music {
@@ -71,10 +72,11 @@ std::u16string songFileWarning(const SongFileResult& result) {
                    u"”的文件名含有双引号或换行，游戏无法读取。\r\nsong.txt 未写入。";
         case SongFileResult::Status::Unrepresentable:
             return u"音乐文件“" + result.name + u"”的文件名含有当前编码无法保存的字符" +
-                   leadercore::describeCharacter(result.character) +
+                   runview::describeCharacter(runview::chineseRunTexts(), result.character) +
                    u"。\r\nsong.txt 未写入。\r\n" + std::u16string(codePageAdvice(result.page));
         case SongFileResult::Status::CannotWrite:
-            return leadercore::fileFailureReport(kSongWriteError, result.file, result.failure);
+            return runview::fileFailureReport(runview::chineseRunTexts(), kSongWriteError,
+                                              result.file, result.failure);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "xml_probe/xml_probe.h"
 
 #include "file_failure_text.h"
+#include "run_texts.h"
 #include "utf.h"
 
 namespace marvex::xml_probe {
@@ -17,14 +18,15 @@ std::u16string probeWarning(const leadercore::TextFileResult& result) {
         case Status::Written:
             return {};
         case Status::CannotCreate:
-            return leadercore::fileFailureReport(u"无法创建 " + std::u16string(kDumpFile) + u"。",
-                                                 kDumpFile, result.failure);
+            return runview::fileFailureReport(runview::chineseRunTexts(),
+                                              u"无法创建 " + std::u16string(kDumpFile) + u"。",
+                                              kDumpFile, result.failure);
         case Status::WriteFailed:
-            return leadercore::writeFailedText(kDumpFile, result.failure);
+            return runview::writeFailedText(runview::chineseRunTexts(), kDumpFile, result.failure);
         case Status::Unrepresentable:
             return std::u16string(kDocumentFile) + u" 中的字符" +
-                   leadercore::describeCharacter(result.character) + u"无法以当前编码写入，" +
-                   std::u16string(kDumpFile) + u" 未写入。";
+                   runview::describeCharacter(runview::chineseRunTexts(), result.character) +
+                   u"无法以当前编码写入，" + std::u16string(kDumpFile) + u" 未写入。";
     }
     return {};
 }

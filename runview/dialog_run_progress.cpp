@@ -1,13 +1,11 @@
 #include "dialog_run_progress.h"
 
-#include "run_texts.h"
+namespace runview {
 
-namespace leadercore {
-
-void DialogRunProgress::typeStarted(const TypeRange& range) {
+void DialogRunProgress::typeStarted(const leadercore::TypeRange& range) {
     pane_.firstId = range.first;
     pane_.lastId = range.last;
-    pane_.outputText = statusText(range.type);
+    pane_.outputText = statusText(texts_, range.type);
     if (hideable_ == nullptr) {
         bar_.setProgressRange(range.first, range.last);
         bar_.setProgressPosition(range.first);
@@ -19,4 +17,4 @@ void DialogRunProgress::typeStarted(const TypeRange& range) {
     if (range.first <= range.last) bar_.setProgressRange(range.first, range.last);
 }
 
-}  // namespace leadercore
+}  // namespace runview

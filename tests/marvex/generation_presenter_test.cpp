@@ -4,24 +4,28 @@
 #include <string_view>
 
 #include "catalogs.h"
-#include "fake_dialog.h"
-#include "generation_run.h"
+#include "fake_main_dialog.h"
+#include "generation_presenter.h"
 #include "machine_faults.h"
 #include "scripted_random.h"
 #include "system_random.h"
 #include "temp_folder.h"
 
 using namespace leadercore;
+using marvex::GenerationPresenter;
+using marvex::RunResult;
 
 namespace {
 
-class GenerationRunTest : public ::testing::Test {
+class GenerationPresenterTest : public ::testing::Test {
   protected:
-    GenerationRunTest() { dialog.snapshot.countryTag = u"GER"; }
+    GenerationPresenterTest() { dialog.snapshot.countryTag = u"GER"; }
     RunOutcome generate() { return run().generate().outcome; }
     RunOutcome preview() { return run().preview().outcome; }
-    GenerationRun run() {
-        return GenerationRun(dialog.ops(), catalog::fullCatalog(), random, codePage, leadersFile());
+    GenerationPresenter run() { return run(random, leadersFile()); }
+    GenerationPresenter run(RandomService& service, const std::filesystem::path& file) {
+        return GenerationPresenter(dialog.ops(), catalog::fullCatalog(), runview::chineseRunTexts(),
+                                   service, codePage, file);
     }
     std::filesystem::path leadersFile() const { return folder.path() / "Leaders.txt"; }
     std::string leaders() const { return readBytes(leadersFile()); }
@@ -32,7 +36,7 @@ class GenerationRunTest : public ::testing::Test {
     }
 
     TempFolder folder;
-    FakeDialog dialog;
+    FakeMainDialog dialog;
     SystemRandom random;
     CodePage codePage = CodePage::Latin1;
 };
@@ -62,7 +66,7 @@ std::vector<std::string> linesWith(const std::string& text, const std::string& k
 
 }  // namespace
 
-TEST_F(GenerationRunTest, IdRangesRunOnOverLandAirAndSea) {
+TEST_F(GenerationPresenterTest, IdRangesRunOnOverLandAirAndSea) {
     counts(2, 0, 3);
     ASSERT_EQ(generate(), RunOutcome::Completed);
     const std::string text = leaders();
@@ -83,7 +87,7 @@ TEST_F(GenerationRunTest, IdRangesRunOnOverLandAirAndSea) {
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
-TEST_F(GenerationRunTest, SmallCounts) {
+TEST_F(GenerationPresenterTest, SmallCounts) {
     counts(0, 2, 0);
     ASSERT_EQ(generate(), RunOutcome::Completed);
     EXPECT_EQ(entryIds(leaders()), (std::vector<long>{590000, 590001}));
@@ -94,14 +98,14 @@ TEST_F(GenerationRunTest, SmallCounts) {
     EXPECT_EQ(leaders(), "");
 }
 
-TEST_F(GenerationRunTest, TwoRunsBothStartAtTheFirstId) {
+TEST_F(GenerationPresenterTest, TwoRunsBothStartAtTheFirstId) {
     counts(1, 1, 1);
     ASSERT_EQ(generate(), RunOutcome::Completed);
     ASSERT_EQ(generate(), RunOutcome::Completed);
     EXPECT_EQ(entryIds(leaders()).front(), 590000);
 }
 
-TEST_F(GenerationRunTest, ValidationRefusals) {
+TEST_F(GenerationPresenterTest, ValidationRefusals) {
     struct Case {
         const char* what;
         std::int32_t land, air, sea;
@@ -130,7 +134,7 @@ TEST_F(GenerationRunTest, ValidationRefusals) {
         {"by ID range", 1, 0, 0, u"GER", 0, 1, R::EnterCounts, "请输入将领数量！", true, false},
     };
     for (const Case& c : cases) {
-        FakeDialog fresh;
+        FakeMainDialog fresh;
         dialog = fresh;
         writeBytes(leadersFile(), "previous");
         counts(c.land, c.air, c.sea);
@@ -158,7 +162,7 @@ TEST_F(GenerationRunTest, ValidationRefusals) {
     }
 }
 
-TEST_F(GenerationRunTest, HighestTotalPassesAndEndsBelowTheLimit) {
+TEST_F(GenerationPresenterTest, HighestTotalPassesAndEndsBelowTheLimit) {
     counts(9999, 0, 400000);
     ASSERT_EQ(generate(), RunOutcome::Completed);
     EXPECT_EQ(dialog.gathers, 1);
@@ -171,7 +175,7 @@ TEST_F(GenerationRunTest, HighestTotalPassesAndEndsBelowTheLimit) {
     EXPECT_EQ(dialog.snapshot.lastId, 999998);
 }
 
-TEST_F(GenerationRunTest, TagMatchesIgnoringCaseAndCustomTagsAreTrimmedOnlyForTheFile) {
+TEST_F(GenerationPresenterTest, TagMatchesIgnoringCaseAndCustomTagsAreTrimmedOnlyForTheFile) {
     dialog.snapshot.countryTag = u"ger";
     counts(1, 0, 0);
     ASSERT_EQ(generate(), RunOutcome::Completed);
@@ -188,7 +192,7 @@ TEST_F(GenerationRunTest, TagMatchesIgnoringCaseAndCustomTagsAreTrimmedOnlyForTh
     EXPECT_NE(toUtf8(dialog.output).find("\tcountry = AB#\r\n"), std::string::npos);
 }
 
-TEST_F(GenerationRunTest, PreviewShowsOneLandLeaderWithIdZero) {
+TEST_F(GenerationPresenterTest, PreviewShowsOneLandLeaderWithIdZero) {
     writeBytes(leadersFile(), "untouched");
     ASSERT_EQ(preview(), RunOutcome::Completed);
     const std::string text = toUtf8(dialog.output);
@@ -201,7 +205,7 @@ TEST_F(GenerationRunTest, PreviewShowsOneLandLeaderWithIdZero) {
     EXPECT_EQ(codePage, CodePage::Latin1);  // only Generate selects a code page
 }
 
-TEST_F(GenerationRunTest, PreviewAfterAGenerateStartsFromTheSeaRange) {
+TEST_F(GenerationPresenterTest, PreviewAfterAGenerateStartsFromTheSeaRange) {
     counts(4000, 6000, 7000);
     ASSERT_EQ(generate(), RunOutcome::Completed);
     EXPECT_EQ(dialog.snapshot.firstId, 600000);
@@ -214,7 +218,7 @@ TEST_F(GenerationRunTest, PreviewAfterAGenerateStartsFromTheSeaRange) {
     EXPECT_EQ(generate(), RunOutcome::Completed);
 }
 
-TEST_F(GenerationRunTest, CodePageFollowsTheGivenNameBox) {
+TEST_F(GenerationPresenterTest, CodePageFollowsTheGivenNameBox) {
     counts(3, 0, 0);
     dialog.snapshot.nameStyle = kStyleChinese;
     ASSERT_EQ(generate(), RunOutcome::Completed);
@@ -229,32 +233,8 @@ TEST_F(GenerationRunTest, CodePageFollowsTheGivenNameBox) {
     EXPECT_EQ(codePage, CodePage::Windows1252);
 }
 
-TEST(CodePageForRun, ChineseForChineseNamesAndGivenNamesWesternForWesternSurnames) {
-    struct Case {
-        const char* what;
-        std::int32_t style, mode, givenNameChecked;
-        CodePage page;
-    };
-    const Case cases[] = {
-        {"English, whole names", kStyleEnglish, kGivenAndSurname, 1, CodePage::Cp936},
-        {"English, given names", kStyleEnglish, kGivenNameOnly, 1, CodePage::Cp936},
-        {"German surnames", kStyleGerman, kSurnameOnly, 0, CodePage::Windows1252},
-        // Neither name box checked keeps the whole name.
-        {"French, no box checked", kStyleFrench, kGivenAndSurname, 0, CodePage::Cp936},
-        {"Chinese, whole names", kStyleChinese, kGivenAndSurname, 1, CodePage::Cp936},
-        {"Chinese surnames", kStyleChinese, kSurnameOnly, 0, CodePage::Cp936},
-    };
-    for (const Case& c : cases) {
-        GenerationSettings s;
-        s.nameStyle = c.style;
-        s.nameMode = c.mode;
-        s.givenNameChecked = c.givenNameChecked;
-        EXPECT_EQ(codePageForRun(s), c.page) << c.what;
-    }
-}
-
 // Windows-1252 holds no Chinese: a Chinese surname alone is written in GBK too.
-TEST_F(GenerationRunTest, ChineseSurnamesAloneAreWritten) {
+TEST_F(GenerationPresenterTest, ChineseSurnamesAloneAreWritten) {
     counts(3, 0, 0);
     dialog.snapshot.nameStyle = kStyleChinese;
     dialog.snapshot.nameMode = kSurnameOnly;
@@ -270,7 +250,7 @@ TEST_F(GenerationRunTest, ChineseSurnamesAloneAreWritten) {
     }
 }
 
-TEST_F(GenerationRunTest, AGenerateTagThatIsNoTagAfterTheTrimIsRefused) {
+TEST_F(GenerationPresenterTest, AGenerateTagThatIsNoTagAfterTheTrimIsRefused) {
     struct Case {
         const char* what;
         std::u16string tag;
@@ -307,7 +287,7 @@ TEST_F(GenerationRunTest, AGenerateTagThatIsNoTagAfterTheTrimIsRefused) {
     EXPECT_EQ(preview(), RunOutcome::Completed);
 }
 
-TEST_F(GenerationRunTest, UnrepresentableCharacterKeepsThePreviousFile) {
+TEST_F(GenerationPresenterTest, UnrepresentableCharacterKeepsThePreviousFile) {
     writeBytes(leadersFile(), "previous");
     counts(2, 0, 0);
     dialog.snapshot.nameStyle = kStyleGerman;
@@ -325,11 +305,10 @@ TEST_F(GenerationRunTest, UnrepresentableCharacterKeepsThePreviousFile) {
     EXPECT_FALSE(dialog.progressShown);
 }
 
-TEST_F(GenerationRunTest, FileThatCannotBeCreatedIsReported) {
+TEST_F(GenerationPresenterTest, FileThatCannotBeCreatedIsReported) {
     counts(1, 0, 0);
     const std::filesystem::path file = folder.path() / "missing" / "Leaders.txt";
-    GenerationRun nowhere(dialog.ops(), catalog::fullCatalog(), random, codePage, file);
-    EXPECT_EQ(nowhere.generate().outcome, RunOutcome::CannotCreate);
+    EXPECT_EQ(run(random, file).generate().outcome, RunOutcome::CannotCreate);
     // The message of the catalog first, then the file asked for and the reason.
     EXPECT_EQ(dialog.warnings,
               std::vector<std::string>{"Leaders.txt文件创建失败！\r\n文件：" + file.string() +
@@ -338,13 +317,11 @@ TEST_F(GenerationRunTest, FileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(folder.fileCount(), 0);
 }
 
-TEST_F(GenerationRunTest, FailedRandomDrawsAreReportedAndTheRunGoesOn) {
+TEST_F(GenerationPresenterTest, FailedRandomDrawsAreReportedAndTheRunGoesOn) {
     ScriptedRandom failing;
     failing.failWhenEmpty = true;
     counts(1, 0, 0);
-    GenerationRun failingRun(dialog.ops(), catalog::fullCatalog(), failing, codePage,
-                             leadersFile());
-    ASSERT_EQ(failingRun.generate().outcome, RunOutcome::Completed);
+    ASSERT_EQ(run(failing, leadersFile()).generate().outcome, RunOutcome::Completed);
     // Six 32-bit draws and one failed device value, each reported by itself.
     EXPECT_EQ(dialog.warnings, std::vector<std::string>(7, "随机数生成出错！"));
     EXPECT_EQ(entryIds(leaders()), std::vector<long>{590000});
@@ -353,7 +330,7 @@ TEST_F(GenerationRunTest, FailedRandomDrawsAreReportedAndTheRunGoesOn) {
 
 #ifdef __linux__
 // A disk that fills up in mid-run: the file-size limit makes the second block's write fail.
-TEST_F(GenerationRunTest, WriteFailureInMidRunKeepsThePreviousFile) {
+TEST_F(GenerationPresenterTest, WriteFailureInMidRunKeepsThePreviousFile) {
     writeBytes(leadersFile(), "previous");
     counts(20000, 0, 0);  // about 4 MB of entries
     RunOutcome outcome{};
@@ -370,3 +347,23 @@ TEST_F(GenerationRunTest, WriteFailureInMidRunKeepsThePreviousFile) {
     EXPECT_FALSE(dialog.progressShown);
 }
 #endif
+
+// The presenter words nothing itself beyond the catalog: a window table in another
+// language is all it shows of a run.
+TEST_F(GenerationPresenterTest, ShowsTheWindowTextsItIsHanded) {
+    runview::RunTexts texts = runview::chineseRunTexts();
+    texts.statusLand = u"writing land leaders";
+    texts.statusDone = u"done";
+    texts.tagWritesScript = u"{character} would write script into {name}";
+    counts(1, 0, 0);
+    GenerationPresenter presenter(dialog.ops(), catalog::fullCatalog(), texts, random, codePage,
+                                  leadersFile());
+    ASSERT_EQ(presenter.generate().outcome, RunOutcome::Completed);
+    EXPECT_EQ(dialog.loads.front(), "writing land leaders");
+    EXPECT_EQ(dialog.loads.back(), "done");
+
+    dialog.snapshot.countryTag = u"G=R";
+    dialog.snapshot.allowCustomCountry = 1;
+    EXPECT_EQ(presenter.generate().refusal, Refusal::TagWritesScript);
+    EXPECT_EQ(dialog.warnings.back(), "“=”(U+003D) would write script into Leaders.txt");
+}

@@ -1,10 +1,10 @@
 #pragma once
-// The small ports through which a generation run reaches its dialog. Each program's window
-// implements the ones its run needs; leadergen and the tests implement them without one.
+// The small ports through which a window follows and reports a run. Each program's main
+// dialog implements the ones it needs; the tests implement them without a window.
 #include <cstdint>
 #include <string_view>
 
-namespace leadercore {
+namespace runview {
 
 // Every warning box of a run: warning icon, one OK button, modal.
 class WarningPrompter {
@@ -33,4 +33,10 @@ class ProgressView {
     virtual void setProgressPosition(std::int32_t position) = 0;
 };
 
-}  // namespace leadercore
+// The full generator's bar is hidden between runs.
+class HideableProgressView : public ProgressView {
+  public:
+    virtual void setProgressShown(bool shown) = 0;
+};
+
+}  // namespace runview

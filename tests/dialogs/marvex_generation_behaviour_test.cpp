@@ -1,33 +1,42 @@
-#include <ostream>
+// Generate and Preview from Marvex's main dialog, through the neutral input calls: the
+// pane, the boxes and the country page in their order on the Qt and the Win32 backend.
+#include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "marvex_dialog_fixture.h"
 #include "text_lines.h"
-#include "window_fixture.h"
 
 namespace marvex::testing {
 namespace {
 
+namespace user = dialogkit::testing::user;
 using Texts = std::vector<std::u16string>;
 
-class Generation : public MarvexWindow {
+constexpr int kCountryPage = 2;
+
+class Generation : public MarvexDialog {
   protected:
-    void setTag(const QString& tag, bool custom) {
-        choosePage(2);
-        retype(pageWidget(2, ids::kCountryTag), tag);
-        if ((page(2).checkState(ids::kAllowCustomCountry) == 1) != custom) {
-            input::clickButton(pageWidget(2, ids::kAllowCustomCountry));
-        }
+    void setTag(std::u16string_view tag, bool custom) {
+        user::chooseTab(main(), ids::kTabs, kCountryPage);
+        user::retype(page(kCountryPage), ids::kCountryTag, tag);
+        if ((page(kCountryPage).checkState(ids::kAllowCustomCountry) == 1) != custom)
+            user::click(page(kCountryPage), ids::kAllowCustomCountry);
     }
-    void typeCounts(const QString& land, const QString& air, const QString& sea) {
-        retypeCount(ids::kLandCount, land);
-        retypeCount(ids::kAirCount, air);
-        retypeCount(ids::kSeaCount, sea);
+    void typeCounts(std::u16string_view land, std::u16string_view air, std::u16string_view sea) {
+        user::retype(main(), ids::kLandCount, land);
+        user::retype(main(), ids::kAirCount, air);
+        user::retype(main(), ids::kSeaCount, sea);
     }
 };
 
 TEST_F(Generation, GenerateWritesTheTypedCountsWithConsecutiveIds) {
-    setTag(QStringLiteral("ger"), false);
-    typeCounts(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral(" 1 "));
-    click(ids::kGenerate);
+    setTag(u"ger", false);
+    typeCounts(u"1", u"2", u" 1 ");
+    user::click(main(), ids::kGenerate);
     EXPECT_TRUE(fakes.prompter.boxes.empty());
     EXPECT_EQ(main().text(ids::kOutput), u"文件生成成功！");
     EXPECT_FALSE(main().isShown(ids::kProgress));
@@ -43,8 +52,8 @@ TEST_F(Generation, GenerateWritesTheTypedCountsWithConsecutiveIds) {
 }
 
 TEST_F(Generation, PreviewShowsOneLandLeaderWithIdZero) {
-    setTag(QStringLiteral("USA"), false);
-    click(ids::kPreview);
+    setTag(u"USA", false);
+    user::click(main(), ids::kPreview);
     const std::u16string pane = main().text(ids::kOutput);
     EXPECT_EQ(pane.rfind(u"0 = {\r\n", 0), 0u);
     EXPECT_NE(pane.find(u"\ttype = land\r\n"), std::u16string::npos);
@@ -68,16 +77,16 @@ class Refusals : public Generation, public ::testing::WithParamInterface<Refusal
 
 TEST_P(Refusals, ReportAndWriteNothing) {
     const RefusalCase& c = GetParam();
-    setTag(QString::fromUtf16(c.tag), c.custom);
-    choosePage(0);
-    typeCounts(QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("0"));
-    if (c.byIdRange) input::clickButton(widget(ids::kManualCounts));
-    click(ids::kGenerate);
+    setTag(c.tag, c.custom);
+    user::chooseTab(main(), ids::kTabs, 0);
+    typeCounts(u"3", u"0", u"0");
+    if (c.byIdRange) user::click(main(), ids::kManualCounts);
+    user::click(main(), ids::kGenerate);
     EXPECT_EQ(fakes.prompter.texts(), Texts{c.message});
     EXPECT_EQ(main().text(ids::kOutput), c.message);    // the pane keeps validation's message
     EXPECT_EQ(dialog.outputText(), u"数据格式错误！");  // set later, without a load
-    EXPECT_EQ(main().currentIndex(ids::kTabs), c.countryPageToFront ? 2 : 0);
-    EXPECT_EQ(page(2).isWindowShown(), c.countryPageToFront);
+    EXPECT_EQ(main().currentIndex(ids::kTabs), c.countryPageToFront ? kCountryPage : 0);
+    EXPECT_EQ(page(kCountryPage).isWindowShown(), c.countryPageToFront);
     EXPECT_FALSE(std::filesystem::exists(leadersFile()));
 }
 
@@ -91,17 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Generation, PreviewAfterGenerateStartsFromTheSeaRangesFirstId) {
-    setTag(QStringLiteral("SOV"), false);
-    typeCounts(QStringLiteral("100000"), QStringLiteral("105000"), QStringLiteral("0"));
-    click(ids::kPreview);
+    setTag(u"SOV", false);
+    typeCounts(u"100000", u"105000", u"0");
+    user::click(main(), ids::kPreview);
     EXPECT_EQ(main().text(ids::kOutput).rfind(u"0 = {", 0), 0u);  // 795000 passes from 590000
-    click(ids::kGenerate);
+    user::click(main(), ids::kGenerate);
     ASSERT_EQ(main().text(ids::kOutput), u"文件生成成功！");
     EXPECT_EQ(dialog.settings().firstId, 795000);
-    click(ids::kPreview);
+    user::click(main(), ids::kPreview);
     EXPECT_EQ(main().text(ids::kOutput), u"将领数量超出可以生成的范围！");
     EXPECT_TRUE(fakes.prompter.boxes.empty());
-    click(ids::kGenerate);  // a Generate starts at 590000 again
+    user::click(main(), ids::kGenerate);  // a Generate starts at 590000 again
     EXPECT_EQ(main().text(ids::kOutput), u"文件生成成功！");
 }
 

@@ -1,16 +1,15 @@
 #pragma once
-// The only ways the full generator's run reaches its main dialog: the snapshot and the
-// output text it owns, and small ports for the rest. The window implements them for users,
-// leadergen for the terminal, tests with a small fake.
-#include <cstdint>
+// The ways Marvex's generation presenter and its tool commands reach the main dialog: the
+// snapshot and the output text it owns, and small ports for the rest. The window
+// implements them for users, the tests with a small fake.
 #include <string>
 
 #include "generation_settings.h"
 #include "run_ports.h"
 
-namespace leadercore {
+namespace marvex {
 
-// The settings pages, which only the full generator has.
+// The settings pages.
 class SettingsPages {
   public:
     virtual ~SettingsPages() = default;
@@ -20,22 +19,16 @@ class SettingsPages {
     virtual void showCountryPage() = 0;
 };
 
-// The full generator's bar is hidden between runs.
-class HideableProgressView : public ProgressView {
-  public:
-    virtual void setProgressShown(bool shown) = 0;
-};
-
 struct MainDialogOps {
     // The run reads the snapshot and moves firstId/lastId through it.
-    GenerationSettings& settings;
+    leadercore::GenerationSettings& settings;
     // The output text: the pane shows it at the next writeAll (the dialog's load), not before.
     std::u16string& outputText;
     // readAll is the dialog's save (its counts and mode boxes), writeAll its load.
-    ValueExchange& exchange;
+    runview::ValueExchange& exchange;
     SettingsPages& pages;
-    WarningPrompter& prompter;
-    HideableProgressView& progress;
+    runview::WarningPrompter& prompter;
+    runview::HideableProgressView& progress;
 };
 
-}  // namespace leadercore
+}  // namespace marvex

@@ -1,15 +1,15 @@
 #pragma once
-// A main dialog that records what the run does to it.
+// A main dialog that records what the generation presenter does to it.
 #include <string>
 #include <vector>
 
 #include "main_dialog_ops.h"
 #include "utf.h"
 
-class FakeDialog final : public leadercore::ValueExchange,
-                         public leadercore::SettingsPages,
-                         public leadercore::WarningPrompter,
-                         public leadercore::HideableProgressView {
+class FakeMainDialog final : public runview::ValueExchange,
+                             public marvex::SettingsPages,
+                             public runview::WarningPrompter,
+                             public runview::HideableProgressView {
   public:
     leadercore::GenerationSettings snapshot;
     std::u16string output;
@@ -23,7 +23,7 @@ class FakeDialog final : public leadercore::ValueExchange,
     int progressUpdates = 0;
     std::int32_t progressLow = 0, progressHigh = 0, progressPosition = 0;
 
-    leadercore::MainDialogOps ops() { return {snapshot, output, *this, *this, *this, *this}; }
+    marvex::MainDialogOps ops() { return {snapshot, output, *this, *this, *this, *this}; }
 
     void writeAll() override { loads.push_back(leadercore::toUtf8(output)); }
     bool readAll() override {

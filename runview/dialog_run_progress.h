@@ -6,10 +6,10 @@
 #include <string>
 
 #include "leaders_file_writer.h"
-#include "main_dialog_ops.h"
 #include "run_ports.h"
+#include "run_texts.h"
 
-namespace leadercore {
+namespace runview {
 
 // The dialog's values a run moves, and its exchange, which shows them.
 struct RunPane {
@@ -19,26 +19,28 @@ struct RunPane {
     ValueExchange& exchange;
 };
 
-class DialogRunProgress final : public LeadersRunProgress {
+class DialogRunProgress final : public leadercore::LeadersRunProgress {
   public:
     // The full generator's bar: shown for each type and hidden after it; an empty range
     // leaves it as the previous type left it.
-    DialogRunProgress(RunPane pane, HideableProgressView& bar)
-        : pane_(pane), bar_(bar), hideable_(&bar) {}
+    DialogRunProgress(const RunTexts& texts, RunPane pane, HideableProgressView& bar)
+        : texts_(texts), pane_(pane), bar_(bar), hideable_(&bar) {}
     // The compact generator's bar, always in view: set to each type's range at its first
     // leader, and left on the type's last leader until the next type sets its range.
-    DialogRunProgress(RunPane pane, ProgressView& bar) : pane_(pane), bar_(bar) {}
+    DialogRunProgress(const RunTexts& texts, RunPane pane, ProgressView& bar)
+        : texts_(texts), pane_(pane), bar_(bar) {}
 
-    void typeStarted(const TypeRange& range) override;
+    void typeStarted(const leadercore::TypeRange& range) override;
     void leaderWritten(std::int32_t id) override { bar_.setProgressPosition(id); }
-    void typeFinished(const TypeRange&) override {
+    void typeFinished(const leadercore::TypeRange&) override {
         if (hideable_ != nullptr) hideable_->setProgressShown(false);
     }
 
   private:
+    const RunTexts& texts_;
     RunPane pane_;
     ProgressView& bar_;
     HideableProgressView* hideable_ = nullptr;
 };
 
-}  // namespace leadercore
+}  // namespace runview
