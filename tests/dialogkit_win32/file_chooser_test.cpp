@@ -91,6 +91,38 @@ TEST_F(FileChooser, TwoNamesTypedAreChosenAsFullPaths) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(result.paths[1])));
 }
 
+// Leaders.txt and the probe files are written into the working folder: a pick in another
+// folder must not move it there.
+TEST_F(FileChooser, APickLeavesTheWorkingFolderWhereItWas) {
+    TempFolder working;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(working.path());
+    const auto result = choose(4096);
+    const std::filesystem::path after = std::filesystem::current_path();
+    std::filesystem::current_path(before);
+    ASSERT_EQ(result.outcome, Outcome::Chosen);
+    EXPECT_EQ(after, working.path());
+}
+
+// What the platform's chooser remembers of a program lives below this key.
+constexpr wchar_t kChooserMemoryKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32";
+
+bool chooserMemoryExists() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kChooserMemoryKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+// Windows' own chooser records the last folder and the picked names per program there;
+// Wine's records nothing, which is what the README says of it.
+TEST_F(FileChooser, WinesChooserRecordsNoFolderOrNames) {
+    ASSERT_EQ(choose(4096).outcome, Outcome::Chosen);
+    EXPECT_FALSE(chooserMemoryExists());
+}
+
 TEST_F(FileChooser, AnAnswerLongerThanTheRequestsBufferIsAFailure) {
     const auto result = choose(64);
     EXPECT_EQ(result.outcome, Outcome::Failed);
