@@ -29,6 +29,8 @@ class TabControlWidget final : public QWidget {
   public:
     explicit TabControlWidget(QWidget* parent);
     QTabBar* bar() const { return bar_; }
+    // The next tab (step 1) or the one before (-1), the last next to the first.
+    void stepTab(int step);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -43,6 +43,7 @@ class Win32Surface final : public Surface {
     bool isShown(int id) const override;
     void setShown(int id, bool shown) override;
     void setFocus(int id) override;
+    void focusFirstControl() override;
     int focusedControl() const override;
     PixelRect controlRect(int id) const override;
 

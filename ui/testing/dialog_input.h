@@ -34,4 +34,13 @@ void rightClickTreeItem(Surface& surface, int id, TreeItem item);
 // Chooses menu bar command `command`.
 void chooseMenuCommand(Surface& surface, int command);
 
+// A key pressed where the keyboard focus is in `window`'s window, as the user presses it,
+// with Shift and Ctrl held or not.
+enum class Key { Tab, Enter, Space, PageDown, PageUp };
+struct Held {
+    bool shift = false;
+    bool control = false;
+};
+void pressOnFocus(Surface& window, Key key, Held held = {});
+
 }  // namespace dialogkit::testing::user
