@@ -36,11 +36,17 @@ std::u16string fileFailureReason(const FileFailure& failure) {
     return u"系统错误：" + fromUtf8(failure.systemText);
 }
 
+std::u16string fileLine(const std::filesystem::path& file) {
+    // A relative name is taken from the working folder, as the writer took it.
+    std::error_code unknown;
+    const std::filesystem::path whole = std::filesystem::absolute(file, unknown);
+    return u"\r\n文件：" + (unknown ? file : whole).u16string();
+}
+
 std::u16string fileFailureReport(std::u16string_view fixedText, const std::filesystem::path& file,
                                  const FileFailure& failure) {
     std::u16string report(fixedText);
-    report += u"\r\n文件：";
-    report += file.u16string();
+    report += fileLine(file);
     report += u"\r\n原因：";
     report += fileFailureReason(failure);
     report += u"。";

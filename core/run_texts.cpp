@@ -25,7 +25,8 @@ std::u16string unwrittenRunText(const LeadersWriteOutcome& written,
         case RunOutcome::CannotCreate:
             return fileFailureReport(createFailed, file, written.failure);
         case RunOutcome::Unrepresentable:
-            return unrepresentableLeaderText(written.leaderId, written.character, page);
+            return unrepresentableLeaderText(written.leaderId, written.character, page) +
+                   fileLine(file);
         case RunOutcome::WriteFailed:
             return writeFailedText(file, written.failure);
         case RunOutcome::Refused:

@@ -90,6 +90,25 @@ bool finalPath(HANDLE file, std::filesystem::path& path) {
     return true;
 }
 
+// Whether a file that is not write-protected is kept from deletion by another program's
+// open handle: asking for the right to delete it (sharing everything the other program
+// may use) fails with a sharing violation then, and with "access denied" when the file or
+// its folder really refuses this user.
+bool heldOpenElsewhere(const std::filesystem::path& file) {
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
+        return false;
+    const HANDLE probe =
+        CreateFileW(file.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 }  // namespace
 
 FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& replaced) {
@@ -182,8 +201,14 @@ bool closeFile(std::intptr_t file) {
 
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
     // One call that either puts the new file in place or leaves the old one untouched.
-    return MoveFileExW(source.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (MoveFileExW(source.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
+        return true;
+    // Windows answers "access denied" both for a protected file and for one another
+    // program holds open without sharing its deletion; the user acts on each differently.
+    if (GetLastError() == ERROR_ACCESS_DENIED && heldOpenElsewhere(target))
+        SetLastError(ERROR_SHARING_VIOLATION);
+    return false;
 }
 
 void removeFile(const std::filesystem::path& path) {

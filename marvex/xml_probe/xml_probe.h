@@ -41,6 +41,7 @@ std::u16string dumpText(const std::optional<std::string>& documentBytes);
 leadercore::TextFileResult runProbes(const std::filesystem::path& folder,
                                      leadercore::CodePage page);
 // The warning for a failed run; empty for a written out.txt.
-std::u16string probeWarning(const leadercore::TextFileResult& result);
+std::u16string probeWarning(const leadercore::TextFileResult& result,
+                            const std::filesystem::path& folder);
 
 }  // namespace marvex::xml_probe

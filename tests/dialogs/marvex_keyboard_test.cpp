@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "catalog_numbers.h"
+#include "catalogs.h"
 #include "marvex_dialog_fixture.h"
 
 namespace marvex::testing {
@@ -76,6 +79,32 @@ TEST_F(MarvexKeyboard, TabLeavesAPageForTheDialogAndShiftTabComesBack) {
     EXPECT_EQ(focused(), ids::kManualCounts);
     user::pressOnFocus(main(), Key::Tab, {.shift = true});
     EXPECT_EQ(focused(), ids::kAllowCustomCountry);
+}
+
+// Freshly opened, before any click: the link has the focus, Tab moves between it and
+// 确定, and Enter or Space on the link opens the mail program without closing the box.
+TEST_F(MarvexKeyboard, TheAboutBoxAnswersTheKeyboardAtOnce) {
+    Ids focus;
+    bool endedByTheLink = true;
+    fakes.modal.queueDialog([&](dialogkit::Surface& about) {
+        user::settle();
+        focus.push_back(about.focusedControl());
+        for (int press = 0; press < 2; ++press) {
+            user::pressOnFocus(about, Key::Tab);
+            focus.push_back(about.focusedControl());
+        }
+        user::pressOnFocus(about, Key::Enter);
+        user::pressOnFocus(about, Key::Space);
+        endedByTheLink = about.endResult().has_value();
+        user::pressOnFocus(about, Key::Tab);
+        user::pressOnFocus(about, Key::Enter);
+    });
+    user::chooseMenuCommand(main(), ids::kCmdAbout);
+    EXPECT_EQ(focus, (Ids{ids::kAboutLink, dialogkit::kIdOk, ids::kAboutLink}));
+    std::u16string address;
+    catalog::fullCatalog().lookup(catalog::kAboutContactEmail, address);
+    EXPECT_EQ(fakes.links.opened, (std::vector<std::u16string>(2, u"mailto:" + address)));
+    EXPECT_FALSE(endedByTheLink);
 }
 
 struct TabKeyCase {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "atomic_file.h"
+#include "file_failure_text.h"
 #include "temp_folder.h"
 #include "temporary_names.h"
 #include "text_file.h"
@@ -44,6 +45,26 @@ TEST(MoveFileExReplace, RefusedReplaceKeepsThePreviousFileAndSaysWhy) {
     CloseHandle(held);
     EXPECT_EQ(readBytes(target), "previous");
     // The writer removed its temporary file on the way out.
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
+// A file held open by another program is not write-protected: the reason says so, and
+// the read-only attribute is still told as write protection (WindowsRefusedTargets).
+TEST(MoveFileExReplace, AFileHeldOpenByAnotherProgramIsRefusedAsInUse) {
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    writeBytes(target, "previous");
+    // Shared for reading and writing, not for deletion, as an editor or the game holds it.
+    const HANDLE held = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const TextFileResult written = writeTextFile(target, u"new\r\n", CodePage::Windows1252);
+    CloseHandle(held);
+    EXPECT_FALSE(written.ok());
+    EXPECT_EQ(written.failure.kind, FileFailureKind::InUse) << written.failure.systemText;
+    EXPECT_EQ(fileFailureReason(written.failure), u"文件正被其他程序使用");
+    EXPECT_EQ(readBytes(target), "previous");
     EXPECT_EQ(folder.fileCount(), 1);
 }
 

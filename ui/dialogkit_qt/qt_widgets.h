@@ -90,6 +90,9 @@ class KitLink final : public QLabel {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The control is one link: Tab leaves it at once instead of first walking onto the
+    // anchor inside its text.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
 // Reports focus-in of the controls it watches.

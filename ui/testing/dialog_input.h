@@ -43,4 +43,8 @@ struct Held {
 };
 void pressOnFocus(Surface& window, Key key, Held held = {});
 
+// Where the user finds a window: the work area (the screen without its task bar) of the
+// screen `window` is on, in the coordinates of Surface::windowRect.
+PixelRect workArea(Surface& window);
+
 }  // namespace dialogkit::testing::user

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -126,6 +127,12 @@ void pressOnFocus(Surface& window, Key key, Held held) {
     if (held.control) modifiers |= Qt::ControlModifier;
     QTest::keyClick(focus != nullptr ? focus : host, qtKey(key, held), modifiers);
     settle();
+}
+
+PixelRect workArea(Surface& window) {
+    const QScreen* screen = qt::window(window)->screen();
+    const QRect r = screen->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
 }
 
 void chooseMenuCommand(Surface& surface, int command) {

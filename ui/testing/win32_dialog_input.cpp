@@ -167,6 +167,15 @@ void pressOnFocus(Surface& window, Key key, Held held) {
     testing::pressKey(target, virtualKey(key));
 }
 
+PixelRect workArea(Surface& window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(win32::dialogWindow(window), MONITOR_DEFAULTTOPRIMARY),
+                    &monitor);
+    const RECT& r = monitor.rcWork;
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
 void chooseMenuCommand(Surface& surface, int command) {
     // What the menu bar sends when the user picks an item.
     PostMessageW(win32::dialogWindow(surface), WM_COMMAND, MAKEWPARAM(command, 0), 0);
