@@ -11,8 +11,13 @@
 namespace dialogkit::win32 {
 namespace {
 
+// GetKeyState's bit for a key held down.
+constexpr SHORT kHeldDown = static_cast<SHORT>(0x8000);
+// Room for the class names compared here.
+constexpr int kClassNameRoom = 32;
+
 bool held(int key) {
-    return (GetKeyState(key) & 0x8000) != 0;
+    return (GetKeyState(key) & kHeldDown) != 0;
 }
 
 bool takesPart(HWND window) {
@@ -59,15 +64,15 @@ void moveFocus(HWND top, HWND from, bool backwards) {
     }
     // Through the dialog manager, which selects an edit box's text and moves the default
     // button as Tab does.
-    SendMessageW(top, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(stops[static_cast<size_t>(next)]),
-                 TRUE);
+    SendMessageW(top, WM_NEXTDLGCTL,
+                 reinterpret_cast<WPARAM>(stops[static_cast<std::size_t>(next)]), TRUE);
 }
 
 HWND tabControlOf(HWND top) {
     for (HWND child = GetWindow(top, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t name[32] = {};
-        GetClassNameW(child, name, 32);
+        wchar_t name[kClassNameRoom] = {};
+        GetClassNameW(child, name, kClassNameRoom);
         if (lstrcmpiW(name, WC_TABCONTROLW) == 0 && takesPart(child)) return child;
     }
     return nullptr;

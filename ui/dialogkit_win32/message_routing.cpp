@@ -4,6 +4,7 @@
 #include "dialogkit_win32/win32_surface.h"
 
 namespace dialogkit::win32 {
+
 bool isOurDialog(HWND window) {
     return GetWindowLongPtrW(window, DWLP_DLGPROC) ==
            reinterpret_cast<LONG_PTR>(&Win32Surface::dialogProcedure);
@@ -19,8 +20,9 @@ HWND innermostDialog(HWND window) {
 }
 
 bool isMultiLineEditWithoutReturn(HWND window) {
-    wchar_t name[8] = {};
-    GetClassNameW(window, name, 8);
+    constexpr int kClassNameRoom = 8;  // "Edit" and its end
+    wchar_t name[kClassNameRoom] = {};
+    GetClassNameW(window, name, kClassNameRoom);
     const LONG style = GetWindowLongW(window, GWL_STYLE);
     return lstrcmpiW(name, L"Edit") == 0 && (style & ES_MULTILINE) != 0 &&
            (style & ES_WANTRETURN) == 0;
