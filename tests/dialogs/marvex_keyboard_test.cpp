@@ -72,6 +72,20 @@ TEST_F(MarvexKeyboard, TabWalksTheTabsThePageAndTheDialogAndComesBack) {
     EXPECT_EQ(ring({.shift = true}), backwards);
 }
 
+// An exclusive group is one stop, at its checked option; the disabled 1070 and 1075 are
+// passed over, and Tab goes on into the dialog instead of round the page.
+TEST_F(MarvexKeyboard, TheTraitPagesOptionGroupIsOneStopAtItsCheckedOption) {
+    constexpr int kTraitPage = 4;
+    user::chooseTab(main(), ids::kTabs, kTraitPage);
+    user::click(page(kTraitPage), ids::kDistributionNone);
+    main().setFocus(ids::kTabs);
+    const Ids forwards{ids::kTabs,        ids::kNoOldGuard,       ids::kFtmCompatible,
+                       ids::kTraitSlider, ids::kDistributionNone, ids::kManualCounts,
+                       ids::kLandCount,   ids::kAirCount,         ids::kSeaCount,
+                       ids::kPreview,     ids::kGenerate,         ids::kExit};
+    EXPECT_EQ(ring({}), forwards);
+}
+
 TEST_F(MarvexKeyboard, TabLeavesAPageForTheDialogAndShiftTabComesBack) {
     user::chooseTab(main(), ids::kTabs, kCountryPage);
     page(kCountryPage).setFocus(ids::kAllowCustomCountry);
