@@ -97,8 +97,7 @@ void QtSurface::setFocus(int id) {
 }
 
 void QtSurface::focusFirstControl() {
-    // The focus chain runs in the order the controls were built, pages after the dialog's
-    // own controls; a window not yet shown takes the focus when it is.
+    // The focus chain runs in Tab order; a window not yet shown takes the focus when it is.
     for (QWidget* w = client_->nextInFocusChain(); w != client_; w = w->nextInFocusChain()) {
         if (!host_->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(host_)) continue;
         if ((w->focusPolicy() & Qt::TabFocus) == 0) continue;
