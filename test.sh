@@ -15,8 +15,9 @@ if [ "$preset" = windows ]; then
   ctest --preset windows -j "$(nproc)"
   exit
 fi
-# lintian (the package checks) too, so that a new machine runs every test.
-scripts/install-deps.sh linux package
+# The programs' packages and the test tools (GoogleTest, clang for the fuzz test, the package
+# checks), so that a new machine runs every test.
+scripts/install-deps.sh run test
 scripts/build.sh "$preset"
 export QT_QPA_PLATFORM=offscreen
 ctest --preset "$preset" -j "$(nproc)"

@@ -39,8 +39,13 @@ constexpr std::array<RefusalReport, 6> kRefusalReports{{
 }  // namespace
 
 std::optional<std::int64_t> runLeaderCount(const GenerationSettings& s, std::int64_t room) {
-    if (s.landCount < 0 || s.airCount < 0 || s.seaCount < 0) return std::nullopt;
-    const std::int64_t count = std::int64_t{s.landCount} + s.airCount + s.seaCount;
+    return runLeaderCount(s.landCount, s.airCount, s.seaCount, room);
+}
+
+std::optional<std::int64_t> runLeaderCount(std::int32_t landCount, std::int32_t airCount,
+                                           std::int32_t seaCount, std::int64_t room) {
+    if (landCount < 0 || airCount < 0 || seaCount < 0) return std::nullopt;
+    const std::int64_t count = std::int64_t{landCount} + airCount + seaCount;
     if (count > room) return std::nullopt;
     return count;
 }

@@ -76,6 +76,8 @@ class GenerationRun {
 // them together at most `room`. Summed in 64 bits, so that huge counts are refused instead
 // of wrapping round into a run that looks valid.
 std::optional<std::int64_t> runLeaderCount(const GenerationSettings& settings, std::int64_t room);
+std::optional<std::int64_t> runLeaderCount(std::int32_t landCount, std::int32_t airCount,
+                                           std::int32_t seaCount, std::int64_t room);
 
 // The code page a run selects: Chinese (936) for Chinese names, and whenever the given name
 // is part of the name; the Western code page (1252) for Western surnames alone. A Chinese

@@ -8,6 +8,7 @@
 #include "country_tag.h"
 #include "decimal_text.h"
 #include "dialog_run_progress.h"
+#include "generation_run.h"
 #include "kolbrin_ids.h"
 #include "leader_text.h"
 #include "run_texts.h"
@@ -36,6 +37,13 @@ std::int64_t scaledDraw64(std::uint32_t u, std::int64_t k) {
 // Styles 1 to 5: the entries of the style list after its header, the first five of the
 // catalog's styles.
 constexpr std::int32_t kStyleCount = compact::kStyleListCount - 1;
+
+bool countsInDialogRange(const CompactSettings& s) {
+    const auto inRange = [](std::int32_t count) {
+        return count >= 0 && count <= ids::kCountHighest;
+    };
+    return inRange(s.landCount) && inRange(s.airCount) && inRange(s.seaCount);
+}
 
 constexpr char16_t kLatin1Last = 0x00FF;
 constexpr std::u16string_view kInitialTrait = u"old_guard";
@@ -77,6 +85,14 @@ bool CompactGeneration::CheckInput() {
     s.lastId = wrapped(std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount);
     if (s.firstId > s.lastId) {
         ports_.prompter.warning(messages::kFirstIdAboveLast);
+        return true;
+    }
+    // A negative count makes the next type's IDs overlap those already written, and a
+    // total past the room writes IDs the game does not take: refused, as the full generator
+    // refuses them. A count outside the dialog's own range has had its warning from the
+    // exchange; only a total past the room needs one of its own.
+    if (!leadercore::runLeaderCount(s.landCount, s.airCount, s.seaCount, leadercore::kRunRoom)) {
+        if (countsInDialogRange(s)) ports_.prompter.warning(messages::kCountsOutOfRange);
         return true;
     }
     if (s.countryTag.empty()) {
@@ -163,6 +179,14 @@ void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::i
             record.traits.front() = *key;
 }
 
+void CompactGeneration::withdrawSuccess() {
+    // A refused run writes nothing, so the pane must not go on saying an earlier one
+    // succeeded; any other text (a preview) stays.
+    if (settings_.outputText != leadercore::kStatusDone) return;
+    settings_.outputText.clear();
+    ports_.exchange.writeAll();
+}
+
 bool CompactGeneration::Preview() {
     if (CheckInput()) {
         ports_.prompter.warning(messages::kPreviewRefused);
@@ -181,6 +205,7 @@ RunOutcome CompactGeneration::Generate() {
     CompactSettings& s = settings_;
     s.firstId = kFirstLeaderId;
     if (CheckInput()) {
+        withdrawSuccess();
         ports_.prompter.warning(messages::kGenerateRefused);
         return RunOutcome::Refused;
     }
@@ -190,6 +215,7 @@ RunOutcome CompactGeneration::Generate() {
         ports_.prompter.warning(checked.verdict == leadercore::TagVerdict::Empty
                                     ? std::u16string(messages::kTagEmpty)
                                     : leadercore::tagWritesScriptText(checked.character));
+        withdrawSuccess();
         ports_.prompter.warning(messages::kGenerateRefused);
         return RunOutcome::Refused;
     }
@@ -200,6 +226,7 @@ RunOutcome CompactGeneration::Generate() {
     // tag can hold a character it lacks. Refuse before the file is touched.
     for (std::size_t i = 0; i < s.countryTag.size(); ++i) {
         if (leadercore::upperCase(s.countryTag[i]) > kLatin1Last) {
+            ports_.exchange.writeAll();  // the emptied pane: no earlier run's success stays
             ports_.prompter.warning(leadercore::unrepresentableTagText(
                 leadercore::codePointAt(s.countryTag, i), kFileCodePage));
             return RunOutcome::Unrepresentable;

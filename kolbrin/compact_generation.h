@@ -52,6 +52,8 @@ class CompactGeneration {
     void fillLeader(leadercore::LeaderRecord& record, std::int32_t id, std::int64_t offset,
                     std::int32_t type, leadercore::RandomSource& random) const;
     std::u16string_view poolName(std::uint32_t u, catalog::PoolBounds pool) const;
+    // Clears the pane's success of an earlier run when this one is refused.
+    void withdrawSuccess();
 
     CompactSettings& settings_;
     CompactDialogPorts ports_;

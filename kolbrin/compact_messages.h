@@ -7,6 +7,8 @@
 namespace kolbrin::messages {
 
 inline constexpr std::u16string_view kFirstIdAboveLast = u"起始ID大于终止ID！";
+// The counts together need more IDs than a run has (the full generator's words for it).
+inline constexpr std::u16string_view kCountsOutOfRange = u"将领数量超出可以生成的范围！";
 inline constexpr std::u16string_view kTagEmpty = u"国家代码不能为空！";
 inline constexpr std::u16string_view kTagUnknown = u"国家代码不存在！";
 inline constexpr std::u16string_view kPreviewRefused = u"数据格式出错！";

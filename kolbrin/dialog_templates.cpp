@@ -39,7 +39,8 @@ constexpr ControlSpec kMainControls[] = {
     {kSeaCount, ControlKind::Edit, {49, 189, 40, 14}},
     {kByIdGroup, ControlKind::GroupBox, {116, 139, 148, 76}, u"使用ID生成"},
     {kByIdRange, ControlKind::CheckBox, {162, 139, 12, 10}},
-    {kOutput, ControlKind::LabelNoWrap, {201, 5, 119, 133}, u"输出", kNoPrefix},
+    // Long messages wrap, Chinese between characters, so every word of them can be read.
+    {kOutput, ControlKind::Label, {201, 5, 119, 133}, u"输出", kNoPrefix},
     {kAbout, ControlKind::PushButton, {275, 159, 50, 14}, u"关于"},
     {kPreview, ControlKind::PushButton, {275, 173, 50, 14}, u"预览"},
     {kGenerate, ControlKind::PushButton, {275, 187, 50, 14}, u"生成"},

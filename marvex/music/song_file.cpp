@@ -9,12 +9,34 @@ namespace marvex::music {
 namespace {
 // The name sits between double quotes on a line of its own.
 constexpr std::u16string_view kSyntaxBreakers = u"\"\r\n";
+
+// song.txt takes the code page the last Generate selected, which the user never sees chosen;
+// each text says which one is in force and how to get one that holds the name. A run with
+// the given name checked (the start state) or the Chinese style selects the Chinese one.
+std::u16string_view codePageAdvice(leadercore::CodePage page) {
+    switch (page) {
+        case leadercore::CodePage::Latin1:
+            return u"song.txt 使用最近一次“生成”所选的编码；本次启动后还没有生成过将领，"
+                   u"当前编码只能保存西文字符。\r\n"
+                   u"请先选择中文风格或勾选“名字”，单击“生成”一次，再生成音乐文件。";
+        case leadercore::CodePage::Windows1252:
+            return u"song.txt 使用最近一次“生成”所选的编码；上次生成只取西文姓氏，"
+                   u"选用的是西文编码。\r\n"
+                   u"请先选择中文风格或勾选“名字”，再单击“生成”一次，然后生成音乐文件。";
+        case leadercore::CodePage::Cp936:
+            return u"当前已是中文编码（GBK），它也无法保存这个字符。\r\n"
+                   u"请给这个音乐文件改名后重新选取。";
+    }
+    return {};
+}
+
 }  // namespace
 
 SongFileResult writeSongFile(const std::filesystem::path& file,
                              std::span<const std::u16string> names, leadercore::CodePage page) {
     SongFileResult result;
     result.file = file;
+    result.page = page;
     leadercore::CodePageEncoder encoder(page);
     std::string scratch;
     for (const std::u16string& name : names) {
@@ -49,7 +71,8 @@ std::u16string songFileWarning(const SongFileResult& result) {
                    u"”的文件名含有双引号或换行，游戏无法读取。\r\nsong.txt 未写入。";
         case SongFileResult::Status::Unrepresentable:
             return u"音乐文件“" + result.name + u"”的文件名含有当前编码无法保存的字符" +
-                   leadercore::describeCharacter(result.character) + u"。\r\nsong.txt 未写入。";
+                   leadercore::describeCharacter(result.character) +
+                   u"。\r\nsong.txt 未写入。\r\n" + std::u16string(codePageAdvice(result.page));
         case SongFileResult::Status::CannotWrite:
             return leadercore::fileFailureReport(kSongWriteError, result.file, result.failure);
     }
