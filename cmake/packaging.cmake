@@ -66,7 +66,8 @@ configure_file(cmake/packaging/copyright.in "${packaging_out}/copyright" @ONLY)
 leaders_debian_changelog(${CPACK_DEBIAN_PACKAGE_SOURCE} "${packaging_out}/changelog")
 
 # A manual page per program (the windows' in section 6, games); leadergen's comes from its
-# own --help (help2man), dated by the release, not by the day of the build.
+# own --help (help2man), dated by the release, not by the day of the build, with the
+# sections no help text holds (exit status, see also) from leadergen.h2m.
 set(packaging_compressed
     "${packaging_out}/changelog.gz" "${packaging_out}/marvex.6.gz" "${packaging_out}/kolbrin.6.gz"
     "${packaging_out}/leadergen.1.gz")
@@ -75,14 +76,16 @@ add_custom_command(
   OUTPUT ${packaging_compressed}
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${LEADERS_RELEASE_EPOCH}
           ${LEADERS_HELP2MAN} --no-info --section=1 --version-string=${PROJECT_VERSION}
-          --name=leadergen --output=${packaging_out}/leadergen.1 $<TARGET_FILE:leadergen>
+          "--name=write random Hearts of Iron III leaders as leader definitions"
+          --include=${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/leadergen.h2m
+          --output=${packaging_out}/leadergen.1 $<TARGET_FILE:leadergen>
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/marvex.6
           ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/kolbrin.6 ${packaging_out}
   # Most compression and no name or time in the header, as Debian wants them.
   COMMAND ${LEADERS_GZIP} -9nkf ${packaging_out}/changelog ${packaging_out}/marvex.6
           ${packaging_out}/kolbrin.6 ${packaging_out}/leadergen.1
   DEPENDS leadergen cmake/packaging/man/marvex.6 cmake/packaging/man/kolbrin.6
-          ${packaging_out}/changelog
+          cmake/packaging/man/leadergen.h2m ${packaging_out}/changelog
   COMMENT "Manual pages and changelog for the Debian packages")
 add_custom_target(package_documents ALL DEPENDS ${packaging_compressed})
 

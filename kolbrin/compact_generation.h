@@ -1,30 +1,36 @@
 #pragma once
-// Kolbrin's own generation: the input check, the one-trait leader, Preview and
-// Generate. It reads the dialog's CompactSettings directly and reaches the dialog only
-// through the three ports, so it runs the same under the window and under the tests.
+// Kolbrin's own generation and its presenter: the input check, the one-trait leader,
+// Preview and Generate, with their warnings in the program's order. It reads the dialog's
+// CompactSettings directly, reaches the dialog only through the three ports and words
+// nothing itself: its texts come from the table the ports carry. So it runs the same under
+// the window and under the tests.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "catalog_numbers.h"
 #include "compact_settings.h"
+#include "leader_pick.h"
 #include "leader_record.h"
 #include "leaders_file_writer.h"
 #include "random_source.h"
 #include "run_ports.h"
+#include "run_texts.h"
 #include "string_catalog.h"
 
 namespace kolbrin {
 
-using leadercore::ProgressView;
 using leadercore::RunOutcome;
-using leadercore::ValueExchange;
-using leadercore::WarningPrompter;
+using runview::ProgressView;
+using runview::ValueExchange;
+using runview::WarningPrompter;
 
 struct CompactDialogPorts {
     ValueExchange& exchange;
     WarningPrompter& prompter;
     ProgressView& progress;
+    // What the dialog shows, in the language it speaks.
+    const runview::RunTexts& texts = runview::chineseRunTexts();
 };
 
 class CompactGeneration {
@@ -47,11 +53,11 @@ class CompactGeneration {
     RunOutcome Generate();
 
   private:
-    // MakeLeader for a leader whose ID is already known, from the random source it is
-    // handed; it only reads the settings.
-    void fillLeader(leadercore::LeaderRecord& record, std::int32_t id, std::int64_t offset,
-                    std::int32_t type, leadercore::RandomSource& random) const;
-    std::u16string_view poolName(std::uint32_t u, catalog::PoolBounds pool) const;
+    const runview::CompactMessages& messages() const { return ports_.texts.compact; }
+    // MakeLeader's draws for a leader whose ID is already known, from the random source it
+    // is handed; it only reads the settings.
+    leadercore::LeaderPick pickLeader(std::int32_t id, std::int64_t offset, std::int32_t type,
+                                      leadercore::RandomSource& random) const;
     // Clears the pane's success of an earlier run when this one is refused.
     void withdrawSuccess();
 

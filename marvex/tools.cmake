@@ -9,6 +9,7 @@ endif()
 # Everything that needs no toolkit: the game install lookup, song.txt, the probe's files.
 add_library(marvextools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/music/initial_folder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/music/music_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/song_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/song_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/wine_install.cpp
@@ -19,17 +20,19 @@ add_library(marvextools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/well_formed.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/xml_probe.cpp
 )
-# The game install lookup and the program folder: one definition per platform behind
-# platform/game_install.h and platform/program_folder.h.
+# The game install lookup, the program folder and the music folder: one definition per
+# platform behind platform/game_install.h, platform/program_folder.h and
+# platform/music_folder.h.
 if(WIN32)
   target_link_libraries(marvextools PUBLIC marvexplatform_windows)
 else()
   target_sources(marvextools PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/platform/game_install_wine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/music_folder_wine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/program_folder_linux.cpp)
 endif()
 target_include_directories(marvextools PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(marvextools PUBLIC leadercore PRIVATE pugixml::pugixml leaders_warnings)
+target_link_libraries(marvextools PUBLIC leadercore runview PRIVATE pugixml::pugixml leaders_warnings)
 
 # The tools' dialogs and their menu commands, on dialogkit's neutral surface (no Qt).
 add_library(marvextooldialogs STATIC

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "dialog_fixtures/kolbrin_dialog_fixture.h"
-#include "run_texts.h"
 #include "scripted_random.h"
 
 namespace kolbrin {
@@ -230,8 +229,9 @@ TEST_F(KolbrinGeneration, ATagCharacterAboveLatinOneIsRefusedBeforeTheFile) {
     user::retype(main(), kCountryTag, u"中华");
     user::retype(main(), kLandCount, u"1");
     user::click(main(), kGenerate);
-    EXPECT_EQ(warnings(), Texts{leadercore::toUtf8(leadercore::unrepresentableTagText(
-                              u'中', leadercore::CodePage::Latin1))});
+    EXPECT_EQ(warnings(), Texts{leadercore::toUtf8(
+                              u"国家代码含有字符“中”(U+4E2D)，Leaders.txt 所用的 ISO-8859-1 "
+                              u"编码无法表示它。未生成任何将领，原文件保持不变。")});
     EXPECT_EQ(fileText(), "previous");
 }
 

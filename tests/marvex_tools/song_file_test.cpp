@@ -9,6 +9,7 @@
 #include "music/initial_folder.h"
 #include "music/song_file.h"
 #include "music/song_text.h"
+#include "platform/music_folder.h"
 #include "temp_folder.h"
 #include "utf.h"
 
@@ -222,7 +223,7 @@ TEST_P(InitialFolders, FollowTheGameMarker) {
     EXPECT_EQ(asked, c.asksInstall) << c.what;
 }
 
-const std::u16string kMusic(marvex::music::kMusicSubfolder);
+const std::u16string kMusic(marvex::platform::musicSubfolder());
 
 INSTANTIATE_TEST_SUITE_P(
     InitialFolder, InitialFolders,

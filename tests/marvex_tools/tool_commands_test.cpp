@@ -9,6 +9,7 @@
 #include "marvex_ids.h"
 #include "music/initial_folder.h"
 #include "music/music_command.h"
+#include "platform/music_folder.h"
 #include "tool_commands.h"
 #include "tool_window_support.h"
 #include "window_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(ToolCommands, MusicChooserAsksForSeveralMp3FilesInTheGamesMusicFolder) {
     EXPECT_EQ(request.filter, u"HOI3音乐文件 (*.mp3)|*.mp3||");
     EXPECT_TRUE(request.multiSelect);
     EXPECT_EQ(request.bufferChars, 78301u);
-    EXPECT_EQ(request.initialFolder, installFolder + std::u16string(music::kMusicSubfolder));
+    EXPECT_EQ(request.initialFolder, installFolder + std::u16string(platform::musicSubfolder()));
     EXPECT_EQ(installAsked, 1);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
+// Input for real widgets that QTest alone gets wrong (it aborts on non-ASCII text), an
+// assistive tool's actions, and what a widget shows.
 #include <filesystem>
 #include <vector>
-// Input for real widgets that QTest alone gets wrong: it aborts on non-ASCII text, and a
-// click in the middle of a wide check box can miss the indicator.
+
 #include <QString>
 #include <Qt>
 

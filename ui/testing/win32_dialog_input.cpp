@@ -118,6 +118,10 @@ void rightClickTreeItem(Surface& surface, int id, TreeItem item) {
     testing::rightClick(tree, treeLabelMiddle(tree, item));
 }
 
+void rightClickDialog(Surface& surface) {
+    // A corner of the client area that no control covers: the dialog hears the click.
+    testing::rightClick(win32::dialogWindow(surface), POINT{1, 1});
+
 namespace {
 
 UINT virtualKey(Key key) {
