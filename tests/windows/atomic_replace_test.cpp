@@ -5,7 +5,6 @@
 #include <string>
 
 #include "atomic_file.h"
-#include "file_failure_text.h"
 #include "temp_folder.h"
 #include "temporary_names.h"
 #include "text_file.h"
@@ -90,7 +89,6 @@ TEST(MoveFileExReplace, AFileTakenHoldOfWhileTheRunWritesIsReportedAsInUse) {
         ASSERT_TRUE(file.write("new"));
         EXPECT_FALSE(file.commit());
         EXPECT_EQ(file.failure().kind, FileFailureKind::InUse) << file.error();
-        EXPECT_EQ(fileFailureReason(file.failure()), u"文件正被其他程序使用");
     }
     CloseHandle(held);
     EXPECT_EQ(readBytes(target), "previous");

@@ -105,7 +105,6 @@ void rightClickDialog(Surface& surface) {
     settle();
 }
 
-
 namespace {
 
 Qt::Key qtKey(Key key, Held held) {

@@ -121,6 +121,7 @@ void rightClickTreeItem(Surface& surface, int id, TreeItem item) {
 void rightClickDialog(Surface& surface) {
     // A corner of the client area that no control covers: the dialog hears the click.
     testing::rightClick(win32::dialogWindow(surface), POINT{1, 1});
+}
 
 namespace {
 
