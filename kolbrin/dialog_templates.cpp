@@ -45,7 +45,7 @@ constexpr ControlSpec kMainControls[] = {
     {kByIdGroup, ControlKind::GroupBox, {116, 139, 148, 76}, u"使用ID生成"},
     {kByIdRange, ControlKind::CheckBox, {162, 139, 12, 10}},
     // Long messages wrap, Chinese between characters, so every word of them can be read.
-    {kOutput, ControlKind::Label, {201, 5, 119, 133}, u"输出"},
+    {kOutput, ControlKind::Label, {201, 5, 119, 133}, u"输出", kNoPrefix},
     {kAbout, ControlKind::PushButton, {275, 159, 50, 14}, u"关于"},
     {kPreview, ControlKind::PushButton, {275, 173, 50, 14}, u"预览"},
     {kGenerate, ControlKind::PushButton, {275, 187, 50, 14}, u"生成"},
@@ -61,7 +61,7 @@ constexpr DialogTemplate kMainDialogTemplate{kMainDialog, DialogKind::Popup, u"M
 constexpr ControlSpec kAboutControls[] = {
     {kAboutIcon, ControlKind::Icon, {14, 14, 20, 20}, Caption::iconResource(kIconProgram)},
     // The layout's placeholders; onInitDialog replaces both before the box is first shown.
-    {kAboutVersion, ControlKind::LabelNoWrap, {42, 14, 114, 8}, u"Marvex，1.0 版"},
+    {kAboutVersion, ControlKind::LabelNoWrap, {42, 14, 114, 8}, u"Marvex，1.0 版", kNoPrefix},
     {kAboutContact, ControlKind::Label, {42, 26, 114, 24}, u"版权所有 (C)"},
     {kAboutOk, ControlKind::DefaultPushButton, {58, 52, 50, 14}, u"确定"},
 };

@@ -83,6 +83,9 @@ class Surface {
     virtual bool isShown(int id) const = 0;  // the control's own shown flag
     virtual void setShown(int id, bool shown) = 0;
     virtual void setFocus(int id) = 0;
+    // The platform's choice at a dialog's start: the first control, in tab order, that is
+    // shown, enabled and takes the focus from the Tab key.
+    virtual void focusFirstControl() = 0;
     virtual int focusedControl() const = 0;  // kNoId when the focus is elsewhere
     virtual PixelRect controlRect(int id) const = 0;
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <vector>
 
 #include "dialogkit/template_rows.h"
 #include "dialogkit_qt/qt_button_style.h"
@@ -74,7 +75,6 @@ class Builder {
         } else {
             others_.push_back(widget);
         }
-        if (!firstFocus_ && takesFocus(row, widget)) firstFocus_ = widget;
     }
 
     void finish() {
@@ -89,7 +89,6 @@ class Builder {
                 }
             }
         }
-        if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
     }
 
   private:
@@ -100,10 +99,6 @@ class Builder {
             if (control.intersects(line)) return true;
         }
         return false;
-    }
-
-    static bool takesFocus(const ControlSpec& row, const QWidget* widget) {
-        return (row.flags & (kDisabled | kHidden)) == 0 && (widget->focusPolicy() & Qt::TabFocus);
     }
 
     // One style for the check boxes and options of a dialog, which dies with it.
@@ -268,7 +263,6 @@ class Builder {
     KitButtonStyle* buttonStyle_ = nullptr;
     std::vector<KitGroupBox*> groupBoxes_;
     std::vector<QWidget*> others_;
-    QWidget* firstFocus_ = nullptr;
     RowNumbers numbers_;
 };
 
@@ -294,6 +288,28 @@ void buildMenuBar(QtSurface& surface, const MenuBarSpec& row, QMenuBar* bar) {
                              [&surface, command] { surface.notify(command, Event::Clicked); });
             surface.addMenuAction(command, action);
         }
+    }
+}
+
+// A page's controls are built after every control of the dialog that holds it; Tab reaches
+// them right after the control they sit on (a tab control's tabs), as on the platform. Qt
+// orders only widgets that take the focus at all.
+void placePageInTabOrder(QWidget* hostControl, QWidget* page) {
+    const auto takesFocus = [](const QWidget* w) { return w->focusPolicy() != Qt::NoFocus; };
+    QWidget* after = takesFocus(hostControl) ? hostControl : nullptr;
+    for (QWidget* w = hostControl->nextInFocusChain();
+         hostControl->isAncestorOf(w) && w != page && !page->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if (takesFocus(w)) after = w;
+    }
+    if (after == nullptr) return;
+    std::vector<QWidget*> controls;
+    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (takesFocus(w)) controls.push_back(w);
+    }
+    for (QWidget* control : controls) {
+        QWidget::setTabOrder(after, control);
+        after = control;
     }
 }
 
@@ -353,6 +369,7 @@ std::unique_ptr<Surface> QtToolkit::build(const DialogTemplate& dialog,
     Builder builder(*surface, client, catalog);
     for (const ControlSpec& row : dialog.controls) builder.add(row);
     builder.finish();
+    if (child && parentWidget) placePageInTabOrder(parentWidget, host);
     return surface;
 }
 

@@ -49,6 +49,7 @@ class QtSurface final : public Surface {
     bool isShown(int id) const override;
     void setShown(int id, bool shown) override;
     void setFocus(int id) override;
+    void focusFirstControl() override;
     int focusedControl() const override;
     PixelRect controlRect(int id) const override;
 

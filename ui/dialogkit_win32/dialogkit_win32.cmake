@@ -1,6 +1,7 @@
 # The Win32 backend of dialogkit, the only GUI code that includes <windows.h>. Included
 # from ui/CMakeLists.txt in the Windows build.
 add_library(dialogkit_win32 STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/keyboard_navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_routing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry_user_settings.cpp

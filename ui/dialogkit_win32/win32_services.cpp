@@ -85,7 +85,10 @@ OpenFilesResult OpenFileNameChooser::openFiles(const OpenFilesRequest& request) 
     dialog.nMaxFile = static_cast<DWORD>(room);
     dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    // The chooser leaves the working folder where it was (Leaders.txt and the probe files
+    // land there) and adds no shortcut to the user's recent documents.
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                   OFN_NOCHANGEDIR | OFN_DONTADDTORECENT |
                    (request.multiSelect ? OFN_ALLOWMULTISELECT : 0);
     OpenFilesResult result;
     if (!GetOpenFileNameW(&dialog)) {

@@ -105,6 +105,15 @@ void Win32Surface::setFocus(int id) {
                  TRUE);
 }
 
+void Win32Surface::focusFirstControl() {
+    // The dialog manager picked one while the template was being built, before the
+    // start-up could disable it; it picks again now.
+    const HWND first = GetNextDlgTabItem(dialog_, nullptr, FALSE);
+    if (first != nullptr) {
+        SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    }
+}
+
 int Win32Surface::focusedControl() const {
     return controlOf(GetFocus());
 }

@@ -44,6 +44,7 @@ class Win32Surface final : public Surface {
     bool isShown(int id) const override;
     void setShown(int id, bool shown) override;
     void setFocus(int id) override;
+    void focusFirstControl() override;
     int focusedControl() const override;
     PixelRect controlRect(int id) const override;
 
@@ -110,6 +111,8 @@ class Win32Surface final : public Surface {
     HICON loadIcon(int iconNumber, int width, int height) const;
     HICON loadIcon(int iconNumber) const;  // at the system's icon size
     HWND topLevel() const;
+    // A dialog (not a page) takes its place once, when it is first shown.
+    void placeOnFirstShow();
 
     // win32_messages.cpp: true when the message was handled, with its result.
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -129,6 +132,7 @@ class Win32Surface final : public Surface {
     ControlTable<Win32Control> controls_;
     std::map<HWND, int> ids_;
     bool modalRunning_ = false;
+    bool placed_ = false;
     // Set while the surface itself changes a tree, whose control reports even such changes.
     bool quietTree_ = false;
     HDC paintDc_ = nullptr;  // inside the minimised window's paint only

@@ -30,6 +30,39 @@ void applyRowState(Win32Surface& surface, int id, const ControlSpec& row) {
     }
 }
 
+// A link control of ours holds one link, so it keeps no key of the dialog's: Tab leaves it
+// at once, and Enter or Space on it is a click, from the first press on.
+LRESULT CALLBACK oneLinkKeys(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR) {
+    const auto activates = [](WPARAM key) { return key == VK_RETURN || key == VK_SPACE; };
+    switch (message) {
+        case WM_GETDLGCODE: {
+            const auto* asked = reinterpret_cast<const MSG*>(lParam);
+            const bool ours =
+                asked != nullptr && asked->message == WM_KEYDOWN && activates(asked->wParam);
+            return ours ? DLGC_WANTMESSAGE : 0;
+        }
+        case WM_KEYDOWN:
+            if (!activates(wParam)) break;
+            {
+                NMHDR header{link, static_cast<UINT_PTR>(GetDlgCtrlID(link)),
+                             static_cast<UINT>(NM_RETURN)};
+                SendMessageW(GetParent(link), WM_NOTIFY, header.idFrom,
+                             reinterpret_cast<LPARAM>(&header));
+            }
+            return 0;
+        case WM_CHAR:
+            if (wParam == L' ' || wParam == L'\r') return 0;
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(link, &oneLinkKeys, 0);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(link, message, wParam, lParam);
+}
+
 // The controls in creation order, which is the order of the template's rows.
 void collectControls(Win32Surface& surface, const DialogTemplate& dialog,
                      const leadercore::StringCatalog& catalog) {
@@ -41,7 +74,10 @@ void collectControls(Win32Surface& surface, const DialogTemplate& dialog,
         // A link's window already shows the template's caption; the surface keeps its
         // marked-up text, which the window does not give back.
         std::u16string rawText;
-        if (row.kind == ControlKind::Link) rawText = captionText(row.caption, catalog);
+        if (row.kind == ControlKind::Link) {
+            rawText = captionText(row.caption, catalog);
+            SetWindowSubclass(child, &oneLinkKeys, 0, 0);
+        }
         surface.addControl(id, Win32Control{child, row.kind, std::move(rawText)});
         applyRowState(surface, id, row);
         child = GetWindow(child, GW_HWNDNEXT);
