@@ -253,9 +253,9 @@ TEST(Leadergen, AFileHeldOpenIsRefusedBeforeTheRun) {
     const LeadergenResult r = runLeadergen(folder.path(), "--country GER --land 50000");
     CloseHandle(held);
     EXPECT_EQ(r.exitCode, 1) << r.err;
-    // Refused when the file is opened, with the system's reason: a sharing violation.
+    // Refused when the file is opened, before any leader, and named as in use.
     EXPECT_NE(r.err.find("cannot create Leaders.txt: "), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("(error 32)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("another program holds the file"), std::string::npos) << r.err;
     EXPECT_EQ(readBytes(file), "previous");
     EXPECT_EQ(folder.fileCount(), 1);
 }
