@@ -152,6 +152,7 @@ class Builder {
                 return new QLabel(client_);
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(client_);
+                edit->setReadOnly(row.flags & kReadOnly);
                 QObject::connect(edit, &QLineEdit::textChanged, edit,
                                  [s = &surface_, id] { s->notify(id, Event::TextChanged); });
                 return edit;
@@ -159,6 +160,7 @@ class Builder {
             case ControlKind::MultiLineEdit: {
                 auto* edit = new KitMultiLineEdit(client_, row.flags & kWantReturn);
                 if (row.flags & kHScroll) edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+                edit->setReadOnly(row.flags & kReadOnly);
                 QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                                  [s = &surface_, id] { s->notify(id, Event::TextChanged); });
                 return edit;
