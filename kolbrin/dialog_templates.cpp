@@ -1,6 +1,8 @@
 #include "dialog_templates.h"
 
 #include "kolbrin_ids.h"
+#include "mod_panel_ids.h"
+#include "mod_texts.h"
 
 namespace kolbrin {
 namespace {
@@ -39,6 +41,35 @@ constexpr ControlSpec kMainControls[] = {
     {kSeaCount, ControlKind::Edit, {49, 189, 40, 14}},
     {kByIdGroup, ControlKind::GroupBox, {116, 139, 148, 76}, u"使用ID生成"},
     {kByIdRange, ControlKind::CheckBox, {162, 139, 12, 10}},
+    // The mod controls inside group 1032, in Tab order.
+    {kNoId, ControlKind::LabelNoWrap, {120, 151, 32, 10}, modpanel::text::kFirstIdLabel},
+    {modpanel::ids::kFirstId, ControlKind::Edit, {153, 149, 44, 12}},
+    {modpanel::ids::kNextFree,
+     ControlKind::CheckBox,
+     {200, 150, 60, 10},
+     modpanel::text::kNextFreeShort},
+    {kNoId, ControlKind::LabelNoWrap, {120, 165, 32, 10}, modpanel::text::kSeedLabel},
+    {modpanel::ids::kSeed, ControlKind::Edit, {153, 163, 44, 12}},
+    {modpanel::ids::kCheckIds,
+     ControlKind::PushButton,
+     {200, 163, 60, 12},
+     modpanel::text::kCheckIds,
+     kDisabled},
+    {modpanel::ids::kFolderList, ControlKind::ListBox, {120, 177, 96, 35}},
+    {modpanel::ids::kAddFolder,
+     ControlKind::PushButton,
+     {218, 177, 42, 11},
+     modpanel::text::kAddFolder},
+    {modpanel::ids::kRemoveFolder,
+     ControlKind::PushButton,
+     {218, 189, 42, 11},
+     modpanel::text::kRemoveFolder,
+     kDisabled},
+    {modpanel::ids::kAddGameFolder,
+     ControlKind::PushButton,
+     {218, 201, 42, 11},
+     modpanel::text::kAddGameFolder,
+     kDisabled},
     {kOutput, ControlKind::LabelNoWrap, {201, 5, 119, 133}, u"输出"},
     {kAbout, ControlKind::PushButton, {275, 159, 50, 14}, u"关于"},
     {kPreview, ControlKind::PushButton, {275, 173, 50, 14}, u"预览"},

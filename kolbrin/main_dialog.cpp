@@ -16,8 +16,10 @@ using namespace ids;
 CMarvexDlg::CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
                        std::filesystem::path leadersFile)
     : DialogBase(services, mainDialogTemplate()),
-      generation_(settings_, {*this, *this, *this}, services.catalog, random,
-                  std::move(leadersFile)) {}
+      modPanel_(services, random),
+      leadersFile_(std::move(leadersFile)),
+      generation_(settings_, {*this, *this, *this}, services.catalog, modPanel_.random(),
+                  leadersFile_) {}
 
 dialogkit::Point CMarvexDlg::minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
                                                  int iconHeight) {
@@ -47,6 +49,7 @@ bool CMarvexDlg::onInitDialog() {
     s.setEnabled(kPictureBase, false);
     s.setEnabled(kByIdRange, false);
     s.setShown(kTypeList, false);
+    modPanel_.start(*this, *this, {});
     // The handlers come last: nothing the start-up sets is a user's change.
     connectHandlers();
     return true;
@@ -118,9 +121,31 @@ void CMarvexDlg::handle(int control, Event event, Handler handler) {
     });
 }
 
+// The mod controls decide where the run starts and what it draws from. The counts are read
+// for the range only when folders are listed; a negative count leaves the range to the run.
+void CMarvexDlg::onGenerateClicked() {
+    const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
+        [this]() -> std::optional<std::int64_t> {
+            readAll();
+            const CompactSettings& m = settings_;
+            if (m.landCount < 0 || m.airCount < 0 || m.seaCount < 0) return std::nullopt;
+            return std::int64_t{m.landCount} + m.airCount + m.seaCount;
+        },
+        leadersFile_);
+    if (!start) return;
+    if (generation_.Generate(start->firstId) == RunOutcome::Completed && !start->paneNote.empty()) {
+        settings_.outputText += u"\r\n" + start->paneNote;
+        writeAll();
+    }
+}
+
+void CMarvexDlg::onPreviewClicked() {
+    if (modPanel_.beginPreview()) generation_.Preview();
+}
+
 void CMarvexDlg::connectHandlers() {
-    surface().on(kGenerate, Event::Clicked, [this] { generation_.Generate(); });
-    surface().on(kPreview, Event::Clicked, [this] { generation_.Preview(); });
+    surface().on(kGenerate, Event::Clicked, [this] { onGenerateClicked(); });
+    surface().on(kPreview, Event::Clicked, [this] { onPreviewClicked(); });
     handle(kAbout, Event::Clicked, &CMarvexDlg::onAboutClicked);
     handle(kStyleList, Event::SelectionChanged, &CMarvexDlg::onNameStyleChanged);
     handle(kSamePortrait, Event::Clicked, &CMarvexDlg::onSamePortraitClicked);

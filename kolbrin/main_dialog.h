@@ -9,6 +9,7 @@
 #include "compact_generation.h"
 #include "compact_settings.h"
 #include "dialogkit/dialog_base.h"
+#include "mod_panel.h"
 #include "progress_redraw.h"
 #include "random_source.h"
 
@@ -22,6 +23,11 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     // `leadersFile` is Leaders.txt in the working folder.
     CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
                std::filesystem::path leadersFile);
+
+    // What the mod controls of group 1032 need from outside; before the dialog is created.
+    void setModServices(modpanel::ModPanelServices services) {
+        modPanel_.setServices(std::move(services));
+    }
 
     CompactSettings& settings() { return settings_; }
     const CompactSettings& settings() const { return settings_; }
@@ -57,10 +63,14 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onByIdRangeClicked();
     void onSliderPainted();
     void onSkillEditChanged();
+    void onGenerateClicked();
+    void onPreviewClicked();
     void onAboutClicked();
     void onPaint();
 
     CompactSettings settings_;
+    modpanel::ModPanel modPanel_;  // before the generation, which draws from its source
+    std::filesystem::path leadersFile_;
     CompactGeneration generation_;
     bool inExchange_ = false;
     leadercore::ProgressRedraw progressRedraw_;  // lengths in pixels

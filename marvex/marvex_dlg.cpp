@@ -35,7 +35,8 @@ CMarvexDlg::CMarvexDlg(const MarvexContext& context)
       tab3_(context.services),
       tab4_(context.services),
       tab5_(context.services),
-      pages_{&tab0_, &tab1_, &tab2_, &tab3_, &tab4_, &tab5_} {}
+      pages_{&tab0_, &tab1_, &tab2_, &tab3_, &tab4_, &tab5_},
+      modPanel_(context.services, context.random) {}
 
 // Pages first, then the dialog, as their windows nest.
 CMarvexDlg::~CMarvexDlg() {
@@ -58,6 +59,7 @@ bool CMarvexDlg::onInitDialog() {
         s.insertItem(ids::kTabs, tab, caption);
     }
     createPages();
+    modPanel_.start(tab0_, *this, {});
     for (int index = 0; index < ids::kPageCount; ++index)
         page(index).surface().showWindow(index == 0);
     s.setCurrentIndex(ids::kTabs, 0);
@@ -151,14 +153,29 @@ void CMarvexDlg::onOK() {
     save();
 }
 
+// The mod controls decide where the run starts and what it draws from. The range is known
+// only once the counts are saved; the run saves them again and, should a count hold no
+// number, goes on with the same kept members, so both see the same counts.
 void CMarvexDlg::onGenerate() {
-    leadercore::GenerationRun run(runOps(), catalog(), context_.random, context_.codePageInForce,
+    const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
+        [this] {
+            save();
+            return leadercore::runLeaderCount(settings_, leadercore::kRunRoom);
+        },
+        context_.leadersFile);
+    if (!start) return;
+    leadercore::GenerationRun run(runOps(), catalog(), modPanel_.random(), context_.codePageInForce,
                                   context_.leadersFile);
-    run.generate();
+    const leadercore::RunResult result = run.generate(start->firstId);
+    if (result.outcome == leadercore::RunOutcome::Completed && !start->paneNote.empty()) {
+        outputText_ += u"\r\n" + start->paneNote;
+        load();
+    }
 }
 
 void CMarvexDlg::onPreview() {
-    leadercore::GenerationRun run(runOps(), catalog(), context_.random, context_.codePageInForce,
+    if (!modPanel_.beginPreview()) return;
+    leadercore::GenerationRun run(runOps(), catalog(), modPanel_.random(), context_.codePageInForce,
                                   context_.leadersFile);
     run.preview();
 }
