@@ -4,6 +4,7 @@
 #include "dialogkit/platform.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
+#include "platform/game_install.h"
 #include "system_random.h"
 
 namespace kolbrin {
@@ -16,6 +17,7 @@ bool CMarvexApp::InitInstance(int& argc, char** argv) {
     leadercore::SystemRandom random;
     // Leaders.txt in the working folder, whatever folder that is when a run starts.
     CMarvexDlg dialog(services, random, "Leaders.txt");
+    dialog.setModServices({&marvex::platform::gameInstallFolder});
     dialog.doModal();  // its result is not needed: every way out ends the program
     return false;
 }

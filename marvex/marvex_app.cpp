@@ -6,6 +6,7 @@
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
+#include "platform/game_install.h"
 #include "system_random.h"
 #include "tool_commands.h"
 
@@ -22,6 +23,7 @@ int CMarvexApp::initInstance(int& argc, char** argv) {
     const MarvexContext context{platform.services(catalog::fullCatalog()), random, codePageInForce,
                                 std::filesystem::path(kLeadersFile)};
     CMarvexDlg dialog(context);
+    dialog.setModServices({&platform::gameInstallFolder});
     connectToolCommands(dialog, platformToolsContext());
     dialog.doModal();
     return 0;
