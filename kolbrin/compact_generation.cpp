@@ -57,12 +57,14 @@ LeaderRecord compactRecord() {
 CompactGeneration::CompactGeneration(CompactSettings& settings, CompactDialogPorts ports,
                                      const leadercore::StringCatalog& catalog,
                                      leadercore::RandomService& random,
-                                     std::filesystem::path leadersFile)
+                                     std::filesystem::path leadersFile,
+                                     const leadercore::Language& language)
     : settings_(settings),
       ports_(ports),
       catalog_(catalog),
-      random_(random, [this] { ports_.prompter.warning(messages::kRandomFailed); }),
-      leadersFile_(std::move(leadersFile)) {}
+      random_(random, [this] { ports_.prompter.warning(texts().randomFailed); }),
+      leadersFile_(std::move(leadersFile)),
+      language_(language) {}
 
 std::u16string_view CompactGeneration::poolName(std::uint32_t u, catalog::PoolBounds pool) const {
     const std::u16string_view* name =
@@ -75,11 +77,11 @@ bool CompactGeneration::CheckInput() {
     CompactSettings& s = settings_;
     s.lastId = wrapped(std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount);
     if (s.firstId > s.lastId) {
-        ports_.prompter.warning(messages::kFirstIdAboveLast);
+        ports_.prompter.warning(texts().firstIdAboveLast);
         return true;
     }
     if (s.countryTag.empty()) {
-        ports_.prompter.warning(messages::kTagEmpty);
+        ports_.prompter.warning(texts().tagEmpty);
         return true;
     }
     if (s.requireKnownTag != 1) return false;
@@ -87,7 +89,7 @@ bool CompactGeneration::CheckInput() {
     if (leadercore::isKnownCountryTag(catalog_, s.countryTag, compact::kCountryTagHeader,
                                       compact::kCountryTagLast))
         return false;
-    ports_.prompter.warning(messages::kTagUnknown);
+    ports_.prompter.warning(texts().tagUnknown);
     return true;
 }
 
@@ -164,7 +166,7 @@ void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::i
 
 bool CompactGeneration::Preview() {
     if (CheckInput()) {
-        ports_.prompter.warning(messages::kPreviewRefused);
+        ports_.prompter.warning(texts().previewRefused);
         return false;
     }
     LeaderRecord record = compactRecord();
@@ -180,16 +182,16 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
     CompactSettings& s = settings_;
     s.firstId = firstId;
     if (CheckInput()) {
-        ports_.prompter.warning(messages::kGenerateRefused);
+        ports_.prompter.warning(texts().generateRefused);
         return RunOutcome::Refused;
     }
     ports_.exchange.readAll();
     leadercore::CheckedTag checked = leadercore::checkTagForRun(s.countryTag);
     if (checked.verdict != leadercore::TagVerdict::Writable) {
         ports_.prompter.warning(checked.verdict == leadercore::TagVerdict::Empty
-                                    ? std::u16string(messages::kTagEmpty)
+                                    ? std::u16string(texts().tagEmpty)
                                     : leadercore::tagWritesScriptText(checked.character));
-        ports_.prompter.warning(messages::kGenerateRefused);
+        ports_.prompter.warning(texts().generateRefused);
         return RunOutcome::Refused;
     }
     s.countryTag = std::move(checked.tag);
@@ -219,7 +221,7 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
     const leadercore::LeadersWriteOutcome written =
         leadercore::writeLeadersFile(job, random_, progress);
     if (written.outcome != RunOutcome::Completed) {
-        ports_.prompter.warning(leadercore::unwrittenRunText(written, messages::kFileCreateFailed,
+        ports_.prompter.warning(leadercore::unwrittenRunText(written, texts().fileCreateFailed,
                                                              leadersFile_, kFileCodePage));
         return written.outcome;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog_numbers.h"
+#include "compact_messages.h"
 #include "compact_settings.h"
 #include "leader_record.h"
 #include "leaders_file_writer.h"
@@ -30,9 +31,11 @@ struct CompactDialogPorts {
 class CompactGeneration {
   public:
     // `leadersFile` is Leaders.txt in the working folder; tests pass a folder of their own.
+    // `language` is the language the window speaks; its messages follow it.
     CompactGeneration(CompactSettings& settings, CompactDialogPorts ports,
                       const leadercore::StringCatalog& catalog, leadercore::RandomService& random,
-                      std::filesystem::path leadersFile);
+                      std::filesystem::path leadersFile,
+                      const leadercore::Language& language = messages::kChineseOnly);
     CompactGeneration(const CompactGeneration&) = delete;
     CompactGeneration& operator=(const CompactGeneration&) = delete;
 
@@ -47,6 +50,7 @@ class CompactGeneration {
     RunOutcome Generate(std::int32_t firstId = kFirstLeaderId);
 
   private:
+    const messages::CompactMessages& texts() const { return messages::compactMessages(language_); }
     // MakeLeader for a leader whose ID is already known, from the random source it is
     // handed; it only reads the settings.
     void fillLeader(leadercore::LeaderRecord& record, std::int32_t id, std::int64_t offset,
@@ -58,6 +62,7 @@ class CompactGeneration {
     const leadercore::StringCatalog& catalog_;
     leadercore::RandomSource random_;
     std::filesystem::path leadersFile_;
+    const leadercore::Language& language_;
 };
 
 // A fresh record of the compact form: the defaults of every leader record, and in place of the

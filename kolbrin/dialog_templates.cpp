@@ -1,8 +1,13 @@
 #include "dialog_templates.h"
 
+#include <algorithm>
+#include <array>
+
+#include "dialogkit/translated_template.h"
 #include "kolbrin_ids.h"
 #include "mod_panel_ids.h"
 #include "mod_texts.h"
+#include "shared_labels.h"
 
 namespace kolbrin {
 namespace {
@@ -42,32 +47,32 @@ constexpr ControlSpec kMainControls[] = {
     {kByIdGroup, ControlKind::GroupBox, {116, 139, 148, 76}, u"使用ID生成"},
     {kByIdRange, ControlKind::CheckBox, {162, 139, 12, 10}},
     // The mod controls inside group 1032, in Tab order.
-    {kNoId, ControlKind::LabelNoWrap, {120, 151, 32, 10}, modpanel::text::kFirstIdLabel},
-    {modpanel::ids::kFirstId, ControlKind::Edit, {153, 149, 44, 12}},
+    {kNoId, ControlKind::LabelNoWrap, {120, 151, 38, 10}, modpanel::text::kFirstIdLabel},
+    {modpanel::ids::kFirstId, ControlKind::Edit, {159, 149, 40, 12}},
     {modpanel::ids::kNextFree,
      ControlKind::CheckBox,
-     {200, 150, 60, 10},
+     {202, 150, 58, 10},
      modpanel::text::kNextFreeShort},
-    {kNoId, ControlKind::LabelNoWrap, {120, 165, 32, 10}, modpanel::text::kSeedLabel},
-    {modpanel::ids::kSeed, ControlKind::Edit, {153, 163, 44, 12}},
+    {kNoId, ControlKind::LabelNoWrap, {120, 165, 38, 10}, modpanel::text::kSeedLabel},
+    {modpanel::ids::kSeed, ControlKind::Edit, {159, 163, 40, 12}},
     {modpanel::ids::kCheckIds,
      ControlKind::PushButton,
-     {200, 163, 60, 12},
+     {202, 163, 58, 12},
      modpanel::text::kCheckIds,
      kDisabled},
-    {modpanel::ids::kFolderList, ControlKind::ListBox, {120, 177, 96, 35}},
+    {modpanel::ids::kFolderList, ControlKind::ListBox, {120, 177, 90, 35}},
     {modpanel::ids::kAddFolder,
      ControlKind::PushButton,
-     {218, 177, 42, 11},
+     {212, 177, 48, 11},
      modpanel::text::kAddFolder},
     {modpanel::ids::kRemoveFolder,
      ControlKind::PushButton,
-     {218, 189, 42, 11},
+     {212, 189, 48, 11},
      modpanel::text::kRemoveFolder,
      kDisabled},
     {modpanel::ids::kAddGameFolder,
      ControlKind::PushButton,
-     {218, 201, 42, 11},
+     {212, 201, 48, 11},
      modpanel::text::kAddGameFolder,
      kDisabled},
     {kOutput, ControlKind::LabelNoWrap, {201, 5, 119, 133}, u"输出"},
@@ -94,13 +99,63 @@ constexpr ControlSpec kAboutControls[] = {
 constexpr DialogTemplate kAboutDialogTemplate{
     kAboutDialog, DialogKind::Popup, u"关于 Marvex", 166, 80, kDialogFont, kAboutControls, nullptr};
 
+constexpr TextPair kMainEnglish[] = {
+    {u"将领", u"Leaders"},
+    {u"名字风格", u"Names"},
+    {u"仅姓不含名字", u"Surnames"},
+    {u"国家", u"Country"},
+    {u"兼容自建国", u"Any tag"},
+    {u"技能", u"Skill"},
+    {u"没有保守派", u"-old_guard"},
+    {u"资质显示在姓名前", u"Skill in name"},
+    {u"将领特技兼容FTM", u"FTM traits"},
+    {u"图片", u"Picture"},
+    {u"所有将领使用同一张肖像", u"Same portrait for all"},
+    {u"手动输入数量", u"Counts"},
+    {u"陆军个数：", u"Land:"},
+    {u"空军个数：", u"Air:"},
+    {u"海军个数：", u"Naval:"},
+    {u"使用ID生成", u"By ID"},
+    {u"输出", u"Output"},
+    {u"关于", u"About"},
+    {u"预览", u"Preview"},
+    {u"生成", u"Generate"},
+    {u"退出", u"Exit"},
+    {u"设置数据", u"Preset"},
+};
+
+constexpr TextPair kAboutEnglish[] = {
+    {u"关于 Marvex", u"About Marvex"},
+    {u"Marvex，1.0 版", u"Marvex, version 1.0"},
+    {u"版权所有 (C)", u"Copyright (C)"},
+    {u"确定", u"OK"},
+};
+
+constexpr MenuItemSpec kLanguageItems[] = {
+    {kCmdChinese, catalog::texts::kChineseLanguageItem, MenuItemKind::Radio},
+    {kCmdEnglish, catalog::texts::kEnglishLanguageItem, MenuItemKind::Radio},
+};
+
 }  // namespace
 
-const DialogTemplate& mainDialogTemplate() {
-    return kMainDialogTemplate;
+const DialogTemplate& mainDialogTemplate(Language language) {
+    static const TranslatedTemplate english(kMainDialogTemplate, kMainEnglish);
+    return language == Language::English ? english.get() : kMainDialogTemplate;
 }
-const DialogTemplate& aboutDialogTemplate() {
-    return kAboutDialogTemplate;
+const DialogTemplate& aboutDialogTemplate(Language language) {
+    static const TranslatedTemplate english(kAboutDialogTemplate, kAboutEnglish);
+    return language == Language::English ? english.get() : kAboutDialogTemplate;
+}
+
+LanguageMenu::LanguageMenu(Language current) {
+    static_assert(std::size(kLanguageItems) == std::tuple_size_v<decltype(items_)>);
+    std::copy(std::begin(kLanguageItems), std::end(kLanguageItems), items_.begin());
+    items_[0].checked = current == Language::Chinese;
+    items_[1].checked = current == Language::English;
+}
+
+MenuSpec LanguageMenu::menu() const {
+    return {catalog::texts::kLanguageMenuCaption, items_};
 }
 
 }  // namespace kolbrin

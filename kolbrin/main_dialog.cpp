@@ -4,6 +4,7 @@
 
 #include "about_dialog.h"
 #include "catalog_numbers.h"
+#include "catalogs.h"
 #include "dialog_templates.h"
 #include "kolbrin_ids.h"
 
@@ -14,12 +15,13 @@ using dialogkit::Event;
 using namespace ids;
 
 CMarvexDlg::CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
-                       std::filesystem::path leadersFile)
-    : DialogBase(services, mainDialogTemplate()),
+                       std::filesystem::path leadersFile, dialogkit::LanguageChoice* language)
+    : DialogBase(services, mainDialogTemplate(services.language)),
       modPanel_(services, random),
       leadersFile_(std::move(leadersFile)),
       generation_(settings_, {*this, *this, *this}, services.catalog, modPanel_.random(),
-                  leadersFile_) {}
+                  leadersFile_, services.language),
+      language_(language) {}
 
 dialogkit::Point CMarvexDlg::minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
                                                  int iconHeight) {
@@ -29,16 +31,9 @@ dialogkit::Point CMarvexDlg::minimizedIconOrigin(int clientWidth, int clientHeig
 bool CMarvexDlg::onInitDialog() {
     dialogkit::Surface& s = surface();
     s.setWindowIcon(kIconProgram);
-    std::u16string text;
-    for (int i = 0; i < compact::kTypeListCount; ++i) {
-        catalog().lookup(static_cast<std::uint16_t>(compact::kTypeListFirst + i), text);
-        s.insertItem(kTypeList, i, text);
-    }
+    s.addSystemMenuItems(LanguageMenu(services().language).menu());
+    fillLists();
     s.setCurrentIndex(kTypeList, kTypeLand);
-    for (int i = 0; i < compact::kStyleListCount; ++i) {
-        catalog().lookup(static_cast<std::uint16_t>(compact::kStyleListFirst + i), text);
-        s.insertItem(kStyleList, i, text);
-    }
     s.setCurrentIndex(kStyleList, 0);
     s.setRange(kSkillSlider, kSkillLowest, kSkillHighest);
     setProgressRange(kProgressLowest, kProgressHighest);
@@ -53,6 +48,43 @@ bool CMarvexDlg::onInitDialog() {
     // The handlers come last: nothing the start-up sets is a user's change.
     connectHandlers();
     return true;
+}
+
+void CMarvexDlg::fillLists() {
+    dialogkit::Surface& s = surface();
+    std::u16string text;
+    for (int i = 0; i < compact::kTypeListCount; ++i) {
+        catalog().lookup(static_cast<std::uint16_t>(compact::kTypeListFirst + i), text);
+        s.insertItem(kTypeList, i, text);
+    }
+    for (int i = 0; i < compact::kStyleListCount; ++i) {
+        catalog().lookup(static_cast<std::uint16_t>(compact::kStyleListFirst + i), text);
+        s.insertItem(kStyleList, i, text);
+    }
+}
+
+void CMarvexDlg::onContextMenu(const dialogkit::EventArgs& args) {
+    trackPopupMenu(LanguageMenu(services().language).menu(), args.screenPos);
+}
+
+// The whole window in the chosen language at once: captions and lists; what the user has
+// typed, ticked and chosen stays.
+void CMarvexDlg::onLanguage(leadercore::Language language) {
+    if (language_ == nullptr) return;
+    const leadercore::Language before = services().language;
+    language_->choose(language);
+    dialogkit::Surface& s = surface();
+    s.setMenuItemChecked(kCmdChinese, language == leadercore::Language::Chinese);
+    s.setMenuItemChecked(kCmdEnglish, language == leadercore::Language::English);
+    if (language == before) return;
+    retranslate(mainDialogTemplate(language), catalog::compactCatalog(before));
+    const int type = s.currentIndex(kTypeList);
+    const int style = s.currentIndex(kStyleList);
+    s.clearItems(kTypeList);
+    s.clearItems(kStyleList);
+    fillLists();
+    s.setCurrentIndex(kTypeList, type);
+    s.setCurrentIndex(kStyleList, style);
 }
 
 void CMarvexDlg::doDataExchange(dialogkit::DataExchange& dx) {
@@ -157,6 +189,12 @@ void CMarvexDlg::connectHandlers() {
     handle(kSkillSlider, Event::SliderPainted, &CMarvexDlg::onSliderPainted);
     handle(kSkillEdit, Event::TextChanged, &CMarvexDlg::onSkillEditChanged);
     surface().on(dialogkit::kNoId, Event::Paint, [this] { onPaint(); });
+    surface().on(dialogkit::kNoId, Event::ContextMenu,
+                 [this](const dialogkit::EventArgs& args) { onContextMenu(args); });
+    surface().on(kCmdChinese, Event::Clicked,
+                 [this] { onLanguage(leadercore::Language::Chinese); });
+    surface().on(kCmdEnglish, Event::Clicked,
+                 [this] { onLanguage(leadercore::Language::English); });
 }
 
 void CMarvexDlg::onOK() {

@@ -9,6 +9,7 @@
 #include "compact_generation.h"
 #include "compact_settings.h"
 #include "dialogkit/dialog_base.h"
+#include "dialogkit/language_choice.h"
 #include "mod_panel.h"
 #include "progress_redraw.h"
 #include "random_source.h"
@@ -20,9 +21,10 @@ class CMarvexDlg final : public dialogkit::DialogBase,
                          private WarningPrompter,
                          private ProgressView {
   public:
-    // `leadersFile` is Leaders.txt in the working folder.
+    // `leadersFile` is Leaders.txt in the working folder. `language` is the user's choice
+    // of language behind the language commands; without one they do nothing.
     CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
-               std::filesystem::path leadersFile);
+               std::filesystem::path leadersFile, dialogkit::LanguageChoice* language = nullptr);
 
     // What the mod controls of group 1032 need from outside; before the dialog is created.
     void setModServices(modpanel::ModPanelServices services) {
@@ -67,11 +69,15 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onPreviewClicked();
     void onAboutClicked();
     void onPaint();
+    void fillLists();
+    void onContextMenu(const dialogkit::EventArgs& args);
+    void onLanguage(leadercore::Language language);
 
     CompactSettings settings_;
     modpanel::ModPanel modPanel_;  // before the generation, which draws from its source
     std::filesystem::path leadersFile_;
     CompactGeneration generation_;
+    dialogkit::LanguageChoice* language_;
     bool inExchange_ = false;
     leadercore::ProgressRedraw progressRedraw_;  // lengths in pixels
 };

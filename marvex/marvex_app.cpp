@@ -1,5 +1,7 @@
 #include "marvex_app.h"
 
+#include <iostream>
+
 #include "catalogs.h"
 #include "code_page.h"
 #include "dialogkit/platform.h"
@@ -7,6 +9,7 @@
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
 #include "platform/game_install.h"
+#include "settings_owner.h"
 #include "system_random.h"
 #include "tool_commands.h"
 
@@ -18,10 +21,15 @@ constexpr std::u16string_view kLeadersFile = u"Leaders.txt";
 
 int CMarvexApp::initInstance(int& argc, char** argv) {
     dialogkit::Platform platform(argc, argv, {u"Marvex", iconTable(), ids::kIconProgram});
+    const catalog::texts::SettingsOwner& owner = catalog::texts::settingsOwner();
+    const auto settings =
+        dialogkit::openUserSettings({std::u16string(owner.maker), std::u16string(owner.family)});
+    dialogkit::LanguageChoice language(dialogkit::startLanguage(argc, argv, *settings, std::cerr),
+                                       &catalog::fullCatalog, *settings, platform.platformTexts());
     leadercore::SystemRandom random;
     leadercore::CodePage codePageInForce = leadercore::CodePage::Latin1;
-    const MarvexContext context{platform.services(catalog::fullCatalog()), random, codePageInForce,
-                                std::filesystem::path(kLeadersFile)};
+    const MarvexContext context{platform.services(language.catalog(), language.current()), random,
+                                codePageInForce, std::filesystem::path(kLeadersFile), &language};
     CMarvexDlg dialog(context);
     dialog.setModServices({&platform::gameInstallFolder});
     connectToolCommands(dialog, platformToolsContext());

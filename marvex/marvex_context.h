@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "code_page.h"
+#include "dialogkit/language_choice.h"
 #include "dialogkit/services.h"
 #include "random_source.h"
 
@@ -15,6 +16,9 @@ struct MarvexContext {
     leadercore::CodePage& codePageInForce;
     // Leaders.txt goes here (the working folder; relative paths resolve at run time).
     std::filesystem::path leadersFile;
+    // The user's choice of language, behind the language menu; without one (a test that
+    // needs none) the menu's commands do nothing.
+    dialogkit::LanguageChoice* language = nullptr;
 };
 
 }  // namespace marvex

@@ -1,6 +1,7 @@
 #include "music/song_file.h"
 
 #include "file_failure_text.h"
+#include "music/music_texts.h"
 #include "music/song_text.h"
 #include "text_file.h"
 
@@ -40,16 +41,19 @@ SongFileResult writeSongFile(const std::filesystem::path& file,
     return result;
 }
 
-std::u16string songFileWarning(const SongFileResult& result) {
+std::u16string songFileWarning(const SongFileResult& result, leadercore::Language language) {
+    const MusicTexts& texts = musicTexts(language);
+    const std::u16string named = std::u16string(texts.nameBefore) + result.name;
     switch (result.status) {
         case SongFileResult::Status::Written:
             return {};
         case SongFileResult::Status::NameBreaksSyntax:
-            return u"音乐文件“" + result.name +
-                   u"”的文件名含有双引号或换行，游戏无法读取。\r\nsong.txt 未写入。";
+            return named + std::u16string(texts.nameBreaksSyntax) +
+                   std::u16string(texts.notWritten).substr(1);
         case SongFileResult::Status::Unrepresentable:
-            return u"音乐文件“" + result.name + u"”的文件名含有当前编码无法保存的字符" +
-                   leadercore::describeCharacter(result.character) + u"。\r\nsong.txt 未写入。";
+            return named + std::u16string(texts.nameUnrepresentable) +
+                   leadercore::describeCharacter(result.character) +
+                   std::u16string(texts.notWritten);
         case SongFileResult::Status::CannotWrite:
             return leadercore::fileFailureReport(kSongWriteError, result.file, result.failure);
     }

@@ -8,6 +8,7 @@
 
 #include "code_page.h"
 #include "file_failure.h"
+#include "language.h"
 
 namespace marvex::music {
 
@@ -35,6 +36,7 @@ SongFileResult writeSongFile(const std::filesystem::path& file,
 
 // The warning for a failed write, naming the file where a name was refused; a file that
 // could not be written is named with the reason, under the dialog's own "error!".
-std::u16string songFileWarning(const SongFileResult& result);
+std::u16string songFileWarning(const SongFileResult& result,
+                               leadercore::Language language = leadercore::Language::Chinese);
 
 }  // namespace marvex::music

@@ -12,12 +12,14 @@
 #include "backend_services.h"
 #include "catalogs.h"
 #include "dialog_input.h"
+#include "dialog_templates.h"
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
 #include "main_dialog.h"
 #include "mod_controls_support.h"
 #include "mod_panel_ids.h"
 #include "seeded_random.h"
+#include "text_fit_check.h"
 #include "utf.h"
 
 namespace kolbrin {
@@ -145,6 +147,28 @@ TEST_F(KolbrinMods, CheckIdsListsEveryIdDefinedTwice) {
                                              mod_tests::place(gameFolder, "A.txt", 1) + "\r\n    " +
                                              mod_tests::place(gameFolder, "A.txt", 4) + "\r\n" +
                                              "共读取 1 个文件中的 2 个将领ID，1 个ID重复定义。");
+}
+
+// The group's rows are no specified layout: their Chinese has to fit at every DPI.
+TEST(KolbrinModLayout, TheModControlsTextsFitInsideTheirGroupAtEveryDpi) {
+    dialogkit::testing::BackendServices kit{iconTable()};
+    const dialogkit::DialogTemplate& whole = mainDialogTemplate();
+    const dialogkit::ControlSpec* group = dialog_tests::rowOf(whole, ids::kByIdGroup);
+    ASSERT_NE(group, nullptr);
+    std::vector<dialogkit::ControlSpec> inside;
+    for (const dialogkit::ControlSpec& row : whole.controls) {
+        const bool within = row.rect.x > group->rect.x &&
+                            row.rect.x + row.rect.width < group->rect.x + group->rect.width &&
+                            row.rect.y > group->rect.y + 8 &&
+                            row.rect.y + row.rect.height < group->rect.y + group->rect.height;
+        if (within) inside.push_back(row);
+    }
+    EXPECT_EQ(inside.size(), 10u);  // two labels and the eight controls 1951 to 1958
+    dialogkit::DialogTemplate modRows = whole;
+    modRows.controls = inside;
+    const auto surface = kit.toolkit.build(modRows, catalog::compactCatalog());
+    dialog_tests::checkEveryText(*surface, modRows, catalog::compactCatalog(),
+                                 dialog_tests::Judge::MustFit);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "catalogs.h"
 #include "code_page.h"
 #include "dialog_input.h"
+#include "dialog_templates.h"
 #include "icon_resources.h"
 #include "leadergen_runner.h"
 #include "marvex_dlg.h"
@@ -19,6 +20,7 @@
 #include "mod_controls_support.h"
 #include "mod_panel_ids.h"
 #include "seeded_random.h"
+#include "text_fit_check.h"
 #include "utf.h"
 
 namespace marvex {
@@ -236,6 +238,16 @@ TEST_F(MarvexMods, TheGamesFolderCanBeAddedOnlyWhereTheGameWasFound) {
     gameFolder.clear();
     open();
     EXPECT_FALSE(mods().isEnabled(mod::kAddGameFolder));
+}
+
+// Page 0 is no specified layout: its Chinese has to fit at every DPI.
+TEST(MarvexModLayout, ThePageTextsFitAtEveryDpi) {
+    dialogkit::testing::BackendServices fakes{iconTable()};
+    const auto main = fakes.toolkit.build(mainDialogTemplate(), catalog::fullCatalog());
+    const dialogkit::DialogTemplate& page = pageTemplate(0);
+    const auto built = fakes.toolkit.build(page, catalog::fullCatalog(), main.get(), ids::kTabs);
+    dialog_tests::checkEveryText(*built, page, catalog::fullCatalog(),
+                                 dialog_tests::Judge::MustFit);
 }
 
 }  // namespace
