@@ -26,7 +26,7 @@ bool CMarvexApp::InitInstance(int& argc, char** argv) {
     leadercore::SystemRandom random;
     // Leaders.txt in the working folder, whatever folder that is when a run starts.
     CMarvexDlg dialog(services, random, "Leaders.txt", &language);
-    dialog.setModServices({&marvex::platform::gameInstallFolder});
+    dialog.setModServices({&marvex::platform::gameInstallFolder, settings.get()});
     dialog.doModal();  // its result is not needed: every way out ends the program
     return false;
 }

@@ -44,7 +44,7 @@ bool CMarvexDlg::onInitDialog() {
     s.setEnabled(kPictureBase, false);
     s.setEnabled(kByIdRange, false);
     s.setShown(kTypeList, false);
-    modPanel_.start(*this, *this, {});
+    modPanel_.start(*this, *this);
     // The handlers come last: nothing the start-up sets is a user's change.
     connectHandlers();
     return true;
@@ -169,6 +169,11 @@ void CMarvexDlg::onGenerateClicked() {
         settings_.outputText += u"\r\n" + start->paneNote;
         writeAll();
     }
+}
+
+void CMarvexDlg::onCancel() {
+    modPanel_.remember();
+    DialogBase::onCancel();
 }
 
 void CMarvexDlg::onPreviewClicked() {

@@ -44,6 +44,9 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void doDataExchange(dialogkit::DataExchange& exchange) override;
     // Enter and the hidden button 1: the preset, never the end of the dialog.
     void onOK() override;
+    // Esc, the close box and 2 "退出": the mod controls keep what was typed there, then the
+    // dialog ends.
+    void onCancel() override;
 
   private:
     bool readAll() override;

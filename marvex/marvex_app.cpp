@@ -31,7 +31,7 @@ int CMarvexApp::initInstance(int& argc, char** argv) {
     const MarvexContext context{platform.services(language.catalog(), language.current()), random,
                                 codePageInForce, std::filesystem::path(kLeadersFile), &language};
     CMarvexDlg dialog(context);
-    dialog.setModServices({&platform::gameInstallFolder});
+    dialog.setModServices({&platform::gameInstallFolder, settings.get()});
     connectToolCommands(dialog, platformToolsContext());
     dialog.doModal();
     return 0;

@@ -56,7 +56,7 @@ bool CMarvexDlg::onInitDialog() {
     fillTabs();
     showLanguageChecks();
     createPages();
-    modPanel_.start(tab0_, *this, {});
+    modPanel_.start(tab0_, *this);
     for (int index = 0; index < ids::kPageCount; ++index)
         page(index).surface().showWindow(index == 0);
     s.setCurrentIndex(ids::kTabs, 0);
@@ -211,6 +211,12 @@ void CMarvexDlg::onPreview() {
     leadercore::GenerationRun run(runOps(), catalog(), modPanel_.random(), context_.codePageInForce,
                                   context_.leadersFile);
     run.preview();
+}
+
+// The mod controls keep what was typed there since their last change.
+void CMarvexDlg::onCancel() {
+    modPanel_.remember();
+    DialogBase::onCancel();
 }
 
 void CMarvexDlg::onAbout() {

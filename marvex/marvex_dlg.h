@@ -62,6 +62,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;
     void onOK() override;  // the preset; never closes the window
+    void onCancel() override;
 
   private:
     bool readAll() override { return save(); }

@@ -10,6 +10,7 @@
 #include "mod_folders.h"
 #include "mod_panel_ids.h"
 #include "mod_texts.h"
+#include "remembered_settings.h"
 #include "run_placement.h"
 
 namespace modpanel {
@@ -25,10 +26,11 @@ bool isBlank(std::u16string_view text) {
 
 }  // namespace
 
-void ModPanel::start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner,
-                     const ModSettings& start) {
+void ModPanel::start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner) {
     host_ = &host;
     owner_ = &owner;
+    if (panelServices_.remembered) kept_ = readRememberedSettings(*panelServices_.remembered);
+    const ModSettings& start = kept_;
     dialogkit::Surface& s = surface();
     firstId_ = start.firstId;
     s.setText(ids::kFirstId, leadercore::decimalText(firstId_));
@@ -45,6 +47,12 @@ void ModPanel::start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner,
     s.on(ids::kAddGameFolder, Event::Clicked, [this] { onAddGameFolder(); });
     s.on(ids::kCheckIds, Event::Clicked, [this] { onCheckIds(); });
     s.on(ids::kFolderList, Event::SelectionChanged, [this] { updateButtons(); });
+    s.on(ids::kNextFree, Event::Clicked, [this] { remember(); });
+}
+
+void ModPanel::remember() {
+    if (host_ && panelServices_.remembered)
+        rememberChanges(*panelServices_.remembered, kept_, shown());
 }
 
 ModSettings ModPanel::shown() {
@@ -96,6 +104,7 @@ std::optional<RunStart> ModPanel::beginRun(
     const std::function<std::optional<std::int64_t>()>& leaderCount,
     const std::filesystem::path& replaced) {
     if (!readFirstId() || !readSeed()) return std::nullopt;
+    remember();
     const std::vector<std::u16string> listed = folders();
     if (listed.empty()) return RunStart{firstId_, {}};
     const std::optional<std::int64_t> count = leaderCount();
@@ -110,7 +119,9 @@ std::optional<RunStart> ModPanel::beginRun(
 }
 
 bool ModPanel::beginPreview() {
-    return readSeed();
+    if (!readSeed()) return false;
+    remember();
+    return true;
 }
 
 void ModPanel::addFolder(const std::u16string& folder) {
@@ -124,6 +135,7 @@ void ModPanel::addFolder(const std::u16string& folder) {
         s.setCurrentIndex(ids::kFolderList, static_cast<int>(found - listed.begin()));
     }
     updateButtons();
+    remember();
 }
 
 void ModPanel::onAddFolder() {
@@ -147,6 +159,7 @@ void ModPanel::onRemoveFolder() {
         s.setCurrentIndex(ids::kFolderList,
                           std::min(selected, static_cast<int>(listed.size()) - 1));
     updateButtons();
+    remember();
 }
 
 void ModPanel::onAddGameFolder() {

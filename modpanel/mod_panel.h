@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogkit/dialog_base.h"
+#include "dialogkit/user_settings.h"
 #include "mod_settings.h"
 #include "run_random.h"
 
@@ -19,6 +20,8 @@ namespace modpanel {
 struct ModPanelServices {
     // The game's install folder, empty when the game was not found: the music builder's lookup.
     std::function<std::u16string()> gameFolder;
+    // Where the controls are kept between starts; none: they start as on a first start.
+    dialogkit::UserSettings* remembered = nullptr;
 };
 
 // Where a run starts, and the pane's line that says which range it took (or nothing).
@@ -34,9 +37,14 @@ class ModPanel {
 
     void setServices(ModPanelServices panelServices) { panelServices_ = std::move(panelServices); }
 
-    // Once the host's controls exist: shows `start` and connects the handlers. The list of
-    // IDs defined twice is modal over `owner`.
-    void start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner, const ModSettings& start);
+    // Once the host's controls exist: shows what the user left there at the last start (or
+    // the first start's values) and connects the handlers. The list of IDs defined twice is
+    // modal over `owner`.
+    void start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner);
+    // Keeps what the user changed in the controls for the next start. The panel does so
+    // itself on every change of the list and the check box and at every run; the window
+    // calls it when it closes, for the texts typed since.
+    void remember();
     // The controls as they stand; a first ID that is no number keeps the last one read.
     ModSettings shown();
 
@@ -72,6 +80,7 @@ class ModPanel {
     dialogkit::DialogBase* owner_ = nullptr;
     std::int32_t firstId_ = leadercore::kFirstLeaderId;
     std::u16string gameFolder_;  // asked once at the start
+    ModSettings kept_;           // what the store holds
 };
 
 }  // namespace modpanel

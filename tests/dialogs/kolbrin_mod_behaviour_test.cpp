@@ -13,6 +13,7 @@
 #include "catalogs.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
+#include "dialogkit/memory_user_settings.h"
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
 #include "main_dialog.h"
@@ -39,7 +40,7 @@ class KolbrinMods : public ::testing::Test {
         leadersFile = leaders.empty() ? folder.path() / "Leaders.txt" : std::move(leaders);
         dialog = std::make_unique<CMarvexDlg>(kit.services(catalog::compactCatalog()),
                                               programRandom, leadersFile);
-        dialog->setModServices({[this] { return gameFolder.u16string(); }});
+        dialog->setModServices({[this] { return gameFolder.u16string(); }, &store});
         dialog->create();
         main().showWindow(true);
         user::settle();
@@ -67,6 +68,7 @@ class KolbrinMods : public ::testing::Test {
     TempFolder folder;
     std::filesystem::path gameFolder = folder.path() / "game";
     std::filesystem::path leadersFile;
+    dialogkit::MemoryUserSettings store;
     std::unique_ptr<CMarvexDlg> dialog;
 };
 
@@ -131,6 +133,29 @@ TEST_F(KolbrinMods, TheNextFreeRangeHoldsOverTwoRunsIntoOneMod) {
     std::filesystem::rename(leaders, leaders.parent_path() / "GER2.txt");
     user::click(main(), ids::kGenerate);
     EXPECT_EQ(idsOf(leaders), idRange(590005, 3));
+}
+
+TEST_F(KolbrinMods, WhatTheUserLeftInTheControlsIsShownAtTheNextStart) {
+    open();
+    user::click(main(), ids::kGenerate);  // refused (no tag): nothing changed, nothing kept
+    user::click(main(), ids::kExit);
+    EXPECT_EQ(store.writes(), 0);
+    dialog.reset();
+
+    open();
+    user::click(main(), mod::kAddGameFolder);
+    user::click(main(), mod::kNextFree);
+    user::retype(main(), mod::kFirstId, u"650000");
+    user::retype(main(), mod::kSeed, u"9");
+    user::closeWindow(main());
+    dialog.reset();
+
+    open();
+    EXPECT_EQ(main().text(mod::kFirstId), u"650000");
+    EXPECT_EQ(main().checkState(mod::kNextFree), 1);
+    EXPECT_EQ(main().text(mod::kSeed), u"9");
+    ASSERT_EQ(main().itemCount(mod::kFolderList), 1);
+    EXPECT_EQ(main().itemText(mod::kFolderList, 0), gameFolder.u16string());
 }
 
 TEST_F(KolbrinMods, CheckIdsListsEveryIdDefinedTwice) {

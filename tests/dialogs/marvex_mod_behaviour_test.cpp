@@ -13,6 +13,7 @@
 #include "code_page.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
+#include "dialogkit/memory_user_settings.h"
 #include "icon_resources.h"
 #include "leadergen_runner.h"
 #include "marvex_dlg.h"
@@ -41,7 +42,7 @@ class MarvexMods : public ::testing::Test {
     void open(std::filesystem::path leaders = {}) {
         context.leadersFile = leaders.empty() ? folder.path() / "Leaders.txt" : std::move(leaders);
         dialog = std::make_unique<CMarvexDlg>(context);
-        dialog->setModServices({[this] { return gameFolder.u16string(); }});
+        dialog->setModServices({[this] { return gameFolder.u16string(); }, &store});
         dialog->create();
         dialog->surface().showWindow(true);
         user::settle();
@@ -82,6 +83,7 @@ class MarvexMods : public ::testing::Test {
     TempFolder other;
     std::filesystem::path gameFolder = folder.path() / "game";
     MarvexContext context{fakes.services(catalog::fullCatalog()), programRandom, codePage, {}};
+    dialogkit::MemoryUserSettings store;
     std::unique_ptr<CMarvexDlg> dialog;
 };
 
@@ -232,6 +234,35 @@ TEST_F(MarvexMods, FoldersAreAddedOnceAndRemovedByTheSelection) {
     EXPECT_EQ(mods().itemCount(mod::kFolderList), 0);
     EXPECT_FALSE(mods().isEnabled(mod::kRemoveFolder));
     EXPECT_FALSE(mods().isEnabled(mod::kCheckIds));
+}
+
+TEST_F(MarvexMods, WhatTheUserLeftInTheControlsIsShownAtTheNextStart) {
+    const std::filesystem::path modFolder = folder.path() / "MyMod";
+    open();
+    user::click(mods(), mod::kAddGameFolder);
+    addFolder(modFolder);
+    user::click(mods(), mod::kNextFree);
+    user::retype(mods(), mod::kFirstId, u"700000");
+    user::retype(mods(), mod::kSeed, u"42");
+    user::pressEscape(main(), ids::kLandCount);
+    dialog.reset();
+
+    open();
+    EXPECT_EQ(text(mod::kFirstId), "700000");
+    EXPECT_EQ(mods().checkState(mod::kNextFree), 1);
+    EXPECT_EQ(text(mod::kSeed), "42");
+    ASSERT_EQ(mods().itemCount(mod::kFolderList), 2);
+    EXPECT_EQ(mods().itemText(mod::kFolderList, 0), gameFolder.u16string());
+    EXPECT_EQ(mods().itemText(mod::kFolderList, 1), modFolder.u16string());
+    EXPECT_TRUE(mods().isEnabled(mod::kCheckIds));
+}
+
+TEST_F(MarvexMods, AWindowWhoseControlsNobodyChangedLeavesNoTrace) {
+    open();
+    enterRun(u"GER", u"1", u"0", u"0");
+    user::click(main(), ids::kGenerate);
+    user::pressEscape(main(), ids::kLandCount);
+    EXPECT_EQ(store.writes(), 0);
 }
 
 TEST_F(MarvexMods, TheGamesFolderCanBeAddedOnlyWhereTheGameWasFound) {
