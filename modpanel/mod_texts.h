@@ -23,6 +23,20 @@ inline constexpr const char16_t* kCheckIds = u"检查ID(&C)";
 inline constexpr const char16_t* kDuplicatesTitle = u"重复定义的ID";
 inline constexpr const char16_t* kDuplicatesClose = u"关闭";
 
+// Tips of the controls.
+inline constexpr const char16_t* kFirstIdTip =
+    u"本次生成的第一个将领ID，陆军、空军、海军依次接续（1 至 2147483647）";
+inline constexpr const char16_t* kNextFreeTip =
+    u"ID段中已有将领定义时，改用起始ID之后第一个完全空闲的ID段";
+inline constexpr const char16_t* kSeedTip =
+    u"留空则使用系统随机数；填入数字，相同的设置生成相同的文件，与 leadergen --seed 一致";
+inline constexpr const char16_t* kFolderListTip =
+    u"生成时不使用这些文件夹中 history/leaders/*.txt 已定义的将领ID";
+inline constexpr const char16_t* kAddFolderTip = u"选择游戏或模组文件夹加入列表";
+inline constexpr const char16_t* kRemoveFolderTip = u"从列表中移除选中的文件夹";
+inline constexpr const char16_t* kAddGameFolderTip = u"把游戏的安装文件夹加入列表";
+inline constexpr const char16_t* kCheckIdsTip = u"列出这些文件夹中重复定义的将领ID及其位置";
+
 inline constexpr std::u16string_view kFolderChooserTitle = u"请选择游戏或模组文件夹";
 inline constexpr std::u16string_view kNothingWritten = u"未写入任何文件。";
 inline constexpr std::u16string_view kNoFolders = u"请先添加游戏或模组文件夹！";

@@ -83,6 +83,7 @@ struct ControlSpec {
     DluRect rect{};
     Caption caption{};
     Flags flags = 0;
+    std::u16string_view tip{};  // shown while the pointer rests on the control; empty: none
 };
 
 enum class MenuItemKind {

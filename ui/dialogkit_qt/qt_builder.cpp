@@ -57,6 +57,7 @@ class Builder {
         if (row.kind == ControlKind::DropDownList) placed.setHeight(widget->sizeHint().height());
         widget->setGeometry(placed);
         widget->setEnabled((row.flags & kDisabled) == 0);
+        if (!row.tip.empty()) widget->setToolTip(toQString(row.tip));
         if (row.flags & kHidden) widget->hide();
         widget->installEventFilter(focusWatcher_);
         QtControl control{widget, row.kind, {}};
