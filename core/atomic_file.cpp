@@ -34,6 +34,7 @@ bool AtomicFileWriter::open() {
     written_ = 0;
     writeBackFrom_ = 0;
     syncRequestedAt_ = 0;
+    platform::failWritesPastTheSizeLimit();
     if (target_.empty())
         return fail("cannot replace the file", {FileFailureKind::EmptyName, "no file name"});
     if (FileFailure refused = platform::inspectTarget(target_, replaced_); refused.failed())
@@ -120,7 +121,7 @@ bool AtomicFileWriter::writeThrough(std::string_view bytes) {
     return flush() && writeOut(bytes.data(), bytes.size());
 }
 
-bool AtomicFileWriter::commit() {
+bool AtomicFileWriter::commit(const std::function<FileFailure()>& mayReplace) {
     if (handle_ == platform::kNoFile || !flush()) return false;
     if (background_) {
         const FileFailure failure = background_->finish();
@@ -132,6 +133,9 @@ bool AtomicFileWriter::commit() {
     const std::intptr_t file = handle_;
     handle_ = platform::kNoFile;
     if (!platform::closeFile(file)) return fail("write failed", platform::lastFailure());
+    if (mayReplace)
+        if (FileFailure refused = mayReplace(); refused.failed())
+            return fail("cannot replace the file", std::move(refused));
     if (!platform::replaceFile(temporary_, replaced_.path))
         return fail("cannot replace the file", platform::lastFailure());
     temporaries::forget(temporary_);

@@ -47,7 +47,9 @@ class AtomicFileWriter {
     bool writeThrough(std::string_view bytes);
 
     // Writes what is buffered, makes it durable and renames the file over the target.
-    bool commit();
+    // `mayReplace`, when given, is asked last, just before the rename: a failure it
+    // returns keeps the old file and is this call's failure.
+    bool commit(const std::function<FileFailure()>& mayReplace = {});
     // Removes the temporary file; the target stays as it was. A failed call has already
     // done so, before its caller can show any message.
     void discard();

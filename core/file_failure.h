@@ -19,6 +19,8 @@ enum class FileFailureKind {
     FolderMissing,       // a folder on the way does not exist
     NameTooLong,         // the name or the path is longer than the system allows
     InUse,               // another program holds the file
+    NoWorkingFolder,     // the system could not give the program the folder it was started
+                         // in, and a file named without a folder would land elsewhere
     Other,               // only the system's own words say what happened
 };
 

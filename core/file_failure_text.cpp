@@ -1,5 +1,6 @@
 #include "file_failure_text.h"
 
+#include "path_text.h"
 #include "utf.h"
 
 namespace leadercore {
@@ -30,6 +31,8 @@ std::u16string fileFailureReason(const FileFailure& failure) {
             return u"文件名或路径太长";
         case FileFailureKind::InUse:
             return u"文件正被其他程序使用";
+        case FileFailureKind::NoWorkingFolder:
+            return u"系统无法提供程序启动时所在的文件夹（路径太长），文件不会写到别处";
         case FileFailureKind::Other:
             break;
     }
@@ -40,7 +43,7 @@ std::u16string fileFailureReport(std::u16string_view fixedText, const std::files
                                  const FileFailure& failure) {
     std::u16string report(fixedText);
     report += u"\r\n文件：";
-    report += file.u16string();
+    report += pathText16(file);
     report += u"\r\n原因：";
     report += fileFailureReason(failure);
     report += u"。";
@@ -48,7 +51,7 @@ std::u16string fileFailureReport(std::u16string_view fixedText, const std::files
 }
 
 std::u16string writeFailedText(const std::filesystem::path& file, const FileFailure& failure) {
-    return fileFailureReport(u"写入 " + file.filename().u16string() + u" 失败，原文件保持不变。",
+    return fileFailureReport(u"写入 " + pathText16(file.filename()) + u" 失败，原文件保持不变。",
                              file, failure);
 }
 

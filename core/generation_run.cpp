@@ -127,11 +127,15 @@ RunResult GenerationRun::generate(std::int32_t firstId) {
         consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
     const LeaderBuilder builder(s, catalog_, [this](std::uint16_t m) { report(m); });
     const LeadersFileJob job{
-        leadersFile_, ranges, page,
+        leadersFile_,
+        ranges,
+        page,
         [&builder](LeaderRecord& record, const LeaderSlot& slot, RandomSource& random) {
             record.reset();
             builder.build(record, slot.id, slot.type, random);
-        }};
+        },
+        blockWorkersForThisMachine(),
+        mayReplace_};
     DialogRunProgress progress({s.firstId, s.lastId, dialog_.outputText, dialog_.exchange},
                                dialog_.progress);
     const LeadersWriteOutcome written = writeLeadersFile(job, random_, progress);

@@ -3,6 +3,7 @@
 // leaders with consecutive IDs into Leaders.txt, and the one-leader preview.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,11 @@ class GenerationRun {
     // The run's IDs follow on from `firstId`; the room of a run moves with it.
     RunResult generate(std::int32_t firstId = kFirstLeaderId);
     RunResult preview();
+    // Asked by every later Generate just before its file replaces the old one (see
+    // LeadersFileJob::mayReplace).
+    void setMayReplace(std::function<FileFailure()> mayReplace) {
+        mayReplace_ = std::move(mayReplace);
+    }
 
   private:
     void load() { dialog_.exchange.writeAll(); }
@@ -59,6 +65,7 @@ class GenerationRun {
     RandomSource random_;
     CodePage& codePageInForce_;
     std::filesystem::path leadersFile_;
+    std::function<FileFailure()> mayReplace_;
     // Where validation's room ends: set by the last Generate, so that a Preview after it
     // checks against the same end.
     std::int64_t lastIdLimit_ = kLastIdLimit;

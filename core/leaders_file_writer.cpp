@@ -77,7 +77,7 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
         }
         progress.typeFinished(range);
     }
-    if (!file.commit()) return fileFailure(RunOutcome::WriteFailed, file);
+    if (!file.commit(job.mayReplace)) return fileFailure(RunOutcome::WriteFailed, file);
     return {};
 }
 

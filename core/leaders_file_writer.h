@@ -72,6 +72,9 @@ struct LeadersFileJob {
     // Threads that fill blocks of leaders while the caller writes; the file is the same
     // with any number.
     unsigned workers = blockWorkersForThisMachine();
+    // Asked just before the new file replaces the old one; a failure it returns keeps the
+    // old file (WriteFailed with that failure). Empty: always replace.
+    std::function<FileFailure()> mayReplace = {};
 };
 
 struct LeadersWriteOutcome {

@@ -8,6 +8,7 @@
 #include "country_tag.h"
 #include "decimal_text.h"
 #include "dialog_run_progress.h"
+#include "kolbrin_ids.h"
 #include "leader_text.h"
 #include "run_texts.h"
 #include "utf.h"
@@ -221,6 +222,12 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
     const leadercore::LeadersWriteOutcome written =
         leadercore::writeLeadersFile(job, random_, progress);
     if (written.outcome != RunOutcome::Completed) {
+        // Nothing is being generated any more: the pane and the bar say so before the box
+        // explains why, instead of a status and a part-filled bar of a run that ended.
+        s.outputText.clear();
+        ports_.progress.setProgressRange(ids::kProgressLowest, ids::kProgressHighest);
+        ports_.progress.setProgressPosition(ids::kProgressLowest);
+        ports_.exchange.writeAll();
         ports_.prompter.warning(leadercore::unwrittenRunText(written, texts().fileCreateFailed,
                                                              leadersFile_, kFileCodePage));
         return written.outcome;

@@ -4,12 +4,14 @@
 # Usage: scripts/install-deps.sh [linux|windows|format|package|install-check]...
 set -euo pipefail
 
+# acl: the tests give files access ACLs (setfacl) that a replaced file must keep.
 linux_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-wqy-microhei
   libpugixml-dev libcli11-dev help2man
   clang libclang-rt-14-dev
+  acl
 )
 # The cross build takes CLI11's headers and GoogleTest's sources from the host; the icons
 # are drawn from SVG (librsvg2-bin) into .ico files (icoutils); the windows run under Wine

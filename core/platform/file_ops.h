@@ -33,7 +33,8 @@ std::intptr_t createUnnamedFile(const std::filesystem::path& folder, bool& unsup
 bool linkUnnamedFile(std::intptr_t file, const std::filesystem::path& name);
 // Creates a new file that did not exist; kNoFile on failure.
 std::intptr_t createNewFile(const std::filesystem::path& path);
-// The replaced file's permission bits (and its owner, where the user may give it).
+// The replaced file's permission bits, its access ACL and the extended attributes the user
+// may set (and its owner, where the user may give it).
 bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced);
 bool writeAll(std::intptr_t file, const char* data, std::size_t size);
 // Asks the system to start writing a range of the file to the device now, without
@@ -50,6 +51,11 @@ bool replaceFile(const std::filesystem::path& source, const std::filesystem::pat
 void removeFile(const std::filesystem::path& path);
 // Removes a file from a signal handler: async-signal-safe, no allocation.
 void removeFileNow(const std::filesystem::path::value_type* path);
+// Makes a write past the process's file size limit fail (EFBIG) instead of ending the
+// process by a signal (SIGXFSZ) with no word to the user, so that the writer reports "file
+// too large" and keeps the old file. Process-wide; nothing in these programs wants the
+// signal.
+void failWritesPastTheSizeLimit();
 // Runs `handler` on the signals that end a program from outside (interrupt, terminate,
 // hang-up); the handler ends the process by raising the signal again.
 void onTerminationSignals(void (*handler)(int));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "file_ops.h"
+#include "platform/extended_attributes.h"
 
 namespace leadercore::platform {
 
@@ -60,9 +61,11 @@ FileFailure notRegularFile() {
 
 // The path a chain of symbolic links ends at; the last one may name no file yet.
 bool followLinks(std::filesystem::path& path) {
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    // A chain of exactly kMaxLinkHops links opens; one more does not.
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+        if (hop == kMaxLinkHops) break;
         char target[PATH_MAX];
         const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
         if (length < 0) return false;
@@ -131,7 +134,10 @@ bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced) {
     // the file is then the writer's, as any new file would be.
     [[maybe_unused]] const int ignored =
         ::fchown(fd, static_cast<uid_t>(replaced.owner), static_cast<gid_t>(replaced.group));
-    return ::fchmod(fd, static_cast<mode_t>(replaced.permissions)) == 0;
+    // The ACL first: with one, the group bits of the mode are its mask, which the mode
+    // then sets to what it was; without one, the mode is the whole story.
+    return copyExtendedAttributes(replaced.path, fd) &&
+           ::fchmod(fd, static_cast<mode_t>(replaced.permissions)) == 0;
 }
 
 bool writeAll(std::intptr_t file, const char* data, std::size_t size) {
@@ -176,6 +182,10 @@ void removeFile(const std::filesystem::path& path) {
 
 void removeFileNow(const std::filesystem::path::value_type* path) {
     ::unlink(path);
+}
+
+void failWritesPastTheSizeLimit() {
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 void onTerminationSignals(void (*handler)(int)) {

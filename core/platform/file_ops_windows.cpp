@@ -6,6 +6,7 @@
 
 #include "file_ops.h"
 #include "utf.h"
+#include "windows_device_names.h"
 
 namespace leadercore::platform {
 
@@ -90,10 +91,53 @@ bool finalPath(HANDLE file, std::filesystem::path& path) {
     return true;
 }
 
+// A program that holds the file open without letting others delete it (an editor, the
+// game) keeps the rename from replacing it: asked for the same access now, Windows says so
+// before any leader is made.
+FileFailure heldByAnotherProgram(const std::filesystem::path& path) {
+    const HANDLE probe =
+        CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return {};
+    }
+    const DWORD reason = GetLastError();
+    return reason == ERROR_SHARING_VIOLATION || reason == ERROR_LOCK_VIOLATION ? failureOf(reason)
+                                                                               : FileFailure{};
+}
+
+// Windows starts a program whose folder it could not give (a path over MAX_PATH without
+// long paths, under Wine) in the Windows folder instead. A file named without a folder
+// would then be written there, and reported as written.
+FileFailure workingFolderFor(const std::filesystem::path& target) {
+    if (target.has_root_path()) return {};
+    std::wstring working(MAX_PATH + 1, L'\0');
+    std::wstring windows(MAX_PATH + 1, L'\0');
+    working.resize(GetCurrentDirectoryW(static_cast<DWORD>(working.size()), working.data()));
+    windows.resize(GetWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size())));
+    const auto trimmed = [](std::wstring folder) {
+        while (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+        return folder;
+    };
+    if (windows.empty() || CompareStringOrdinal(trimmed(working).c_str(), -1,
+                                                trimmed(windows).c_str(), -1, TRUE) != CSTR_EQUAL)
+        return {};
+    return {FileFailureKind::NoWorkingFolder,
+            "the working folder is the Windows folder " +
+                toUtf8(std::u16string(working.begin(), working.end())) +
+                ", where the system starts a program whose folder it could not give"};
+}
+
 }  // namespace
 
 FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& replaced) {
     replaced = ReplacedFile{target};
+    // LPT1 or com9.txt would open the device only when the file is made, after the run.
+    const std::wstring name = target.filename().native();
+    if (isReservedDeviceName(std::u16string(name.begin(), name.end())))
+        return {FileFailureKind::NotRegularFile, "a name Windows keeps for a device"};
+    if (FileFailure elsewhere = workingFolderFor(target); elsewhere.failed()) return elsewhere;
     const DWORD attributes = GetFileAttributesW(target.c_str());
     // Opened for no access at all, only to see what the name is: a device such as NUL or
     // CON answers too, and a link is followed to the file it names.
@@ -117,6 +161,7 @@ FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& rep
     // MoveFileExW would not replace it either; refuse before anything is written.
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
         return failureOf(ERROR_ACCESS_DENIED);
+    if (FileFailure held = heldByAnotherProgram(replaced.path); held.failed()) return held;
     replaced.exists = true;
     return {};
 }
@@ -193,6 +238,9 @@ void removeFile(const std::filesystem::path& path) {
 void removeFileNow(const std::filesystem::path::value_type* path) {
     DeleteFileW(path);
 }
+
+// Windows has no file size limit of a process: a write past the file system's limit fails.
+void failWritesPastTheSizeLimit() {}
 
 void onTerminationSignals(void (*handler)(int)) {
     // The C runtime resets each handler before it runs it, so raising again ends the run.

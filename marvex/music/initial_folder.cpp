@@ -1,6 +1,7 @@
 #include "music/initial_folder.h"
 
 #ifndef _WIN32
+#include "path_text.h"
 #include "platform/wine_install.h"
 #endif
 
@@ -16,7 +17,8 @@ std::u16string initialMusicFolder(std::u16string_view programFolder,
     // Under Wine the game's folders are the disk's, which Windows programs spell in any
     // case; find the music folder as Windows would.
     if (install.empty()) return std::u16string(kMusicSubfolder);
-    return wine::childIgnoringCase(install, kMusicFolderName).u16string();
+    return leadercore::pathAsText(
+        wine::childIgnoringCase(leadercore::pathFromText(install), kMusicFolderName));
 #endif
 }
 

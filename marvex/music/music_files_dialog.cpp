@@ -9,6 +9,7 @@
 #include "music/music_texts.h"
 #include "music/song_file.h"
 #include "music/song_text.h"
+#include "path_text.h"
 
 namespace marvex::music {
 
@@ -96,7 +97,8 @@ void CMusicFiles::onTreeContextMenu(const dialogkit::EventArgs& args) {
 }
 
 void CMusicFiles::onOutputToFile() {
-    const std::filesystem::path file(folder_ + std::u16string(kSongFileName));
+    const std::filesystem::path file =
+        leadercore::pathFromText(folder_ + std::u16string(kSongFileName));
     const SongFileResult result = writeSongFile(file, names_, codePage_);
     if (result.ok())
         endDialog(dialogkit::kIdOk);

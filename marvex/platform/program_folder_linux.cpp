@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "path_text.h"
 #include "platform/program_folder.h"
 
 namespace marvex::platform {
@@ -15,7 +16,8 @@ std::u16string programFolder(std::size_t /*firstCapacity*/) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink(kOwnExecutable, error);
     if (error || !program.has_parent_path()) return {};
-    std::u16string folder = program.parent_path().u16string();
+    // Kept whatever its bytes, so that song.txt goes into this very folder.
+    std::u16string folder = leadercore::pathAsText(program.parent_path());
     if (folder.back() != u'/') folder += u'/';
     return folder;
 }

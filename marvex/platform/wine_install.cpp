@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "path_text.h"
 #include "platform/game_install.h"
 #include "platform/wine_registry.h"
 
@@ -37,7 +38,7 @@ bool printable(std::u16string_view text) {
 
 std::filesystem::path childIgnoringCase(const std::filesystem::path& folder,
                                         std::u16string_view name) {
-    std::filesystem::path exact = folder / std::u16string(name);
+    std::filesystem::path exact = folder / leadercore::pathFromText(name);
     std::error_code error;
     if (std::filesystem::exists(exact, error)) return exact;
     std::optional<std::filesystem::path> found;
@@ -45,7 +46,7 @@ std::filesystem::path childIgnoringCase(const std::filesystem::path& folder,
         const std::filesystem::path candidate = entry.path().filename();
         // Windows finds folders without regard to case; ASCII case covers the folders the
         // game and its installers create.
-        if (!sameIgnoringAsciiCase(candidate.u16string(), name)) continue;
+        if (!sameIgnoringAsciiCase(leadercore::pathAsText(candidate), name)) continue;
         if (!found || candidate < *found) found = candidate;
     }
     return found ? folder / *found : exact;
@@ -63,14 +64,22 @@ std::optional<std::filesystem::path> mapWindowsPath(const std::filesystem::path&
     std::filesystem::path mapped = std::filesystem::canonical(prefix / kDriveLinks / drive, error);
     if (error) return std::nullopt;
     // Windows takes both slashes as separators; splitting at both also keeps a part from
-    // ever being an absolute path that would replace the drive.
+    // ever being an absolute path that would replace the drive. As on Windows, "." stays
+    // and ".." goes up one folder but never above the drive's root: C:\..\x is C:\x.
+    std::vector<std::u16string_view> parts;
     std::size_t begin = 0;
     while (begin < rest.size()) {
         std::size_t end = begin;
         while (end < rest.size() && !isSeparator(rest[end])) ++end;
-        if (end > begin) mapped = childIgnoringCase(mapped, rest.substr(begin, end - begin));
+        const std::u16string_view part = rest.substr(begin, end - begin);
+        if (part == u"..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != u".") {
+            parts.push_back(part);
+        }
         begin = end + 1;
     }
+    for (const std::u16string_view part : parts) mapped = childIgnoringCase(mapped, part);
     return mapped;
 }
 
@@ -103,7 +112,7 @@ std::u16string installFolderInPrefix(const std::filesystem::path& prefix) {
     }
     if (!value || !printable(*value)) return {};
     const std::optional<std::filesystem::path> folder = mapWindowsPath(prefix, *value);
-    return folder ? folder->u16string() : std::u16string{};
+    return folder ? leadercore::pathAsText(*folder) : std::u16string{};
 }
 
 }  // namespace marvex::wine

@@ -33,6 +33,25 @@ TEST(AtomicFile, CommitReplacesAndDiscardKeepsThePreviousFile) {
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
+TEST(AtomicFile, ALastRefusalBeforeTheRenameKeepsThePreviousFile) {
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    writeBytes(target, "old");
+    AtomicFileWriter file(target);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write("new"));
+    bool asked = false;
+    EXPECT_FALSE(file.commit([&] {
+        asked = true;
+        // By now every byte is on disk: only the rename is left.
+        return FileFailure{FileFailureKind::Other, "590001 was defined meanwhile"};
+    }));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(file.failure().systemText, "590001 was defined meanwhile");
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
 TEST(AtomicFile, WriteThroughKeepsTheOrderWithBufferedBytes) {
     TempFolder folder;
     const auto target = folder.path() / "Leaders.txt";

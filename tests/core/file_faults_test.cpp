@@ -164,5 +164,26 @@ const WriteFault kWriteFaults[] = {
 INSTANTIATE_TEST_SUITE_P(AtomicFile, WriteFaults, ::testing::ValuesIn(kWriteFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A process that keeps the default disposition of SIGXFSZ, as every program starts: the
+// write past the limit must come back as a failure, not end the process.
+TEST(AtomicFileSizeLimit, IsAFailureNotASignal) {
+    TempFolder temp;
+    const fs::path target = temp.path() / "Leaders.txt";
+    writeBytes(target, kOldText);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{kSmallFileLimit, kSmallFileLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(attemptWrite(target));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(FileFailureKind::FileTooLarge));
+    EXPECT_EQ(readBytes(target), kOldText);
+    EXPECT_EQ(temp.fileCount(), 1);
+}
+
 }  // namespace
 #endif

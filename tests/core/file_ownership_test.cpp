@@ -1,10 +1,15 @@
 // A replaced file is still the user's file: its permission bits and owner stay, a symbolic
 // link is followed to the file it names and stays a link.
 #ifndef _WIN32
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -101,6 +106,98 @@ TEST(ReplacedFileOwner, StaysWhenRootRewritesAnotherUsersFile) {
     EXPECT_EQ(info.st_uid, machine_faults::kNobody);
     EXPECT_EQ(info.st_gid, machine_faults::kNoGroup);
 }
+
+class LinkChain : public ::testing::TestWithParam<int> {};
+
+// A chain of links is followed exactly as far as the system itself follows one.
+TEST_P(LinkChain, IsFollowedWhereTheSystemOpensIt) {
+    TempFolder temp;
+    const fs::path real = temp.path() / "Leaders.txt";
+    writeBytes(real, "old");
+    fs::path next = real;
+    for (int i = GetParam(); i > 0; --i) {
+        const fs::path link = temp.path() / ("link" + std::to_string(i));
+        fs::create_symlink(next.filename(), link);
+        next = link;
+    }
+    const int fd = ::open(next.c_str(), O_RDONLY);
+    const bool systemOpens = fd >= 0;
+    if (fd >= 0) ::close(fd);
+    EXPECT_EQ(writeTextFile(next, kNewText, CodePage::Latin1).ok(), systemOpens);
+    EXPECT_EQ(readBytes(real), systemOpens ? kNewBytes : "old");
+    EXPECT_TRUE(fs::is_symlink(next));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, LinkChain, ::testing::Values(1, 39, 40, 41),
+                         [](const auto& info) { return std::to_string(info.param) + "Links"; });
+
+// The ACLs and attributes of a file, as getfacl and getfattr would list them.
+std::string aclOf(const fs::path& file) {
+    const std::string command = "getfacl --omit-header --absolute-names '" + file.string() + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return {};
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+    ::pclose(pipe);
+    return text;
+}
+
+bool setAcl(const fs::path& target, const char* entries) {
+    const std::string command =
+        std::string("setfacl ") + entries + " '" + target.string() + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+struct AclCase {
+    const char* name;
+    const char* fileAcl;    // setfacl arguments for the old file; "" for none
+    const char* folderAcl;  // setfacl arguments for a default ACL of the folder; "" for none
+};
+
+void PrintTo(const AclCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReplacedFileAcl : public ::testing::TestWithParam<AclCase> {};
+
+// The new file grants and withholds what the old one did: the same ACL entries, the same
+// mode, and no ACL the folder would hand a new file when the old file had none.
+TEST_P(ReplacedFileAcl, KeepsTheOldFilesAccessAclAndMode) {
+    if (std::system("setfacl --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setfacl";
+    TempFolder temp;
+    const fs::path target = temp.path() / "Leaders.txt";
+    writeBytes(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+    const AclCase& c = GetParam();
+    if ((*c.fileAcl != '\0' && !setAcl(target, c.fileAcl)) ||
+        (*c.folderAcl != '\0' && !setAcl(temp.path(), c.folderAcl)))
+        GTEST_SKIP() << "this file system takes no ACLs";
+    ASSERT_EQ(::setxattr(target.c_str(), "user.origin", "mod", 3, 0) == 0 || errno == ENOTSUP,
+              true);
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+    const std::string acl = aclOf(target);
+
+    ASSERT_TRUE(writeTextFile(target, kNewText, CodePage::Latin1).ok());
+    EXPECT_EQ(readBytes(target), kNewBytes);
+    EXPECT_EQ(aclOf(target), acl);
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    char origin[8] = {};
+    if (::getxattr(target.c_str(), "user.origin", origin, sizeof origin) >= 0)
+        EXPECT_STREQ(origin, "mod");
+    else
+        EXPECT_EQ(errno, ENOTSUP) << "the attribute was lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtomicFile, ReplacedFileAcl,
+    ::testing::Values(AclCase{"NamedUserAndNarrowGroup", "-m u:nobody:rw-,g::r--,m::rw-", ""},
+                      AclCase{"DeniedToOthersThroughTheMask", "-m u:nobody:r--,m::---", ""},
+                      AclCase{"NoneWhereTheFolderHandsOneDown", "", "-d -m u:nobody:rwx"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplacedFileOwner, AnEmptyNameIsRefused) {
     const auto result = writeTextFile(fs::path(), kNewText, CodePage::Latin1);

@@ -10,6 +10,7 @@
 #include "compact_generation.h"
 #include "compact_messages.h"
 #include "generation_test_support.h"
+#include "kolbrin_ids.h"
 #include "machine_faults.h"
 #include "run_texts.h"
 
@@ -367,6 +368,10 @@ TEST_F(RunTest, AWriteFailureIsReportedAndLeavesNoFileBehind) {
     EXPECT_EQ(readBytes(leaders()), "previous");
     EXPECT_EQ(filesInFolder(), 1u);  // the temporary file is gone
     EXPECT_NE(utf8(settings.outputText), "文件生成成功！");
+    // No status of a run that ended, no part-filled bar.
+    EXPECT_EQ(settings.outputText, u"");
+    EXPECT_EQ(dialog.ranges.back(), std::make_pair(ids::kProgressLowest, ids::kProgressHighest));
+    EXPECT_EQ(dialog.lastPosition, ids::kProgressLowest);
 }
 #endif
 

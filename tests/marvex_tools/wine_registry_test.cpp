@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "music/initial_folder.h"
+#include "path_text.h"
 #include "platform/game_install.h"
 #include "platform/wine_install.h"
 #include "platform/wine_registry.h"
@@ -138,6 +140,10 @@ TEST(WineInstall, MapsDriveLettersThroughTheDriveLinks) {
     EXPECT_EQ(mapWindowsPath(wine.prefix(), u"C:"), c);
     // Both slashes separate; no part can turn into an absolute path.
     EXPECT_EQ(mapWindowsPath(wine.prefix(), u"C:\\/etc"), c / "etc");
+    // Windows stops ".." at the drive's root, and "." names the folder it stands in.
+    EXPECT_EQ(mapWindowsPath(wine.prefix(), u"C:\\..\\..\\..\\outside"), c / "outside");
+    EXPECT_EQ(mapWindowsPath(wine.prefix(), u"C:/../.."), c);
+    EXPECT_EQ(mapWindowsPath(wine.prefix(), u"C:\\Games\\..\\.\\HoI3"), c / "HoI3");
     EXPECT_EQ(mapWindowsPath(wine.prefix(), u"D:\\HoI3"), std::nullopt);  // no such drive
     EXPECT_EQ(mapWindowsPath(wine.prefix(), u"\\\\server\\share"), std::nullopt);
     EXPECT_EQ(mapWindowsPath(wine.prefix(), u"C:Games"), std::nullopt);
@@ -186,6 +192,29 @@ TEST(WineInstall, ReadsThe32BitViewOfA64BitPrefix) {
     EXPECT_EQ(installFolderInPrefix(wine.prefix()),
               std::filesystem::canonical(wine.prefix() / "drive_d" / "HoI3").u16string());
 }
+
+#ifndef _WIN32
+// HOME or WINEPREFIX, the entries of drive_c and the game's own folders may hold bytes that
+// are no UTF-8: the folder is still found, and the text it is kept in gives it back.
+TEST(WineInstall, FindsTheGameBelowFoldersNamedWithNoUtf8) {
+    const TempFolder home;
+    const std::filesystem::path prefix = home.path() / "user\xFF" / ".wine";
+    const std::filesystem::path game = prefix / "drive_c" / "Games" / "Hearts of Iron III";
+    std::filesystem::create_directories(game / "Music");
+    std::filesystem::create_directories(prefix / "drive_c" / "Games" / "\xFE\xFF");
+    std::filesystem::create_directories(prefix / "dosdevices");
+    std::filesystem::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+    writeBytes(prefix / "system.reg", kHeader + "\"CD\"=\"C:\\\\games\\\\Hearts of Iron III\"\n");
+
+    const std::u16string found = marvex::wine::installFolderInPrefixes(
+        marvex::wine::candidatePrefixes(nullptr, (home.path() / "user\xFF").c_str()));
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(leadercore::pathFromText(found), std::filesystem::canonical(game));
+    const std::u16string music =
+        marvex::music::initialMusicFolder(u"/opt/marvex/", [&] { return found; });
+    EXPECT_EQ(leadercore::pathFromText(music), std::filesystem::canonical(game) / "Music");
+}
+#endif
 
 TEST(WineInstall, NoRegistryFileOrNoPrefixGivesNothing) {
     const WinePrefix wine;

@@ -68,9 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBF"
                  "9 = { }\n",
                  {{9, 1}}},
-        // 搟 is 0x93 0x7B in GBK, 縸 is 0xBF 0x7D: their second bytes are braces.
-        ScanCase{"GbkTrailBytesThatLookLikeBraces",
-                 "1 = { country = \x93\x7B name = \"\xBF\x7D\" }\n2 = { }\n",
+        ScanCase{"ZeroPaddedBeyondTheLongestId", "0000000000000000590000 = { }\n", {{590000, 1}}},
+        ScanCase{
+            "NineteenSignificantDigitsAreNoId", "1000000000000000000 = { }\n2 = { }\n", {{2, 2}}},
+        // The game pairs no bytes: the second byte of GBK 縸 (0xBF 0x7D) closes a block, as
+        // does a brace after the last byte of a UTF-8 or a lone Windows-1252 letter.
+        ScanCase{"GbkTrailByteIsABrace", "1 = { a = \xBF\x7D\n2 = { }\n", {{1, 1}, {2, 2}}},
+        ScanCase{"Windows1252LetterBeforeABrace",
+                 "730000 = { name = Andr\xE9}\n730001 = { }\n",
+                 {{730000, 1}, {730001, 2}}},
+        ScanCase{
+            "Utf8LetterBeforeABrace", "1 = { name = Andr\xC3\xA9}\n2 = {}\n", {{1, 1}, {2, 2}}},
+        ScanCase{
+            "LeadByteBeforeAnOpeningBrace", "1 = { a = b\x81{ } }\n2 = { }\n", {{1, 1}, {2, 2}}},
+        ScanCase{"QuotedGbkTextEndsAtTheNextQuote",
+                 "1 = { name = \"\xD5\xC5\xC8\xFD\" }\n2 = { }\n",
                  {{1, 1}, {2, 2}}},
         ScanCase{"Windows1252Names", "1 = { name = \"Andr\xE9 Lef\xE8vre\" }\n", {{1, 1}}},
         ScanCase{"StrayClosingBrace", "1 = { }\n}\n2 = { }\n", {}, 2},

@@ -134,6 +134,19 @@ TEST(LeadergenFullDisk, KeepsThePreviousFileAndLeavesNothing) {
     EXPECT_EQ(entriesOf(disk), std::vector<std::string>{"Leaders.txt"});
 }
 
+// ulimit -f, as a build script may set it: the run says "File too large" and keeps the old
+// file, instead of vanishing by SIGXFSZ.
+TEST(LeadergenFileSizeLimit, IsReportedAndKeepsThePreviousFile) {
+    TempFolder folder;
+    previous(folder.path());
+    const LeadergenResult r =
+        runLeadergen(folder.path(), "--country GER --land 2000", "ulimit -f 8; ");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(folder.path() / "Leaders.txt"), kOld);
+    EXPECT_EQ(entriesOf(folder.path()), std::vector<std::string>{"Leaders.txt"});
+}
+
 // Starts a long run in `folder` and returns its process.
 pid_t startLongRun(const fs::path& folder) {
     const std::string command =
@@ -173,8 +186,12 @@ TEST_P(LeadergenSignals, LeaveThePreviousOrTheWholeFileAndNothingElse) {
         ::kill(run, GetParam());
         int status = 0;
         ::waitpid(run, &status, 0);
-        EXPECT_EQ(entriesOf(folder.path()), std::vector<std::string>{"Leaders.txt"})
-            << "round " << round;
+        // kill -9 between naming the finished file and the rename leaves it under the
+        // run's name, for the next write to remove; any other signal leaves nothing.
+        std::vector<std::string> left = entriesOf(folder.path());
+        if (GetParam() == SIGKILL)
+            std::erase(left, ".Leaders.txt." + std::to_string(run) + ".0.tmp");
+        EXPECT_EQ(left, std::vector<std::string>{"Leaders.txt"}) << "round " << round;
         const std::string text = readBytes(folder.path() / "Leaders.txt");
         EXPECT_TRUE(text == kOld || text.ends_with("}\r\n")) << "round " << round;
     }

@@ -143,3 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+#ifdef _WIN32
+// A name Windows keeps for a device is refused before a leader is made: no status line of
+// the run appears, and nothing is written.
+TEST(Leadergen, DeviceNamesAreRefusedBeforeTheRun) {
+    for (const char* name : {"LPT1", "PRN", "COM9", "lpt1.txt", "nul.log", "CON"}) {
+        TempFolder folder;
+        const LeadergenResult r =
+            runLeadergen(folder.path(), std::string("-o ") + name + " --country GER --land 50000");
+        EXPECT_EQ(r.exitCode, 1) << name << ": " << r.err;
+        EXPECT_EQ(r.err.find("\xE6\xAD\xA3\xE5\x9C\xA8"), std::string::npos)  // 正在, a status line
+            << name << ": " << r.err;
+        EXPECT_EQ(folder.fileCount(), 0) << name;
+    }
+}
+#endif

@@ -95,6 +95,20 @@ std::vector<FolderCase> folderCases() {
              writeLeaders(f, "B.txt", "2 = { }\n3 = {\n");
          },
          1, "/history/leaders/B.txt:2: "},
+        {"FoldersSpeltInAnyCase",
+         [](const fs::path& f) {
+             fs::create_directories(f / "HISTORY/Leaders");
+             writeBytes(f / "HISTORY/Leaders/GER.Txt", "1 = { }\n");
+         },
+         1, ""},
+        // A disk that tells case apart may hold both: the game may read either.
+        {"EverySpellingCounts",
+         [](const fs::path& f) {
+             writeLeaders(f, "GER.txt", "1 = { }\n");
+             fs::create_directories(f / "History/leaders");
+             writeBytes(f / "History/leaders/ENG.txt", "2 = { }\n");
+         },
+         2, ""},
         {"MissingFolder", [](const fs::path& f) { fs::remove(f); }, 0, ": no such folder"},
     };
 #ifdef __linux__

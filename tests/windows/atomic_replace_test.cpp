@@ -23,18 +23,40 @@ TEST(MoveFileExReplace, ReplacesTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
+// A reader such as an editor that keeps the file open and shares no delete access:
+// Windows will not replace the file under it.
+HANDLE holdOpen(const std::filesystem::path& file) {
+    return CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+TEST(MoveFileExReplace, AFileHeldOpenIsRefusedBeforeAnythingIsWritten) {
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    writeBytes(target, "previous");
+    const HANDLE held = holdOpen(target);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    {
+        AtomicFileWriter file(target);
+        EXPECT_FALSE(file.open());
+        EXPECT_EQ(file.failure().kind, FileFailureKind::InUse) << file.error();
+    }
+    CloseHandle(held);
+    EXPECT_EQ(readBytes(target), "previous");
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
 TEST(MoveFileExReplace, RefusedReplaceKeepsThePreviousFileAndSaysWhy) {
     TempFolder folder;
     const auto target = folder.path() / "Leaders.txt";
     writeBytes(target, "previous");
-    // A reader such as an editor that keeps the file open and shares no delete access:
-    // Windows will not replace the file under it.
-    const HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    HANDLE held = INVALID_HANDLE_VALUE;
     {
         AtomicFileWriter file(target);
         ASSERT_TRUE(file.open());
+        // Opened by the other program while the run writes.
+        held = holdOpen(target);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
         ASSERT_TRUE(file.write("new"));
         EXPECT_FALSE(file.commit());
         EXPECT_NE(file.error().find("cannot replace the file"), std::string::npos) << file.error();
@@ -98,6 +120,44 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     FileFailureKind::Folder}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class ReservedDeviceNames : public ::testing::TestWithParam<const wchar_t*> {};
+
+// Every name Windows keeps for a device, with and without an extension, is refused when the
+// file is opened, before a run makes any leader; nothing appears in the folder.
+TEST_P(ReservedDeviceNames, AreRefusedBeforeAnythingIsWritten) {
+    TempFolder folder;
+    AtomicFileWriter file(folder.path() / GetParam());
+    EXPECT_FALSE(file.open());
+    EXPECT_EQ(file.failure().kind, FileFailureKind::NotRegularFile) << file.error();
+    EXPECT_EQ(folder.fileCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveFileExReplace, ReservedDeviceNames,
+                         ::testing::Values(L"CON", L"PRN", L"AUX", L"NUL", L"COM1", L"COM9",
+                                           L"LPT1", L"LPT9", L"lpt1.txt", L"prn.log", L"Com9.txt",
+                                           L"nul.tar.gz", L"AUX ", L"CONOUT$"),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Started from a folder whose path Windows could not give (over MAX_PATH, under Wine), a
+// program finds itself in the Windows folder: a file named without a folder is refused
+// instead of being written there; a file named with its folder is written as asked.
+TEST(MoveFileExReplace, NoFileLandsInTheWindowsFolderInPlaceOfTheWorkingFolder) {
+    std::wstring windows(MAX_PATH + 1, L'\0');
+    windows.resize(GetWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size())));
+    const std::filesystem::path saved = std::filesystem::current_path();
+    ASSERT_TRUE(SetCurrentDirectoryW(windows.c_str()));
+    TempFolder folder;
+    {
+        AtomicFileWriter file(L"Leaders.txt");
+        EXPECT_FALSE(file.open());
+        EXPECT_EQ(file.failure().kind, FileFailureKind::NoWorkingFolder) << file.error();
+        AtomicFileWriter named(folder.path() / "Leaders.txt");
+        EXPECT_TRUE(named.open()) << named.error();
+    }
+    std::filesystem::current_path(saved);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(windows) / "Leaders.txt"));
+}
 
 TEST(MoveFileExReplace, TheNullDeviceIsNoFileToReplace) {
     AtomicFileWriter file(L"NUL");

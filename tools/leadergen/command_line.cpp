@@ -1,11 +1,14 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <iostream>
 #include <map>
 
 #include "decimal_argument.h"
 #include "exit_codes.h"
+#include "path_text.h"
+#include "standard_output.h"
 #include "utf.h"
 
 namespace leadergen {
@@ -140,8 +143,12 @@ ParseResult parseCommandLine(int argc, char** argv) {
         app.parse(argc, argv);
         if (!inv.checkOnly && country->count() == 0) throw CLI::RequiredError("--country");
     } catch (const CLI::ParseError& e) {
+        errno = 0;
         const int code = app.exit(e);
-        return {std::nullopt, code == 0 ? kExitSuccess : kExitRefused};
+        if (code != 0) return {std::nullopt, kExitRefused};
+        // Help and version are what the user asked for: unwritten, they are a failure.
+        const bool written = flushStandardOutput(std::cout, std::cerr, "the help");
+        return {std::nullopt, written ? kExitSuccess : kExitIoFailure};
     }
     auto refuse = [](const std::string& message) {
         std::cerr << "leadergen: " << message << "\n";
@@ -151,6 +158,9 @@ ParseResult parseCommandLine(int argc, char** argv) {
     if (output.empty()) return refuse("-o needs a file name");
     inv.output = utf8Path(output);
     for (const std::string& folder : mods) inv.modFolders.push_back(utf8Path(folder));
+    // A byte that is no UTF-8 would become U+FFFD, and the refusal would name that instead.
+    if (const std::string shown = escapeUndecodable(tag); shown != tag)
+        return refuse("--country " + shown + " is not UTF-8 text");
     s.countryTag = fromUtf8(tag);
     s.allowCustomCountry = custom ? 1 : 0;
     s.nameStyle = kStyles.at(style);

@@ -9,7 +9,8 @@
 #include "exit_codes.h"
 #include "generation_run.h"
 #include "mod_check.h"
-#include "mod_folders.h"
+#include "mod_run.h"
+#include "path_text.h"
 #include "run_placement.h"
 #include "seeded_random.h"
 #include "standard_output.h"
@@ -49,14 +50,9 @@ void explainRefusal(Refusal refusal) {
             std::cerr << "leadergen: " << explanation.english << "\n";
 }
 
-std::string displayName(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
 // The English line under the run's own report of an outcome that is no success.
 void explainOutcome(const RunResult& result, const std::filesystem::path& file) {
-    const std::string name = displayName(file);
+    const std::string name = pathText(file);
     const std::string reason = result.systemError.empty() ? "" : ": " + result.systemError;
     switch (result.outcome) {
         case RunOutcome::Completed:
@@ -111,22 +107,21 @@ int main(int argc, char** argv) {
     const leadergen::Invocation& inv = *parsed.invocation;
 
     std::int32_t firstId = inv.firstId;
+    // A check replaces nothing, so every file counts.
+    leadergen::ModRun modRun(inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output);
+    std::optional<std::int64_t> placedCount;
     if (!inv.modFolders.empty()) {
-        // A check replaces nothing, so every file counts.
-        modids::ModIds read = modids::readModIds(
-            inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output);
-        if (!read.error.empty()) {
-            std::cerr << "leadergen: " << read.error << "\n";
-            return leadergen::kExitRefused;
-        }
-        const modids::IdIndex inUse(std::move(read.places));
+        if (!modRun.lockAndRead(std::cerr)) return leadergen::kExitRefused;
         if (inv.checkOnly)
-            return leadergen::reportDuplicateIds(inUse, read.filesRead, std::cout, std::cerr);
+            return leadergen::reportDuplicateIds(modRun.inUse(), modRun.filesRead(), std::cout,
+                                                 std::cerr);
         // Counts that the run itself will refuse are left to its own report; placeRun ends the
         // run by the highest ID.
-        if (const std::optional<std::int64_t> count = runLeaderCount(inv.settings, kRunRoom)) {
-            const std::optional<std::int64_t> placed = leadergen::placeRun(
-                inUse, {inv.firstId, *count}, inv.nextFree, kHighestLeaderId, std::cerr);
+        placedCount = runLeaderCount(inv.settings, kRunRoom);
+        if (placedCount) {
+            const std::optional<std::int64_t> placed =
+                leadergen::placeRun(modRun.inUse(), {inv.firstId, *placedCount}, inv.nextFree,
+                                    kHighestLeaderId, std::cerr);
             if (!placed) return leadergen::kExitRefused;
             firstId = static_cast<std::int32_t>(*placed);
         }
@@ -140,6 +135,7 @@ int main(int argc, char** argv) {
         seededRandom ? static_cast<RandomService&>(*seededRandom) : systemRandom;
     CodePage codePage = CodePage::Latin1;
     GenerationRun run(dialog.ops(), catalog::fullCatalog(), random, codePage, inv.output);
+    if (placedCount) run.setMayReplace([&] { return modRun.stillFree(firstId, *placedCount); });
 
     RunResult result;
     if (inv.preview) {

@@ -26,36 +26,18 @@ constexpr std::array<ByteClass, kByteValues> makeClasses() {
 }
 constexpr std::array<ByteClass, kByteValues> kClasses = makeClasses();
 
-// A GBK character is a lead byte and a trail byte, and the trail byte may be `{` or `}`:
-// inside a word the pair stays together. Quotes, `=`, `#` and line ends are never trail
-// bytes, so quoted names and comments need no such care.
-constexpr unsigned char kGbkLeadFirst = 0x81;
-constexpr unsigned char kGbkLeadLast = 0xFE;
-constexpr unsigned char kGbkTrailFirst = 0x40;
-constexpr unsigned char kGbkTrailLast = 0xFE;
-constexpr unsigned char kDelete = 0x7F;  // inside the trail range, but never a trail byte
-
-constexpr bool isGbkLead(unsigned char byte) {
-    return byte >= kGbkLeadFirst && byte <= kGbkLeadLast;
-}
-
-constexpr bool isGbkPair(unsigned char lead, unsigned char trail) {
-    return isGbkLead(lead) && trail >= kGbkTrailFirst && trail <= kGbkTrailLast && trail != kDelete;
-}
-
-// Inside a block only braces, quotes, comments, line ends and GBK lead bytes matter; the
-// bytes between them are passed over in one tight loop, for the bulk of every file.
+// Inside a block only braces, quotes, comments and line ends matter; the bytes between
+// them are passed over in one tight loop, for the bulk of every file.
 constexpr std::array<bool, kByteValues> makeStops() {
     std::array<bool, kByteValues> stops{};
     for (const unsigned char stop : {'\n', '#', '"', '{', '}'}) stops[stop] = true;
-    for (std::size_t byte = 0; byte < kByteValues; ++byte)
-        if (isGbkLead(static_cast<unsigned char>(byte))) stops[byte] = true;
     return stops;
 }
 constexpr std::array<bool, kByteValues> kStopsInsideBlock = makeStops();
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-// Longer keys are no ID a run can reach, and would not fit the value.
+// Keys with more digits (leading zeros aside) are no ID a run can reach, and would not fit
+// the value.
 constexpr std::size_t kMostIdDigits = 18;
 
 class Scanner {
@@ -113,15 +95,7 @@ class Scanner {
         const char* const data = bytes_.data();
         const std::size_t size = bytes_.size();
         std::size_t at = at_;
-        for (;;) {
-            while (at < size && !kStopsInsideBlock[static_cast<unsigned char>(data[at])]) ++at;
-            if (at == size) break;
-            const auto byte = static_cast<unsigned char>(data[at]);
-            if (!isGbkLead(byte)) break;
-            const bool pair =
-                at + 1 < size && isGbkPair(byte, static_cast<unsigned char>(data[at + 1]));
-            at += pair ? 2 : 1;
-        }
+        while (at < size && !kStopsInsideBlock[static_cast<unsigned char>(data[at])]) ++at;
         at_ = at;
     }
 
@@ -165,18 +139,21 @@ class Scanner {
     }
 
     void word() {
-        const std::size_t begin = at_;
+        std::size_t begin = at_;
         bool digitsOnly = true;
         while (at_ < bytes_.size()) {
             const auto byte = static_cast<unsigned char>(bytes_[at_]);
             if (kClasses[byte] != ByteClass::Word) break;
             if (byte < '0' || byte > '9') digitsOnly = false;
-            const bool pair = at_ + 1 < bytes_.size() &&
-                              isGbkPair(byte, static_cast<unsigned char>(bytes_[at_ + 1]));
-            at_ += pair ? 2 : 1;
+            ++at_;
         }
-        const std::size_t length = at_ - begin;
-        if (depth_ > 0 || !digitsOnly || length > kMostIdDigits) {
+        if (depth_ > 0 || !digitsOnly) {
+            expect_ = Expect::Key;
+            return;
+        }
+        // 0590000 is 590000 to the game, however many zeros lead.
+        while (at_ - begin > 1 && bytes_[begin] == '0') ++begin;
+        if (at_ - begin > kMostIdDigits) {
             expect_ = Expect::Key;
             return;
         }

@@ -1,8 +1,10 @@
 #pragma once
 // The leader IDs a history/leaders file defines: the keys of the top-level blocks
 // `590000 = { ... }`. Keys inside blocks (dates, nested entries) and everything after `#`
-// on a line are not IDs. The text is read as bytes, so Windows-1252 and GBK files need no
-// decoding; line ends may be CRLF or LF.
+// on a line are not IDs. The text is read as bytes, the way the game reads it: braces,
+// `=` and `#` are structure wherever they stand outside a quoted string, whatever code
+// page the bytes around them belong to, and a quoted string ends at the next `"`. Line
+// ends may be CRLF or LF.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,12 +1,14 @@
 #include "mod_folders.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "defined_ids.h"
 #include "input_file.h"
+#include "path_text.h"
 
 namespace modids {
 
@@ -14,21 +16,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kLeadersFolder = fs::path("history") / "leaders";
 // Far more than the largest file a run writes; only a file that never ends gets there.
 constexpr std::uint64_t kMaxLeadersFileBytes = std::uint64_t{1} << 30;
 
-std::string utf8(const fs::path& path) {
-    const std::u8string text = path.generic_u8string();
-    return {text.begin(), text.end()};
+std::string shown(const fs::path& path) {
+    using Native = fs::path::value_type;
+    return leadercore::pathText(fs::path(path.generic_string<Native>()));
 }
 
-// The game reads GER.TXT as well as GER.txt on Windows.
 bool isTextFile(const fs::path& path) {
-    std::string extension = utf8(path.extension());
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".txt";
+    return namedIgnoringCase(path.extension(), ".txt");
 }
 
 bool isReplacedFile(const fs::path& file, const fs::path& replaced) {
@@ -36,56 +33,99 @@ bool isReplacedFile(const fs::path& file, const fs::path& replaced) {
     return !replaced.empty() && fs::equivalent(file, replaced, ignored);
 }
 
-// The regular files named *.txt of one leaders folder, in name order.
-bool listLeaderFiles(const fs::path& folder, std::vector<fs::path>& files, std::string& error) {
+// The entries of `folder` that `keep` takes, in name order; false (with `error`) when the
+// folder cannot be listed.
+bool listEntries(const fs::path& folder,
+                 const std::function<bool(const fs::directory_entry&)>& keep,
+                 std::vector<fs::path>& found, std::string& error) {
     std::error_code failure;
     fs::directory_iterator entries(folder, failure);
-    for (; !failure && entries != fs::directory_iterator(); entries.increment(failure)) {
-        std::error_code ignored;
-        if (entries->is_regular_file(ignored) && isTextFile(entries->path()))
-            files.push_back(entries->path());
-    }
+    for (; !failure && entries != fs::directory_iterator(); entries.increment(failure))
+        if (keep(*entries)) found.push_back(entries->path());
     if (failure) {
-        error = utf8(folder) + ": " + failure.message();
+        error = shown(folder) + ": " + failure.message();
         return false;
     }
-    std::sort(files.begin(), files.end());
+    std::sort(found.begin(), found.end());
+    return true;
+}
+
+// The sub-folders of `folder` named `name` in any case: on a disk that tells case apart
+// there may be more than one, and the IDs of each count.
+bool childFolders(const fs::path& folder, std::string_view name, std::vector<fs::path>& found,
+                  std::string& error) {
+    return listEntries(
+        folder,
+        [name](const fs::directory_entry& entry) {
+            std::error_code ignored;
+            return namedIgnoringCase(entry.path(), name) && entry.is_directory(ignored);
+        },
+        found, error);
+}
+
+bool readFile(const fs::path& file, ModIds& result) {
+    const std::string name = shown(file);
+    leadercore::FileFailure failure;
+    const std::optional<std::string> bytes =
+        leadercore::readWholeInputFile(file, kMaxLeadersFileBytes, failure);
+    if (!bytes) {
+        result.error = name + ": " + failure.systemText;
+        return false;
+    }
+    const DefinedIds defined = scanDefinedIds(*bytes);
+    if (defined.error) {
+        result.error =
+            name + ":" + std::to_string(defined.error->line) + ": " + defined.error->reason;
+        return false;
+    }
+    for (const DefinedId& id : defined.ids) result.places.push_back({id.id, name, id.line});
+    ++result.filesRead;
     return true;
 }
 
 bool readFolder(const fs::path& folder, const fs::path& replaced, ModIds& result) {
     std::error_code failure;
     if (!fs::is_directory(folder, failure)) {
-        result.error = utf8(folder) + ": no such folder";
+        result.error = shown(folder) + ": no such folder";
         return false;
     }
-    const fs::path leaders = folder / kLeadersFolder;
-    if (!fs::exists(leaders, failure)) return true;
-    std::vector<fs::path> files;
-    if (!listLeaderFiles(leaders, files, result.error)) return false;
-    for (const fs::path& file : files) {
-        if (isReplacedFile(file, replaced)) continue;
-        const std::string name = utf8(file);
-        leadercore::FileFailure failure;
-        const std::optional<std::string> bytes =
-            leadercore::readWholeInputFile(file, kMaxLeadersFileBytes, failure);
-        if (!bytes) {
-            result.error = name + ": " + failure.systemText;
-            return false;
-        }
-        const DefinedIds defined = scanDefinedIds(*bytes);
-        if (defined.error) {
-            result.error =
-                name + ":" + std::to_string(defined.error->line) + ": " + defined.error->reason;
-            return false;
-        }
-        for (const DefinedId& id : defined.ids) result.places.push_back({id.id, name, id.line});
-        ++result.filesRead;
+    std::vector<fs::path> leaders;
+    if (!leaderFolders(folder, leaders, result.error)) return false;
+    for (const fs::path& leadersFolder : leaders) {
+        std::vector<fs::path> files;
+        const auto isLeaderFile = [](const fs::directory_entry& entry) {
+            std::error_code ignored;
+            return entry.is_regular_file(ignored) && isTextFile(entry.path());
+        };
+        if (!listEntries(leadersFolder, isLeaderFile, files, result.error)) return false;
+        for (const fs::path& file : files)
+            if (!isReplacedFile(file, replaced) && !readFile(file, result)) return false;
     }
     return true;
 }
 
 }  // namespace
+
+bool namedIgnoringCase(const fs::path& path, std::string_view name) {
+    const fs::path last = path.filename();
+    const fs::path::string_type& native = last.native();
+    if (native.size() != name.size()) return false;
+    constexpr unsigned kCaseBit = 0x20;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        auto unit = static_cast<unsigned>(native[i]);
+        if (unit >= 'A' && unit <= 'Z') unit |= kCaseBit;
+        if (unit != static_cast<unsigned char>(name[i])) return false;
+    }
+    return true;
+}
+
+bool leaderFolders(const fs::path& folder, std::vector<fs::path>& found, std::string& error) {
+    std::vector<fs::path> histories;
+    if (!childFolders(folder, "history", histories, error)) return false;
+    for (const fs::path& history : histories)
+        if (!childFolders(history, "leaders", found, error)) return false;
+    return true;
+}
 
 ModIds readModIds(const std::vector<fs::path>& folders, const fs::path& replaced) {
     ModIds result;

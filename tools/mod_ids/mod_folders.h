@@ -1,16 +1,19 @@
 #pragma once
 // Reads the leader IDs that mods and the game already define: every *.txt directly in
-// FOLDER/history/leaders/ of each folder given.
+// FOLDER/history/leaders/ of each folder given, the names spelt in any case as the game
+// finds them.
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace modids {
 
 struct IdPlace {
     std::int64_t id;
-    std::string file;  // the folder as given, then history/leaders/NAME.txt (UTF-8)
+    std::string file;  // the folder as given, then history/leaders/NAME.txt as spelt on the
+                       // disk (UTF-8, undecodable bytes escaped)
     int line;
 };
 
@@ -25,6 +28,16 @@ struct ModIds {
 // not exist is an error, since it is most likely mistyped.
 ModIds readModIds(const std::vector<std::filesystem::path>& folders,
                   const std::filesystem::path& replaced);
+
+// Whether the last part of `path` is `name` (lower-case ASCII) in any case: the game (on
+// Windows, and under Wine on any disk) finds History/Leaders/GER.TXT as well as
+// history/leaders/GER.txt.
+bool namedIgnoringCase(const std::filesystem::path& path, std::string_view name);
+
+// The history/leaders folders of `folder`, in any case, in name order: none when it has
+// none. False (with `error`) when a folder on the way cannot be listed.
+bool leaderFolders(const std::filesystem::path& folder, std::vector<std::filesystem::path>& found,
+                   std::string& error);
 
 // How a place is named in messages: "FILE:LINE".
 std::string describePlace(const IdPlace& place);
