@@ -53,7 +53,7 @@ Language startLanguage(const LanguageArgument& argument, const UserSettings& set
 }
 
 Language startLanguage(int argc, const char* const* argv, const UserSettings& settings,
-                        std::ostream& errors) {
+                       std::ostream& errors) {
     const LanguageArgument argument = languageArgument(argc, argv);
     if (argument.invalid) errors << kLanguageOption << " takes zh or en; it is left out\n";
     return startLanguage(argument, settings);

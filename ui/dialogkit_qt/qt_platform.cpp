@@ -42,8 +42,8 @@ PlatformTexts& Platform::platformTexts() {
 
 Services Platform::services(const leadercore::StringCatalog& catalog,
                             const leadercore::Language& language) {
-    return Services{impl_->toolkit, impl_->modal, impl_->prompter,
-                    impl_->links,   impl_->files, catalog, language};
+    return Services{impl_->toolkit, impl_->modal, impl_->prompter, impl_->links,
+                    impl_->files,   catalog,      language};
 }
 
 }  // namespace dialogkit
