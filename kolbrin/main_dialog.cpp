@@ -1,5 +1,6 @@
 #include "main_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "about_dialog.h"
@@ -154,14 +155,24 @@ void CMarvexDlg::handle(int control, Event event, Handler handler) {
 }
 
 // The mod controls decide where the run starts and what it draws from. The counts are read
-// for the range only when folders are listed; a negative count leaves the range to the run.
+// for the IDs the run takes only when folders are listed: a negative count lets a later
+// type's range start below the first ID, and those IDs count too.
 void CMarvexDlg::onGenerateClicked() {
     const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
-        [this]() -> std::optional<std::int64_t> {
+        [this] {
             readAll();
             const CompactSettings& m = settings_;
-            if (m.landCount < 0 || m.airCount < 0 || m.seaCount < 0) return std::nullopt;
-            return std::int64_t{m.landCount} + m.airCount + m.seaCount;
+            const auto ranges =
+                leadercore::consecutiveTypeRanges(0, m.landCount, m.airCount, m.seaCount);
+            std::optional<std::int64_t> lowest;
+            std::int64_t highest = 0;
+            for (const leadercore::TypeRange& range : ranges) {
+                if (range.last < range.first) continue;
+                lowest = std::min<std::int64_t>(lowest.value_or(range.first), range.first);
+                highest = std::max<std::int64_t>(highest, range.last);
+            }
+            return std::optional<modpanel::RunSpan>(
+                lowest ? modpanel::RunSpan{*lowest, highest - *lowest + 1} : modpanel::RunSpan{});
         },
         leadersFile_);
     if (!start) return;

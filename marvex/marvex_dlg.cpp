@@ -191,9 +191,12 @@ void CMarvexDlg::onOK() {
 // number, goes on with the same kept members, so both see the same counts.
 void CMarvexDlg::onGenerate() {
     const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
-        [this] {
+        [this]() -> std::optional<modpanel::RunSpan> {
             save();
-            return leadercore::runLeaderCount(settings_, leadercore::kRunRoom);
+            const std::optional<std::int64_t> count =
+                leadercore::runLeaderCount(settings_, leadercore::kRunRoom);
+            if (!count) return std::nullopt;
+            return modpanel::RunSpan{0, *count};
         },
         context_.leadersFile);
     if (!start) return;

@@ -100,22 +100,22 @@ bool ModPanel::readSeed() {
     return true;
 }
 
-std::optional<RunStart> ModPanel::beginRun(
-    const std::function<std::optional<std::int64_t>()>& leaderCount,
-    const std::filesystem::path& replaced) {
+std::optional<RunStart> ModPanel::beginRun(const std::function<std::optional<RunSpan>()>& span,
+                                           const std::filesystem::path& replaced) {
     if (!readFirstId() || !readSeed()) return std::nullopt;
     remember();
     const std::vector<std::u16string> listed = folders();
     if (listed.empty()) return RunStart{firstId_, {}};
-    const std::optional<std::int64_t> count = leaderCount();
-    if (!count) return RunStart{firstId_, {}};
+    const std::optional<RunSpan> ids = span();
+    if (!ids) return RunStart{firstId_, {}};
     const bool nextFree = surface().checkState(ids::kNextFree) == 1;
-    const WindowPlacement placed = placeWindowRun(listed, firstId_, *count, nextFree, replaced);
+    const WindowPlacement placed =
+        placeWindowRun(listed, firstId_ + ids->offset, ids->count, nextFree, replaced);
     if (!placed.firstId) {
         services_.prompter.warning(placed.refusal);
         return std::nullopt;
     }
-    return RunStart{*placed.firstId, placed.paneNote};
+    return RunStart{static_cast<std::int32_t>(*placed.firstId - ids->offset), placed.paneNote};
 }
 
 bool ModPanel::beginPreview() {

@@ -24,6 +24,13 @@ struct ModPanelServices {
     dialogkit::UserSettings* remembered = nullptr;
 };
 
+// The IDs a run takes, from its first ID: `count` IDs from first ID + `offset` on. The offset
+// is below 0 only where a negative count lets a later type's range start below the first ID.
+struct RunSpan {
+    std::int64_t offset = 0;
+    std::int64_t count = 0;
+};
+
 // Where a run starts, and the pane's line that says which range it took (or nothing).
 struct RunStart {
     std::int32_t firstId;
@@ -52,12 +59,10 @@ class ModPanel {
     leadercore::RandomService& random() { return random_; }
 
     // Reads the controls for a Generate: none when the run is refused (its box has been
-    // shown). `leaderCount` is asked only when folders are listed: how many leaders the run
-    // makes, none when the run will refuse its counts itself. `replaced` is the file the run
-    // replaces.
-    std::optional<RunStart> beginRun(
-        const std::function<std::optional<std::int64_t>()>& leaderCount,
-        const std::filesystem::path& replaced);
+    // shown). `span` is asked only when folders are listed: the IDs the run takes, none
+    // when the run will refuse its counts itself. `replaced` is the file the run replaces.
+    std::optional<RunStart> beginRun(const std::function<std::optional<RunSpan>()>& span,
+                                     const std::filesystem::path& replaced);
     // Reads the seed for a Preview; false when it is refused (its box has been shown).
     bool beginPreview();
 

@@ -13,7 +13,7 @@ std::vector<std::filesystem::path> folderPaths(const std::vector<std::u16string>
     return paths;
 }
 
-WindowPlacement placeWindowRun(const std::vector<std::u16string>& folders, std::int32_t firstId,
+WindowPlacement placeWindowRun(const std::vector<std::u16string>& folders, std::int64_t firstId,
                                std::int64_t count, bool nextFree,
                                const std::filesystem::path& replaced) {
     modids::ModIds read = modids::readModIds(folderPaths(folders), replaced);
@@ -29,9 +29,8 @@ WindowPlacement placeWindowRun(const std::vector<std::u16string>& folders, std::
         case Kind::AsAsked:
             return {firstId, {}, nextFree && count > 0 ? text::rangeAsAsked(firstId, count) : u""};
         case Kind::Moved:
-            return {static_cast<std::int32_t>(placed.firstId),
-                    {},
-                    text::rangeMoved(firstId, placed.firstId, count, *placed.used)};
+            return {
+                placed.firstId, {}, text::rangeMoved(firstId, placed.firstId, count, *placed.used)};
         case Kind::Taken:
             return {std::nullopt, text::idTaken(*placed.used), {}};
         case Kind::NoFreeRange:

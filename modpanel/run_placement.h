@@ -11,14 +11,14 @@
 namespace modpanel {
 
 struct WindowPlacement {
-    std::optional<std::int32_t> firstId;  // none: refused, `refusal` says why
+    std::optional<std::int64_t> firstId;  // none: refused, `refusal` says why
     std::u16string refusal;
     std::u16string paneNote;  // with the next free range: which range the run took
 };
 
 // `count` leaders from `firstId` on; `replaced` is the file the run replaces, whose IDs are
 // about to go.
-WindowPlacement placeWindowRun(const std::vector<std::u16string>& folders, std::int32_t firstId,
+WindowPlacement placeWindowRun(const std::vector<std::u16string>& folders, std::int64_t firstId,
                                std::int64_t count, bool nextFree,
                                const std::filesystem::path& replaced);
 

@@ -117,6 +117,21 @@ TEST_F(KolbrinMods, ARunWhoseRangeHoldsADefinedIdIsRefusedNamingItsFileAndLine) 
     EXPECT_FALSE(std::filesystem::exists(leadersFile));
 }
 
+// Kolbrin goes on with a negative count after its warning: the air range then starts below
+// the first ID, and the IDs it takes there are checked as well.
+TEST_F(KolbrinMods, IdsBelowTheFirstThatANegativeCountReachesAreCheckedToo) {
+    const std::filesystem::path modFolder = folder.path() / "MyMod";
+    writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({589999}));
+    open();
+    addFolder(modFolder);
+    enterRun(u"-2", u"5", u"0");
+    user::click(main(), ids::kGenerate);
+    ASSERT_FALSE(warnings().empty());
+    EXPECT_EQ(warnings().back(), "将领ID 589999 已在 " + mod_tests::place(modFolder, "GER.txt", 1) +
+                                     " 定义！" + mod_tests::kNothingWritten);
+    EXPECT_FALSE(std::filesystem::exists(leadersFile));
+}
+
 TEST_F(KolbrinMods, TheNextFreeRangeHoldsOverTwoRunsIntoOneMod) {
     const std::filesystem::path modFolder = folder.path() / "MyMod";
     writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({590001}));
