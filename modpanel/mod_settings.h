@@ -19,8 +19,6 @@ struct ModSettings {
     bool nextFree = false;
     std::u16string seed;
     std::vector<std::u16string> folders;
-
-    bool operator==(const ModSettings&) const = default;
 };
 
 }  // namespace modpanel

@@ -39,7 +39,6 @@ inline constexpr const char16_t* kCheckIdsTip = u"列出这些文件夹中重复
 
 inline constexpr std::u16string_view kFolderChooserTitle = u"请选择游戏或模组文件夹";
 inline constexpr std::u16string_view kNothingWritten = u"未写入任何文件。";
-inline constexpr std::u16string_view kNoFolders = u"请先添加游戏或模组文件夹！";
 
 // A seed that is neither empty nor a number from 0 to 2^64-1.
 std::u16string seedRefusal();
