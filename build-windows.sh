@@ -1,19 +1,54 @@
 #!/usr/bin/env bash
-# Builds the Windows programs with mingw-w64 and puts them into dist/windows/, ready to be
-# copied to a Windows machine, and packs that folder as dist/leaders-windows.zip: each .exe
-# is self-contained (no DLLs to carry along), the two dialog programs on the GUI subsystem.
+# Builds the Windows programs with mingw-w64 and packs the download
+# dist/leaders-<version>-windows.zip: one folder with Marvex.exe, Kolbrin.exe and
+# leadergen.exe (each self-contained, no DLLs to carry along; the two dialog programs on the
+# GUI subsystem), README.txt (English and Chinese) and LICENSE.txt. The programs are built a
+# second time in another folder to show that the same tree gives the same zip, byte for
+# byte.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh windows
-scripts/build.sh windows
+# Dated by the last commit, not by the build.
+SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
+export SOURCE_DATE_EPOCH
+programs=(marvex kolbrin leadergen)
+scripts/build.sh windows "${programs[@]}"
 
-programs=(marvex/Marvex.exe kolbrin/Kolbrin.exe tools/leadergen.exe)
-rm -rf dist/windows
-mkdir -p dist/windows
-for program in "${programs[@]}"; do
-  # Debug information stays in the build folder; users get the small program.
-  x86_64-w64-mingw32-strip -o "dist/windows/$(basename "$program")" "build/windows/$program"
-done
-rm -f dist/leaders-windows.zip
-(cd dist && zip -q -r -X leaders-windows.zip windows)
-ls -l dist/windows dist/leaders-windows.zip
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)"
+kolbrin_version="$(sed -n 's/^KOLBRIN_VERSION:INTERNAL=//p' build/windows/CMakeCache.txt)"
+name="leaders-$version-windows"
+
+# pack BUILD_DIR OUT_DIR: OUT_DIR/$name/ and OUT_DIR/$name.zip from the programs of BUILD_DIR.
+pack() {
+  local build="$1" out="$2" folder="$2/$name"
+  rm -rf "$folder" "$out/$name.zip"
+  mkdir -p "$folder"
+  for program in marvex/Marvex.exe kolbrin/Kolbrin.exe tools/leadergen.exe; do
+    # Debug information stays in the build folder; users get the small program.
+    x86_64-w64-mingw32-strip -o "$folder/$(basename "$program")" "$build/$program"
+  done
+  # The texts as Windows' own editor expects them: UTF-8 marked as such, CRLF line ends.
+  to_windows_text() { printf '\xef\xbb\xbf'; sed 's/$/\r/'; }
+  sed "s/@VERSION@/$version/g; s/@KOLBRIN_VERSION@/$kolbrin_version/g" \
+    cmake/windows/README.txt.in | to_windows_text >"$folder/README.txt"
+  to_windows_text <LICENSE >"$folder/LICENSE.txt"
+  # Same names, order, modes, times and no owner: only the contents decide the zip's bytes.
+  chmod 0755 "$folder" "$folder"/*.exe
+  chmod 0644 "$folder"/*.txt
+  touch -d "@$SOURCE_DATE_EPOCH" "$folder" "$folder"/*
+  (cd "$out" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -D "$name.zip" -@)
+}
+pack build/windows dist
+zip="dist/$name.zip"
+tests/windows_programs/download_test.sh "$zip" "$version" "$kolbrin_version"
+
+# A second build from scratch in another folder: every byte the same.
+again="$(mktemp -d "$PWD/build/reproduce-windows.XXXXXX")"
+trap 'rm -rf "$again"' EXIT
+echo "build-windows: building again in $again to compare"
+cmake --preset windows -B "$again" -DLEADERS_BUILD_TESTS=OFF >/dev/null
+cmake --build "$again" --target "${programs[@]}" >/dev/null
+pack "$again" "$again"
+cmp "$zip" "$again/$name.zip" || { echo "build-windows: $name.zip differs between two builds" >&2; exit 1; }
+echo "build-windows: two builds gave the same $zip, byte for byte ($(sha256sum "$zip" | cut -c1-16))"
+ls -l "dist/$name" "$zip"

@@ -12,7 +12,8 @@ bin="$here/build/default"
 say() { echo "run.sh: $*" >&2; }
 
 programs=(marvex kolbrin leadergen)
-"$here/scripts/install-deps.sh" linux >&2
+# What building and running the programs needs; the test tools come with ./test.sh.
+"$here/scripts/install-deps.sh" run >&2
 # Only the programs, not the test suite. Ninja shows its progress on the terminal; a build
 # with nothing to do stays silent.
 if ! ninja -C "$bin" -n "${programs[@]}" 2>/dev/null | grep -q '^ninja: no work to do'; then

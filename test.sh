@@ -12,11 +12,13 @@ if [ "$preset" = windows ]; then
   # ctest would wait forever on a Wine server it started itself: start it first.
   build/windows/wine-session.sh start
   trap 'build/windows/wine-session.sh stop' EXIT
-  ctest --preset windows -j "$(nproc)"
+  ctest --preset windows -j "$(nproc)" -LE fuzz
   exit
 fi
-# lintian (the package checks) too, so that a new machine runs every test.
-scripts/install-deps.sh linux package
+# The programs' packages and the test tools (GoogleTest, clang for the fuzz test, the package
+# checks), so that a new machine runs every test.
+scripts/install-deps.sh run test
 scripts/build.sh "$preset"
 export QT_QPA_PLATFORM=offscreen
-ctest --preset "$preset" -j "$(nproc)"
+# The fuzzing runs for half a minute by itself: .ci/run runs it, a plain ./test.sh does not.
+ctest --preset "$preset" -j "$(nproc)" -LE fuzz

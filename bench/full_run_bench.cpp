@@ -21,7 +21,6 @@
 
 #include "catalogs.h"
 #include "generation_run.h"
-#include "silent_dialog.h"
 #include "system_random.h"
 
 namespace {
@@ -104,17 +103,30 @@ struct TimedRun {
     std::uintmax_t bytes;
 };
 
-// One Generate as the window's button makes it; the file is removed afterwards, untimed.
+// A run nobody follows.
+struct UnwatchedRun final : LeadersRunProgress {
+    void typeStarted(const TypeRange&) override {}
+    void leaderWritten(std::int32_t) override {}
+    void typeFinished(const TypeRange&) override {}
+};
+
+// One Generate as the window's button makes it, planned and written; the file is removed
+// afterwards, untimed.
 std::optional<TimedRun> fullRun(const Scenario& scenario, std::int32_t leaders,
                                 const fs::path& folder) {
-    SilentDialog dialog(settingsFor(scenario, leaders));
-    SystemRandom random;
-    CodePage page = CodePage::Latin1;
+    const GenerationSettings settings = settingsFor(scenario, leaders);
+    SystemRandom service;
+    RandomSource random(service, [] {});
+    UnwatchedRun progress;
     const fs::path leadersFile = folder / "bench-Leaders.txt";
-    GenerationRun run(dialog.ops(), catalog::fullCatalog(), random, page, leadersFile);
     const double processorStart = processorSeconds();
     const auto start = Clock::now();
-    const RunOutcome outcome = run.generate().outcome;
+    const PlannedRun planned = planRun(settings, catalog::fullCatalog());
+    const RunOutcome outcome = planned.plan
+                                   ? writeRun(*planned.plan, catalog::fullCatalog(), random,
+                                              progress, leadersFile, [](std::uint16_t) {})
+                                         .outcome
+                                   : RunOutcome::Refused;
     const double elapsed = seconds(Clock::now() - start);
     const double processor = processorSeconds() - processorStart;
     if (outcome != RunOutcome::Completed) return std::nullopt;

@@ -1,57 +1,119 @@
-# A Debian package of the three programs with their desktop entries and icons:
+# Two Debian packages from one build:
+#   leadergen  the command-line generator alone (nothing but the C and C++ libraries), for
+#              command-line users and build servers
+#   marvex     the two windows, their desktop entries, icons and AppStream metadata; it
+#              depends on leadergen
 #   cmake --build build/default --target package   (or: cd build/default && cpack)
-# gives build/default/marvex_<version>_<arch>.deb.
+# gives build/default/leadergen_<version>_<arch>.deb and marvex_<version>_<arch>.deb.
+# help2man comes with scripts/install-deps.sh package (or test): ./run.sh needs no package.
+find_program(LEADERS_HELP2MAN help2man)
+if(NOT LEADERS_HELP2MAN)
+  message(STATUS "help2man not installed: no Debian packages (scripts/build-package.sh installs it)")
+  return()
+endif()
 set(CPACK_GENERATOR DEB)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/packaging/leadergen-description.txt LEADERS_LEADERGEN_DESCRIPTION)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/packaging/windows-description.txt LEADERS_WINDOWS_DESCRIPTION)
 set(CPACK_PACKAGE_NAME marvex)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${LEADERS_MAKER_NAME}")
 set(CPACK_PACKAGE_CONTACT "${LEADERS_MAKER_EMAIL}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "random military leaders for Hearts of Iron III mods")
-set(CPACK_PACKAGE_DESCRIPTION_FILE "${CMAKE_CURRENT_LIST_DIR}/packaging/description.txt")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Stripped, as Debian ships programs; the install rule at the end also drops the compiler's
+# notes (.comment, .note).
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL leadergen marvex)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LEADERS_MAKER_NAME} <${LEADERS_MAKER_EMAIL}>")
-# Tools for a game's modders, not games themselves (those would live in /usr/games).
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://marvex.invalid/")
-# The libraries the programs link come from dpkg-shlibdeps; what Qt loads at run time it
-# cannot see: the SVG icon plugin, the font with the Chinese glyphs and Qt's own Chinese
-# texts.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LEADERS_HOMEPAGE}")
+# Both come from one source, whose changelog both carry.
+set(CPACK_DEBIAN_PACKAGE_SOURCE marvex)
+# The libraries the programs link come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-wqy-microhei, qt6-translations-l10n")
 
-# Debian wants a copyright file and a changelog in the package's documentation folder, and
-# a manual page per program; leadergen's comes from its own --help (help2man).
-set(packaging_doc_dir "${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME}")
+set(CPACK_DEBIAN_LEADERGEN_PACKAGE_NAME leadergen)
+set(CPACK_DEBIAN_LEADERGEN_PACKAGE_SECTION utils)
+set(CPACK_COMPONENT_LEADERGEN_DESCRIPTION
+    "random military leaders for Hearts of Iron III mods (command line)\n${LEADERS_LEADERGEN_DESCRIPTION}")
+
+# The windows are games' tools, listed with games as their desktop entries are. Besides the
+# libraries they link, they need what Qt loads while running: the SVG icon plugin, the
+# font with the Chinese glyphs and Qt's own Chinese texts.
+set(CPACK_DEBIAN_MARVEX_PACKAGE_NAME marvex)
+set(CPACK_DEBIAN_MARVEX_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_MARVEX_PACKAGE_DEPENDS
+    "leadergen (= ${PROJECT_VERSION}), libqt6svg6, fonts-wqy-microhei, qt6-translations-l10n")
+set(CPACK_COMPONENT_MARVEX_DESCRIPTION
+    "random military leaders for Hearts of Iron III mods (windows)\n${LEADERS_WINDOWS_DESCRIPTION}")
+
+# The copyright file in Debian's machine-readable form, with the holder and terms of
+# LICENSE, which stays the only copy of them ("Expat" is Debian's name of the MIT licence).
 set(packaging_out "${CMAKE_CURRENT_BINARY_DIR}/packaging")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" unused "${licence}")
+set(licence_holder "${CMAKE_MATCH_1}")
+string(FIND "${licence}" "Permission" terms_start)
+string(SUBSTRING "${licence}" ${terms_start} -1 licence_terms)
+string(STRIP "${licence_terms}" licence_terms)
+# A paragraph break is " ." in a control-file field; every other line is indented.
+string(REPLACE "\n\n" "\n.\n" licence_terms "${licence_terms}")
+string(REPLACE "\n" "\n " licence_terms " ${licence_terms}")
 configure_file(cmake/packaging/copyright.in "${packaging_out}/copyright" @ONLY)
-configure_file(cmake/packaging/changelog.in "${packaging_out}/changelog" @ONLY)
+leaders_debian_changelog(${CPACK_DEBIAN_PACKAGE_SOURCE} "${packaging_out}/changelog")
+
+# A manual page per program (the windows' in section 6, games); leadergen's comes from its
+# own --help (help2man), dated by the release, not by the day of the build, with the
+# sections no help text holds (exit status, see also) from leadergen.h2m.
 set(packaging_compressed
-    "${packaging_out}/changelog.gz" "${packaging_out}/marvex.1.gz" "${packaging_out}/kolbrin.1.gz"
+    "${packaging_out}/changelog.gz" "${packaging_out}/marvex.6.gz" "${packaging_out}/kolbrin.6.gz"
     "${packaging_out}/leadergen.1.gz")
-find_program(LEADERS_HELP2MAN help2man REQUIRED)
 find_program(LEADERS_GZIP gzip REQUIRED)
 add_custom_command(
   OUTPUT ${packaging_compressed}
-  COMMAND ${LEADERS_HELP2MAN} --no-info --section=1 --version-string=${PROJECT_VERSION}
-          --name=leadergen --output=${packaging_out}/leadergen.1 $<TARGET_FILE:leadergen>
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/marvex.1
-          ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/kolbrin.1 ${packaging_out}
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${LEADERS_RELEASE_EPOCH}
+          ${LEADERS_HELP2MAN} --no-info --section=1 --version-string=${PROJECT_VERSION}
+          "--name=write random Hearts of Iron III leaders as leader definitions"
+          --include=${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/leadergen.h2m
+          --output=${packaging_out}/leadergen.1 $<TARGET_FILE:leadergen>
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/marvex.6
+          ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/kolbrin.6 ${packaging_out}
   # Most compression and no name or time in the header, as Debian wants them.
-  COMMAND ${LEADERS_GZIP} -9nkf ${packaging_out}/changelog ${packaging_out}/marvex.1
-          ${packaging_out}/kolbrin.1 ${packaging_out}/leadergen.1
-  DEPENDS leadergen cmake/packaging/man/marvex.1 cmake/packaging/man/kolbrin.1
-          ${packaging_out}/changelog
-  COMMENT "Manual pages and changelog for the Debian package")
+  COMMAND ${LEADERS_GZIP} -9nkf ${packaging_out}/changelog ${packaging_out}/marvex.6
+          ${packaging_out}/kolbrin.6 ${packaging_out}/leadergen.1
+  DEPENDS leadergen cmake/packaging/man/marvex.6 cmake/packaging/man/kolbrin.6
+          cmake/packaging/man/leadergen.h2m ${packaging_out}/changelog
+  COMMENT "Manual pages and changelog for the Debian packages")
 add_custom_target(package_documents ALL DEPENDS ${packaging_compressed})
-install(FILES "${packaging_out}/copyright" "${packaging_out}/changelog.gz"
-        DESTINATION "${packaging_doc_dir}")
-install(FILES "${packaging_out}/marvex.1.gz" "${packaging_out}/kolbrin.1.gz"
-              "${packaging_out}/leadergen.1.gz"
-        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
+# Each package carries the copyright and changelog in its own documentation folder.
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+  install(FILES "${packaging_out}/copyright" "${packaging_out}/changelog.gz"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${component}" COMPONENT ${component})
+endforeach()
+install(FILES "${packaging_out}/leadergen.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
+        COMPONENT leadergen)
+install(FILES "${packaging_out}/marvex.6.gz" "${packaging_out}/kolbrin.6.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man6" COMPONENT marvex)
+
+# A stripped install (cpack, cmake --install --strip) also drops .comment and .note, which
+# hold only the compiler's version, as Debian's own packages do.
+set(programs_of_leadergen leadergen)
+set(programs_of_marvex marvex kolbrin)
+set(folder_of_leadergen ${CMAKE_INSTALL_BINDIR})
+set(folder_of_marvex ${LEADERS_INSTALL_GAMESDIR})
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+  foreach(program IN LISTS programs_of_${component})
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${folder_of_${component}}/$<TARGET_FILE_NAME:${program}>\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()" COMPONENT ${component})
+  endforeach()
+endforeach()
 
 include(CPack)

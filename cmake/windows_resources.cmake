@@ -1,7 +1,8 @@
-# The Windows resources of a dialog program: icon 129 drawn from the program's SVG at build
-# time (rsvg-convert, then icotool), the version resource with the program's version and
-# the maker's texts, and the manifest (common controls 6, which SysLink needs and which
-# gives the visual styles; per-monitor DPI awareness).
+# The Windows resources of a program: icon 129 drawn from the program's SVG at build time
+# (rsvg-convert, then icotool), the version resource with the program's version and the
+# maker's texts, and the manifest: a dialog program's (common controls 6, which SysLink
+# needs and which gives the visual styles; per-monitor DPI awareness) or a console
+# program's (UTF-8 as its code page, long paths).
 find_program(LEADERS_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(LEADERS_ICOTOOL icotool REQUIRED)
 
@@ -45,11 +46,12 @@ function(leaders_windows_icon svg ico_var target_var)
   set(${target_var} ${target} PARENT_SCOPE)
 endfunction()
 
-# leaders_windows_resources(<target> DESCRIPTION <text> ICON_SVG <svg>
+# leaders_windows_resources(<target> DESCRIPTION <text> ICON_SVG <svg> [CONSOLE]
 #                           [NAME <file name without .exe>] [VERSION <a.b.c.d>])
-# NAME defaults to the target's output name, VERSION to the project's.
+# NAME defaults to the target's output name, VERSION to the project's; CONSOLE gives the
+# console program's manifest.
 function(leaders_windows_resources target)
-  cmake_parse_arguments(PARSE_ARGV 1 RES "" "NAME;DESCRIPTION;VERSION;ICON_SVG" "")
+  cmake_parse_arguments(PARSE_ARGV 1 RES "CONSOLE" "NAME;DESCRIPTION;VERSION;ICON_SVG" "")
   if(NOT RES_NAME)
     get_target_property(RES_NAME ${target} OUTPUT_NAME)
     if(NOT RES_NAME)
@@ -65,7 +67,12 @@ function(leaders_windows_resources target)
   leaders_windows_icon(${RES_ICON_SVG} RES_ICON_FILE icon_target)
   string(REPLACE "." "," RES_VERSION_COMMAS "${RES_VERSION}")
   set(RES_MANIFEST_FILE ${out}/${RES_NAME}.manifest)
-  configure_file(${LEADERS_RESOURCE_TEMPLATES}/program.manifest.in ${RES_MANIFEST_FILE} @ONLY)
+  if(RES_CONSOLE)
+    set(manifest_template console.manifest.in)
+  else()
+    set(manifest_template program.manifest.in)
+  endif()
+  configure_file(${LEADERS_RESOURCE_TEMPLATES}/${manifest_template} ${RES_MANIFEST_FILE} @ONLY)
   configure_file(${LEADERS_RESOURCE_TEMPLATES}/program.rc.in ${out}/${RES_NAME}.rc @ONLY)
   add_dependencies(${target} ${icon_target})
   target_sources(${target} PRIVATE ${out}/${RES_NAME}.rc)

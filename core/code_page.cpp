@@ -77,17 +77,14 @@ char* CodePageEncoder::encodeInto(std::u16string_view text, char* out, char32_t*
     return nullptr;
 }
 
-std::u16string describeCharacter(char32_t c) {
+std::u16string codePointText(char32_t c) {
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
     constexpr int kFewestDigits = 4;
-    std::u16string text = u"“";
-    putUtf16(c, [&text](char16_t unit) { text.push_back(unit); });
-    text += u"”(U+";
+    std::u16string text = u"U+";
     int digits = kFewestDigits;
     while (digits < 8 && (c >> (4 * digits)) != 0) ++digits;
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
         text.push_back(kHex[(c >> shift) & 0xF]);
-    text.push_back(u')');
     return text;
 }
 

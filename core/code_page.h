@@ -52,8 +52,7 @@ class CodePageEncoder {
     std::unique_ptr<Backend> backend_;
 };
 
-// Formats a character as the user should see it in a message: the character and its code
-// point, U+XXXX (U+1F600 above the BMP).
-std::u16string describeCharacter(char32_t c);
+// The code point of a character as messages name it: U+XXXX (U+1F600 above the BMP).
+std::u16string codePointText(char32_t c);
 
 }  // namespace leadercore

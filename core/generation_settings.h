@@ -1,6 +1,6 @@
 #pragma once
-// The one record from which the builder and the run take every user choice. The main
-// dialog fills it (its own controls and the gathering of its pages); nothing else does.
+// The one record from which the builder and the run take every user choice. Each program
+// fills it: the main dialog from its controls and pages, leadergen from its options.
 #include <cstdint>
 #include <string>
 
@@ -25,9 +25,9 @@ enum NameMode : std::int32_t {
 };
 
 enum TraitDistribution : std::int32_t {
-    kTraitsUniform = 0,  // shown as "平均分布"
-    kTraitsNormal = 1,   // "正态分布"
-    kTraitsNone = 2,     // "没有分布"
+    kTraitsUniform = 0,
+    kTraitsNormal = 1,
+    kTraitsNone = 2,
 };
 
 enum PortraitMode : std::int32_t { kPortraitsGenerated = 0, kPortraitsFromSet = 1 };

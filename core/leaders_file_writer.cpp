@@ -48,7 +48,7 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
     BlockPipeline pipeline(blocks.blocks(), fillers.workers, fillers.make);
 
     // The caller writes each block as it comes and replays its leaders' progress, so the
-    // dialog hears of every leader in order and only on this thread.
+    // follower hears of every leader in order and only on this thread.
     const EntryBlock* block = nullptr;
     std::int64_t unreported = 0;  // leaders of `block` whose progress is still to come
     for (const TypeRange& range : job.ranges) {

@@ -52,7 +52,8 @@ struct LeaderSlot {
 // threads, several at once, each with a record and a random source of its own.
 using FillLeader = std::function<void(LeaderRecord&, const LeaderSlot&, RandomSource&)>;
 
-// What a run tells its dialog, always from the thread that called writeLeadersFile.
+// What a run tells whoever follows it (a window, a terminal), always from the thread that
+// called writeLeadersFile.
 class LeadersRunProgress {
   public:
     virtual ~LeadersRunProgress() = default;

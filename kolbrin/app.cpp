@@ -1,16 +1,33 @@
 #include "app.h"
 
 #include <iostream>
+#include <string>
 
+#include "about_dialog.h"
 #include "catalogs.h"
 #include "dialogkit/platform.h"
+#include "dialogkit/start_options.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
 #include "platform/game_install.h"
 #include "settings_owner.h"
 #include "system_random.h"
+#include "utf.h"
 
 namespace kolbrin {
+
+namespace {
+
+constexpr std::string_view kSummary =
+    "The compact generator of random Hearts of Iron III leaders: opens its window, whose\n"
+    "Generate writes Leaders.txt into the working folder.";
+
+}  // namespace
+
+std::optional<int> CMarvexApp::answerCommandLine(int argc, char** argv) {
+    const std::string version = leadercore::toUtf8(aboutVersionText(catalog::compactCatalog()));
+    return dialogkit::answerStartOptions(argc, argv, {"kolbrin", kSummary, version}, std::cout);
+}
 
 bool CMarvexApp::InitInstance(int& argc, char** argv) {
     // Qt needs no common controls registered. The only setting kept between runs is the
@@ -35,6 +52,7 @@ bool CMarvexApp::InitInstance(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     kolbrin::CMarvexApp app;
+    if (const std::optional<int> answered = app.answerCommandLine(argc, argv)) return *answered;
     app.InitInstance(argc, argv);
     return 0;
 }

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "code_page.h"
-#include "compact_messages.h"
 #include "country_tag.h"
 #include "decimal_text.h"
 #include "dialog_run_progress.h"
 #include "kolbrin_ids.h"
 #include "leader_text.h"
-#include "run_texts.h"
+#include "run_plan.h"
 #include "utf.h"
 
 namespace kolbrin {
@@ -37,6 +36,13 @@ std::int64_t scaledDraw64(std::uint32_t u, std::int64_t k) {
 // catalog's styles.
 constexpr std::int32_t kStyleCount = compact::kStyleListCount - 1;
 
+bool countsInDialogRange(const CompactSettings& s) {
+    const auto inRange = [](std::int32_t count) {
+        return count >= 0 && count <= ids::kCountHighest;
+    };
+    return inRange(s.landCount) && inRange(s.airCount) && inRange(s.seaCount);
+}
+
 constexpr char16_t kLatin1Last = 0x00FF;
 constexpr std::u16string_view kInitialTrait = u"old_guard";
 // No locale is selected: each character up to U+00FF is the byte of the same value.
@@ -58,14 +64,12 @@ LeaderRecord compactRecord() {
 CompactGeneration::CompactGeneration(CompactSettings& settings, CompactDialogPorts ports,
                                      const leadercore::StringCatalog& catalog,
                                      leadercore::RandomService& random,
-                                     std::filesystem::path leadersFile,
-                                     const leadercore::Language& language)
+                                     std::filesystem::path leadersFile)
     : settings_(settings),
       ports_(ports),
       catalog_(catalog),
-      random_(random, [this] { ports_.prompter.warning(texts().randomFailed); }),
-      leadersFile_(std::move(leadersFile)),
-      language_(language) {}
+      random_(random, [this] { ports_.prompter.warning(messages().randomFailed); }),
+      leadersFile_(std::move(leadersFile)) {}
 
 std::u16string_view CompactGeneration::poolName(std::uint32_t u, catalog::PoolBounds pool) const {
     const std::u16string_view* name =
@@ -78,11 +82,19 @@ bool CompactGeneration::CheckInput() {
     CompactSettings& s = settings_;
     s.lastId = wrapped(std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount);
     if (s.firstId > s.lastId) {
-        ports_.prompter.warning(texts().firstIdAboveLast);
+        ports_.prompter.warning(messages().firstIdAboveLast);
+        return true;
+    }
+    // A negative count makes the next type's IDs overlap those already written, and a
+    // total past the room writes IDs the game does not take: refused, as the full generator
+    // refuses them. A count outside the dialog's own range has had its warning from the
+    // exchange; only a total past the room needs one of its own.
+    if (!leadercore::runLeaderCount(s.landCount, s.airCount, s.seaCount, leadercore::kRunRoom)) {
+        if (countsInDialogRange(s)) ports_.prompter.warning(messages().countsOutOfRange);
         return true;
     }
     if (s.countryTag.empty()) {
-        ports_.prompter.warning(texts().tagEmpty);
+        ports_.prompter.warning(messages().tagEmpty);
         return true;
     }
     if (s.requireKnownTag != 1) return false;
@@ -90,7 +102,7 @@ bool CompactGeneration::CheckInput() {
     if (leadercore::isKnownCountryTag(catalog_, s.countryTag, compact::kCountryTagHeader,
                                       compact::kCountryTagLast))
         return false;
-    ports_.prompter.warning(texts().tagUnknown);
+    ports_.prompter.warning(messages().tagUnknown);
     return true;
 }
 
@@ -165,9 +177,17 @@ void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::i
             record.traits.front() = *key;
 }
 
+void CompactGeneration::withdrawSuccess() {
+    // A refused run writes nothing, so the pane must not go on saying an earlier one
+    // succeeded; any other text (a preview) stays.
+    if (settings_.outputText != ports_.texts.statusDone) return;
+    settings_.outputText.clear();
+    ports_.exchange.writeAll();
+}
+
 bool CompactGeneration::Preview() {
     if (CheckInput()) {
-        ports_.prompter.warning(texts().previewRefused);
+        ports_.prompter.warning(messages().previewRefused);
         return false;
     }
     LeaderRecord record = compactRecord();
@@ -183,16 +203,19 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
     CompactSettings& s = settings_;
     s.firstId = firstId;
     if (CheckInput()) {
-        ports_.prompter.warning(texts().generateRefused);
+        withdrawSuccess();
+        ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;
     }
     ports_.exchange.readAll();
     leadercore::CheckedTag checked = leadercore::checkTagForRun(s.countryTag);
     if (checked.verdict != leadercore::TagVerdict::Writable) {
-        ports_.prompter.warning(checked.verdict == leadercore::TagVerdict::Empty
-                                    ? std::u16string(texts().tagEmpty)
-                                    : leadercore::tagWritesScriptText(checked.character));
-        ports_.prompter.warning(texts().generateRefused);
+        ports_.prompter.warning(
+            checked.verdict == leadercore::TagVerdict::Empty
+                ? std::u16string(messages().tagEmpty)
+                : runview::tagWritesScriptText(ports_.texts, checked.character, leadersFile_));
+        withdrawSuccess();
+        ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;
     }
     s.countryTag = std::move(checked.tag);
@@ -202,8 +225,10 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
     // tag can hold a character it lacks. Refuse before the file is touched.
     for (std::size_t i = 0; i < s.countryTag.size(); ++i) {
         if (leadercore::upperCase(s.countryTag[i]) > kLatin1Last) {
-            ports_.prompter.warning(leadercore::unrepresentableTagText(
-                leadercore::codePointAt(s.countryTag, i), kFileCodePage));
+            ports_.exchange.writeAll();  // the emptied pane: no earlier run's success stays
+            ports_.prompter.warning(runview::unrepresentableTagText(
+                ports_.texts, leadercore::codePointAt(s.countryTag, i), kFileCodePage,
+                leadersFile_));
             return RunOutcome::Unrepresentable;
         }
     }
@@ -217,8 +242,8 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
             resetCompactRecord(record);
             fillLeader(record, slot.id, slot.indexInType, slot.type, random);
         }};
-    leadercore::DialogRunProgress progress({s.firstId, s.lastId, s.outputText, ports_.exchange},
-                                           ports_.progress);
+    runview::DialogRunProgress progress(
+        ports_.texts, {s.firstId, s.lastId, s.outputText, ports_.exchange}, ports_.progress);
     const leadercore::LeadersWriteOutcome written =
         leadercore::writeLeadersFile(job, random_, progress);
     if (written.outcome != RunOutcome::Completed) {
@@ -228,11 +253,11 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
         ports_.progress.setProgressRange(ids::kProgressLowest, ids::kProgressHighest);
         ports_.progress.setProgressPosition(ids::kProgressLowest);
         ports_.exchange.writeAll();
-        ports_.prompter.warning(leadercore::unwrittenRunText(written, texts().fileCreateFailed,
-                                                             leadersFile_, kFileCodePage));
+        ports_.prompter.warning(runview::unwrittenRunText(
+            ports_.texts, written, messages().fileCreateFailed, leadersFile_, kFileCodePage));
         return written.outcome;
     }
-    s.outputText = leadercore::kStatusDone;
+    s.outputText = ports_.texts.statusDone;
     ports_.exchange.writeAll();
     return RunOutcome::Completed;
 }

@@ -1,41 +1,43 @@
 #pragma once
-// Kolbrin's own generation: the input check, the one-trait leader, Preview and
-// Generate. It reads the dialog's CompactSettings directly and reaches the dialog only
-// through the three ports, so it runs the same under the window and under the tests.
+// Kolbrin's own generation and its presenter: the input check, the one-trait leader,
+// Preview and Generate, with their warnings in the program's order. It reads the dialog's
+// CompactSettings directly, reaches the dialog only through the three ports and words
+// nothing itself: its texts come from the table the ports carry. So it runs the same under
+// the window and under the tests.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "catalog_numbers.h"
-#include "compact_messages.h"
 #include "compact_settings.h"
 #include "leader_record.h"
 #include "leaders_file_writer.h"
 #include "random_source.h"
 #include "run_ports.h"
+#include "run_texts.h"
 #include "string_catalog.h"
 
 namespace kolbrin {
 
-using leadercore::ProgressView;
 using leadercore::RunOutcome;
-using leadercore::ValueExchange;
-using leadercore::WarningPrompter;
+using runview::ProgressView;
+using runview::ValueExchange;
+using runview::WarningPrompter;
 
 struct CompactDialogPorts {
     ValueExchange& exchange;
     WarningPrompter& prompter;
     ProgressView& progress;
+    // What the dialog shows, in the language it speaks.
+    const runview::RunTexts& texts = runview::chineseRunTexts();
 };
 
 class CompactGeneration {
   public:
     // `leadersFile` is Leaders.txt in the working folder; tests pass a folder of their own.
-    // `language` is the language the window speaks; its messages follow it.
     CompactGeneration(CompactSettings& settings, CompactDialogPorts ports,
                       const leadercore::StringCatalog& catalog, leadercore::RandomService& random,
-                      std::filesystem::path leadersFile,
-                      const leadercore::Language& language = messages::kChineseOnly);
+                      std::filesystem::path leadersFile);
     CompactGeneration(const CompactGeneration&) = delete;
     CompactGeneration& operator=(const CompactGeneration&) = delete;
 
@@ -50,19 +52,20 @@ class CompactGeneration {
     RunOutcome Generate(std::int32_t firstId = kFirstLeaderId);
 
   private:
-    const messages::CompactMessages& texts() const { return messages::compactMessages(language_); }
+    const runview::CompactMessages& messages() const { return ports_.texts.compact; }
     // MakeLeader for a leader whose ID is already known, from the random source it is
     // handed; it only reads the settings.
     void fillLeader(leadercore::LeaderRecord& record, std::int32_t id, std::int64_t offset,
                     std::int32_t type, leadercore::RandomSource& random) const;
     std::u16string_view poolName(std::uint32_t u, catalog::PoolBounds pool) const;
+    // Clears the pane's success of an earlier run when this one is refused.
+    void withdrawSuccess();
 
     CompactSettings& settings_;
     CompactDialogPorts ports_;
     const leadercore::StringCatalog& catalog_;
     leadercore::RandomSource random_;
     std::filesystem::path leadersFile_;
-    const leadercore::Language& language_;
 };
 
 // A fresh record of the compact form: the defaults of every leader record, and in place of the

@@ -92,7 +92,8 @@ constexpr ControlSpec kMainControls[] = {
      modpanel::text::kAddGameFolder,
      kDisabled,
      modpanel::text::kAddGameFolderTip},
-    {kOutput, ControlKind::LabelNoWrap, {201, 5, 119, 133}, u"输出"},
+    // Long messages wrap, Chinese between characters, so every word of them can be read.
+    {kOutput, ControlKind::Label, {201, 5, 119, 133}, u"输出"},
     {kAbout, ControlKind::PushButton, {275, 159, 50, 14}, u"关于"},
     {kPreview, ControlKind::PushButton, {275, 173, 50, 14}, u"预览"},
     {kGenerate, ControlKind::PushButton, {275, 187, 50, 14}, u"生成"},

@@ -6,6 +6,7 @@
 #include "about_dialog.h"
 #include "catalog_numbers.h"
 #include "catalogs.h"
+#include "compact_messages.h"
 #include "dialog_templates.h"
 #include "kolbrin_ids.h"
 
@@ -18,10 +19,11 @@ using namespace ids;
 CMarvexDlg::CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
                        std::filesystem::path leadersFile, dialogkit::LanguageChoice* language)
     : DialogBase(services, mainDialogTemplate(services.language)),
+      runTexts_(messages::compactRunTexts(services.language)),
       modPanel_(services, random),
       leadersFile_(std::move(leadersFile)),
-      generation_(settings_, {*this, *this, *this}, services.catalog, modPanel_.random(),
-                  leadersFile_, services.language),
+      generation_(settings_, {*this, *this, *this, runTexts_}, services.catalog, modPanel_.random(),
+                  leadersFile_),
       language_(language) {}
 
 dialogkit::Point CMarvexDlg::minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
@@ -74,6 +76,7 @@ void CMarvexDlg::onLanguage(leadercore::Language language) {
     if (language_ == nullptr) return;
     const leadercore::Language before = services().language;
     language_->choose(language);
+    runTexts_ = messages::compactRunTexts(language);
     dialogkit::Surface& s = surface();
     s.setMenuItemChecked(kCmdChinese, language == leadercore::Language::Chinese);
     s.setMenuItemChecked(kCmdEnglish, language == leadercore::Language::English);

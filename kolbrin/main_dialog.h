@@ -77,6 +77,8 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onLanguage(leadercore::Language language);
 
     CompactSettings settings_;
+    // The run texts in the language the window speaks; the generation holds on to them.
+    runview::RunTexts runTexts_;
     modpanel::ModPanel modPanel_;  // before the generation, which draws from its source
     std::filesystem::path leadersFile_;
     CompactGeneration generation_;

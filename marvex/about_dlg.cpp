@@ -10,18 +10,14 @@
 
 namespace marvex {
 
-namespace {
-
 // "%d.%d.%d.%d" of the fixed file version: the program's version resource where it has
 // one, else the numbers the build wrote in (the same numbers the resource carries).
-std::u16string versionString() {
+std::u16string CAboutDlg::versionString() {
     using leadercore::decimalText;
     const platform::FileVersionNumbers v = platform::programFileVersion().value_or(kFileVersion);
     return decimalText(v[0]) + u"." + decimalText(v[1]) + u"." + decimalText(v[2]) + u"." +
            decimalText(v[3]);
 }
-
-}  // namespace
 
 CAboutDlg::CAboutDlg(const dialogkit::Services& services)
     : DialogBase(services, aboutDialogTemplate(services.language)) {}

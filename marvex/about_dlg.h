@@ -12,6 +12,8 @@ class CAboutDlg final : public dialogkit::DialogBase {
     explicit CAboutDlg(const dialogkit::Services& services);
 
     static std::u16string mailTarget(std::u16string_view address);
+    // The version the box shows, which --version prints too.
+    static std::u16string versionString();
 
   protected:
     bool onInitDialog() override;

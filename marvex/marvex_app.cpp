@@ -1,10 +1,13 @@
 #include "marvex_app.h"
 
 #include <iostream>
+#include <string>
 
+#include "about_dlg.h"
 #include "catalogs.h"
 #include "code_page.h"
 #include "dialogkit/platform.h"
+#include "dialogkit/start_options.h"
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
@@ -12,14 +15,24 @@
 #include "settings_owner.h"
 #include "system_random.h"
 #include "tool_commands.h"
+#include "utf.h"
 
 namespace marvex {
 
 namespace {
+
 constexpr std::u16string_view kLeadersFile = u"Leaders.txt";
+constexpr std::string_view kSummary =
+    "The full generator of random Hearts of Iron III leaders: opens its window, whose\n"
+    "Generate writes Leaders.txt into the working folder.";
+
 }  // namespace
 
 int CMarvexApp::initInstance(int& argc, char** argv) {
+    const std::string version = leadercore::toUtf8(CAboutDlg::versionString());
+    if (const std::optional<int> answered =
+            dialogkit::answerStartOptions(argc, argv, {"marvex", kSummary, version}, std::cout))
+        return *answered;
     dialogkit::Platform platform(argc, argv, {u"Marvex", iconTable(), ids::kIconProgram});
     const catalog::texts::SettingsOwner& owner = catalog::texts::settingsOwner();
     const auto settings =

@@ -6,6 +6,7 @@
 #include "dialogkit/language_choice.h"
 #include "dialogkit/services.h"
 #include "random_source.h"
+#include "run_texts.h"
 
 namespace marvex {
 
@@ -19,6 +20,8 @@ struct MarvexContext {
     // The user's choice of language, behind the language menu; without one (a test that
     // needs none) the menu's commands do nothing.
     dialogkit::LanguageChoice* language = nullptr;
+    // The window texts that are no catalog entries, in the language the windows speak.
+    const runview::RunTexts& texts = runview::chineseRunTexts();
 };
 
 }  // namespace marvex

@@ -4,7 +4,6 @@
 #include "catalog_numbers.h"
 #include "catalogs.h"
 #include "dialog_templates.h"
-#include "generation_run.h"
 #include "marvex_ids.h"
 
 namespace marvex {
@@ -37,7 +36,9 @@ CMarvexDlg::CMarvexDlg(const MarvexContext& context)
       tab4_(context.services),
       tab5_(context.services),
       pages_{&tab0_, &tab1_, &tab2_, &tab3_, &tab4_, &tab5_},
-      modPanel_(context.services, context.random) {}
+      modPanel_(context.services, context.random),
+      generation_(runOps(), catalog(), context_.texts, modPanel_.random(), context_.codePageInForce,
+                  context_.leadersFile) {}
 
 // Pages first, then the dialog, as their windows nest.
 CMarvexDlg::~CMarvexDlg() {
@@ -200,9 +201,7 @@ void CMarvexDlg::onGenerate() {
         },
         context_.leadersFile);
     if (!start) return;
-    leadercore::GenerationRun run(runOps(), catalog(), modPanel_.random(), context_.codePageInForce,
-                                  context_.leadersFile);
-    const leadercore::RunResult result = run.generate(start->firstId);
+    const RunResult result = generation_.generate(start->firstId);
     if (result.outcome == leadercore::RunOutcome::Completed && !start->paneNote.empty()) {
         outputText_ += u"\r\n" + start->paneNote;
         load();
@@ -211,9 +210,7 @@ void CMarvexDlg::onGenerate() {
 
 void CMarvexDlg::onPreview() {
     if (!modPanel_.beginPreview()) return;
-    leadercore::GenerationRun run(runOps(), catalog(), modPanel_.random(), context_.codePageInForce,
-                                  context_.leadersFile);
-    run.preview();
+    generation_.preview();
 }
 
 // The mod controls keep what was typed there since their last change.

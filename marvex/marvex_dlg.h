@@ -1,7 +1,7 @@
 #pragma once
 // CMarvexDlg, dialog 102: the tab control with the six settings pages, the counts and mode
 // boxes, the output pane, the progress bar, Preview/Generate/Exit and menu bar 170. It
-// offers the generation run its ports (MainDialogOps).
+// offers its generation presenter and the tool commands its ports (MainDialogOps).
 #include <array>
 #include <chrono>
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "country_page.h"
 #include "dialogkit/dialog_base.h"
+#include "generation_presenter.h"
 #include "generation_settings.h"
 #include "main_dialog_ops.h"
 #include "marvex_context.h"
@@ -25,10 +26,10 @@
 namespace marvex {
 
 class CMarvexDlg final : public dialogkit::DialogBase,
-                         private leadercore::ValueExchange,
-                         private leadercore::SettingsPages,
-                         private leadercore::WarningPrompter,
-                         private leadercore::HideableProgressView {
+                         private runview::ValueExchange,
+                         private SettingsPages,
+                         private runview::WarningPrompter,
+                         private runview::HideableProgressView {
   public:
     explicit CMarvexDlg(const MarvexContext& context);
     ~CMarvexDlg() override;
@@ -46,10 +47,8 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     const MarvexContext& context() const { return context_; }
     SettingsPage& page(int index) { return *pages_.at(static_cast<std::size_t>(index)); }
 
-    // What the generation run and the tool commands reach.
-    leadercore::MainDialogOps runOps() {
-        return {settings_, outputText_, *this, *this, *this, *this};
-    }
+    // What the generation presenter and the tool commands reach.
+    MainDialogOps runOps() { return {settings_, outputText_, *this, *this, *this, *this}; }
     leadercore::GenerationSettings& settings() { return settings_; }
     std::u16string& outputText() { return outputText_; }
     // Members -> controls, and back (the counts and mode boxes).
@@ -99,6 +98,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     std::map<int, Command> commands_;
     leadercore::ProgressRedraw progressRedraw_;              // lengths in pixels
     std::chrono::steady_clock::time_point progressShown_{};  // when the bar was last repainted
+    GenerationPresenter generation_;
 };
 
 }  // namespace marvex

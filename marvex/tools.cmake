@@ -32,12 +32,15 @@ endif()
 target_include_directories(gameinstall PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(gameinstall PUBLIC leadercore PRIVATE leaders_warnings)
 
-# The program folder: one definition per platform behind platform/program_folder.h.
+# The program folder and the music folder: one definition per platform behind
+# platform/program_folder.h and platform/music_folder.h.
 if(NOT WIN32)
-  target_sources(marvextools PRIVATE ${CMAKE_CURRENT_LIST_DIR}/platform/program_folder_linux.cpp)
+  target_sources(marvextools PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/platform/music_folder_wine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/program_folder_linux.cpp)
 endif()
 target_include_directories(marvextools PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(marvextools PUBLIC gameinstall leadercore PRIVATE pugixml::pugixml
+target_link_libraries(marvextools PUBLIC gameinstall leadercore runview PRIVATE pugixml::pugixml
                       leaders_warnings)
 
 # The tools' dialogs and their menu commands, on dialogkit's neutral surface (no Qt).

@@ -1,24 +1,47 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Marvex, Kolbrin and leadergen and checks its contents:
-#   scripts/build-package.sh                 build/default/marvex_<version>_<arch>.deb
-#   scripts/build-package.sh --install-check also installs it into a throw-away Debian 12
+# Builds the Debian packages leadergen and marvex and checks them:
+#   scripts/build-package.sh                 build/default/{leadergen,marvex}_<version>_<arch>.deb,
+#                                            checked for their contents, hardening, AppStream
+#                                            metadata and lintian, and built a second time in
+#                                            another folder to show they come out byte for byte
+#                                            the same
+#   scripts/build-package.sh --install-check also installs them into a throw-away Debian 12
 #                                            root and starts the three programs there
 #                                            (root only, downloads a minimal system)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/default
+programs=(marvex kolbrin leadergen package_documents)
 
-scripts/install-deps.sh linux package
-# The programs and the package's documents; the test suite is not part of the package.
-scripts/build.sh default marvex kolbrin leadergen package_documents
-rm -f "$bin"/marvex_*.deb
+scripts/install-deps.sh run package
+# Dated by the last commit, not by the build: the same tree gives the same packages.
+SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
+export SOURCE_DATE_EPOCH
+# The programs and the packages' documents; the test suite is not part of the packages.
+scripts/build.sh default "${programs[@]}"
+rm -f "$bin"/leadergen_*.deb "$bin"/marvex_*.deb
 (cd "$bin" && cpack -G DEB >/dev/null)
-package="$(ls "$bin"/marvex_*.deb)"
-echo "build-package: $package"
-dpkg-deb --info "$package" | sed -n '/Depends/p'
-# The test suite's check of the package, on this one: its files, dependencies and lintian.
-tests/packaging/package_test.sh "$bin" "$package"
+packages=("$bin"/leadergen_*.deb "$bin"/marvex_*.deb)
+echo "build-package: ${packages[*]}"
+for package in "${packages[@]}"; do
+  echo "  $(dpkg-deb --field "$package" Package): $(dpkg-deb --field "$package" Depends)"
+done
+# The test suite's check of the packages, on these: files, dependencies, hardening, lintian.
+tests/packaging/package_test.sh . "$bin" "${packages[@]}"
+
+# A second build from scratch in another folder, later: every byte the same.
+again="$(mktemp -d "$PWD/build/reproduce.XXXXXX")"
+trap 'rm -rf "$again"' EXIT
+echo "build-package: building again in $again to compare"
+cmake --preset default -B "$again" -DLEADERS_BUILD_TESTS=OFF -DLEADERS_BUILD_BENCH=OFF >/dev/null
+cmake --build "$again" --target "${programs[@]}" >/dev/null
+(cd "$again" && cpack -G DEB >/dev/null)
+for package in "${packages[@]}"; do
+  cmp "$package" "$again/$(basename "$package")" ||
+    { echo "build-package: $(basename "$package") differs between two builds" >&2; exit 1; }
+done
+echo "build-package: two builds gave the same packages, byte for byte ($(sha256sum "${packages[@]}" | cut -c1-16 | tr '\n' ' '))"
 
 if [ "${1:-}" = --install-check ]; then
-  scripts/check-package.sh "$package"
+  scripts/check-package.sh "${packages[@]}"
 fi

@@ -9,12 +9,6 @@ namespace marvex::music {
 
 // Case-sensitive, as the game's folder is always spelled.
 inline constexpr std::u16string_view kGameMarker = u"Hearts of Iron";
-inline constexpr std::u16string_view kMusicFolderName = u"music";
-#ifdef _WIN32
-inline constexpr std::u16string_view kMusicSubfolder = u"\\music";
-#else
-inline constexpr std::u16string_view kMusicSubfolder = u"/music";
-#endif
 
 // `installFolder` is asked only when the program folder does not lie inside the game; an
 // empty answer leaves the music sub-folder alone, and the chooser opens wherever the

@@ -21,7 +21,7 @@ std::u16string musicFilter(leadercore::Language language) {
            std::u16string(kFilterExtension) + u")|*.mp3||";
 }
 
-void buildMusicFile(dialogkit::DialogBase& owner, const leadercore::MainDialogOps& mainDialog,
+void buildMusicFile(dialogkit::DialogBase& owner, const MainDialogOps& mainDialog,
                     const MusicCommandContext& context) {
     const dialogkit::Services& services = owner.services();
     const MusicTexts& texts = musicTexts(services.language);

@@ -32,7 +32,7 @@ struct MusicCommandContext {
 };
 
 // `owner` is the main dialog; of `mainDialog` it uses the output text and the load.
-void buildMusicFile(dialogkit::DialogBase& owner, const leadercore::MainDialogOps& mainDialog,
+void buildMusicFile(dialogkit::DialogBase& owner, const MainDialogOps& mainDialog,
                     const MusicCommandContext& context);
 
 }  // namespace marvex::music

@@ -25,8 +25,9 @@ struct SongFileResult {
     Status status = Status::Written;
     std::u16string name;  // the refused name
     char32_t character = 0;
-    std::filesystem::path file;       // the file asked for
-    leadercore::FileFailure failure;  // for CannotWrite
+    std::filesystem::path file;                                // the file asked for
+    leadercore::FileFailure failure;                           // for CannotWrite
+    leadercore::CodePage page = leadercore::CodePage::Latin1;  // the code page in force
 
     bool ok() const { return status == Status::Written; }
 };
@@ -35,7 +36,9 @@ SongFileResult writeSongFile(const std::filesystem::path& file,
                              std::span<const std::u16string> names, leadercore::CodePage page);
 
 // The warning for a failed write, naming the file where a name was refused; a file that
-// could not be written is named with the reason, under the dialog's own "error!".
+// could not be written is named with the reason, under the dialog's own "error!". A name
+// the code page cannot hold is told with why (song.txt takes the code page of the last
+// Generate) and what to do about it.
 std::u16string songFileWarning(const SongFileResult& result,
                                leadercore::Language language = leadercore::Language::Chinese);
 

@@ -1,14 +1,10 @@
 #include "music/song_text.h"
 
+#include "platform/music_folder.h"
+
 namespace marvex::music {
 
 namespace {
-#ifdef _WIN32
-constexpr std::u16string_view kFolderSeparators = u"\\/";
-#else
-// A backslash is an ordinary character in a file name here.
-constexpr std::u16string_view kFolderSeparators = u"/";
-#endif
 
 constexpr std::u16string_view kBlockHead = u"song = {\r\n\t\tname = \"";
 constexpr std::u16string_view kBlockTail =
@@ -22,7 +18,7 @@ constexpr std::u16string_view kBlockTail =
 }  // namespace
 
 std::u16string bareFileName(std::u16string_view path) {
-    const std::size_t separator = path.find_last_of(kFolderSeparators);
+    const std::size_t separator = path.find_last_of(platform::folderSeparators());
     return std::u16string(separator == path.npos ? path : path.substr(separator + 1));
 }
 

@@ -1,6 +1,7 @@
 #include "xml_probe/xml_probe.h"
 
 #include "file_failure_text.h"
+#include "run_texts.h"
 #include "utf.h"
 
 namespace marvex::xml_probe {
@@ -38,14 +39,15 @@ std::u16string probeWarning(const leadercore::TextFileResult& result,
         case Status::Written:
             return {};
         case Status::CannotCreate:
-            return leadercore::fileFailureReport(
+            return runview::fileFailureReport(
+                runview::chineseRunTexts(),
                 std::u16string(t.cannotCreate) + dump + std::u16string(t.end), kDumpFile,
                 result.failure);
         case Status::WriteFailed:
-            return leadercore::writeFailedText(kDumpFile, result.failure);
+            return runview::writeFailedText(runview::chineseRunTexts(), kDumpFile, result.failure);
         case Status::Unrepresentable:
             return std::u16string(kDocumentFile) + std::u16string(t.characterIn) +
-                   leadercore::describeCharacter(result.character) +
+                   runview::describeCharacter(runview::chineseRunTexts(), result.character) +
                    std::u16string(t.cannotEncode) + dump + std::u16string(t.notWritten);
     }
     return {};

@@ -64,9 +64,8 @@ TEST(CodePageEncoding, NamesACharacterAboveTheBmpByItsCodePoint) {
     EXPECT_FALSE(encoder.append(u"王\U0001F600", out, &bad));
     EXPECT_EQ(out, "\xCD\xF5");
     EXPECT_EQ(bad, U'\U0001F600');
-    EXPECT_EQ(describeCharacter(bad), u"“\U0001F600”(U+1F600)");
-    // A surrogate without its partner is named as the unit it is.
-    EXPECT_EQ(describeCharacter(0xD83D), u"“\xD83D”(U+D83D)");
+    EXPECT_EQ(codePointText(bad), u"U+1F600");
+    EXPECT_EQ(codePointText(0xD83D), u"U+D83D");
 }
 
 TEST(CodePageEncoding, KeepsTheBytesBeforeTheRefusedCharacter) {
@@ -76,5 +75,5 @@ TEST(CodePageEncoding, KeepsTheBytesBeforeTheRefusedCharacter) {
     EXPECT_FALSE(encoder.append(u"ab王c", out, &bad));
     EXPECT_EQ(out, "ab");
     EXPECT_EQ(bad, u'王');
-    EXPECT_EQ(describeCharacter(bad), u"“王”(U+738B)");
+    EXPECT_EQ(codePointText(bad), u"U+738B");
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "catalogs.h"
-#include "fake_dialog.h"
 #include "generation_run.h"
+#include "run_plan.h"
 #include "system_random.h"
 #include "temp_folder.h"
 
@@ -23,6 +23,12 @@ struct FirstIdCase {
     const char* lastEntry;   // the last entry's opening line
 };
 
+struct ProgressUnseen final : LeadersRunProgress {
+    void typeStarted(const TypeRange&) override {}
+    void leaderWritten(std::int32_t) override {}
+    void typeFinished(const TypeRange&) override {}
+};
+
 void PrintTo(const FirstIdCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -32,24 +38,27 @@ class RunFirstId : public ::testing::TestWithParam<FirstIdCase> {};
 TEST_P(RunFirstId, PlacesTheRunOrRefusesItsRange) {
     const FirstIdCase& c = GetParam();
     TempFolder folder;
-    FakeDialog dialog;
-    dialog.snapshot.countryTag = u"GER";
-    dialog.snapshot.landCount = c.land;
-    dialog.snapshot.airCount = c.air;
-    dialog.snapshot.seaCount = c.sea;
-    SystemRandom random;
-    CodePage codePage = CodePage::Latin1;
+    GenerationSettings settings;
+    settings.countryTag = u"GER";
+    settings.landCount = c.land;
+    settings.airCount = c.air;
+    settings.seaCount = c.sea;
+    settings.firstId = c.firstId;
+    SystemRandom service;
+    RandomSource random(service, [] {});
     const std::filesystem::path file = folder.path() / "Leaders.txt";
-    GenerationRun run(dialog.ops(), catalog::fullCatalog(), random, codePage, file);
 
-    const RunResult result = run.generate(c.firstId);
-    EXPECT_EQ(result.refusal, c.refusal);
+    const PlannedRun planned = planRun(settings, catalog::fullCatalog());
+    EXPECT_EQ(planned.check.refusal.check, c.refusal);
     if (c.refusal != Refusal::None) {
-        EXPECT_EQ(result.outcome, RunOutcome::Refused);
-        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_FALSE(planned.plan);
         return;
     }
-    ASSERT_EQ(result.outcome, RunOutcome::Completed);
+    ASSERT_TRUE(planned.plan);
+    ProgressUnseen progress;
+    const LeadersWriteOutcome written = writeRun(*planned.plan, catalog::fullCatalog(), random,
+                                                 progress, file, [](std::uint16_t) {});
+    ASSERT_EQ(written.outcome, RunOutcome::Completed);
     const std::string text = readBytes(file);
     EXPECT_EQ(text.substr(0, text.find("\r\n")), c.firstEntry);
     EXPECT_NE(("\r\n" + text).rfind(std::string("\r\n") + c.lastEntry + "\r\n"), std::string::npos);
@@ -73,20 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunFirstId, PreviewAfterAPlacedRunChecksThatRunsRoom) {
-    TempFolder folder;
-    FakeDialog dialog;
-    dialog.snapshot.countryTag = u"GER";
-    SystemRandom random;
-    CodePage codePage = CodePage::Latin1;
-    GenerationRun run(dialog.ops(), catalog::fullCatalog(), random, codePage,
-                      folder.path() / "Leaders.txt");
-    dialog.snapshot.landCount = 1;
-    ASSERT_EQ(run.generate(2000000).outcome, RunOutcome::Completed);
+    GenerationSettings settings;
+    settings.countryTag = u"GER";
+    settings.landCount = 1;
+    settings.firstId = 2000000;
+    const PlannedRun planned = planRun(settings, catalog::fullCatalog());
+    ASSERT_TRUE(planned.plan);
     // From the sea range's first ID, 2000001, the room ends at 2409999 as it did for the run.
-    dialog.snapshot.landCount = 300000;
-    EXPECT_EQ(run.preview().outcome, RunOutcome::Completed);
-    dialog.snapshot.landCount = 409999;
-    EXPECT_EQ(run.preview().refusal, Refusal::CountsOutOfRange);
+    settings.firstId = planned.plan->ranges.back().first;
+    EXPECT_EQ(settings.firstId, 2000001);
+    const std::int64_t limit = lastIdLimitFrom(2000000);
+    settings.landCount = 300000;
+    EXPECT_FALSE(checkRunSettings(settings, catalog::fullCatalog(), limit).refused());
+    settings.landCount = 409999;
+    EXPECT_EQ(checkRunSettings(settings, catalog::fullCatalog(), limit).refusal.check,
+              Refusal::CountsOutOfRange);
 }
 
 }  // namespace

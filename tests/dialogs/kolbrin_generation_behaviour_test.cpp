@@ -3,11 +3,11 @@
 // showing the sea range's first ID. The same cases hold on the Qt and the Win32 backend.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dialog_fixtures/kolbrin_dialog_fixture.h"
-#include "run_texts.h"
 #include "scripted_random.h"
 
 namespace kolbrin {
@@ -148,13 +148,90 @@ TEST_F(KolbrinGeneration, TheTwoCountBoxesDoNotChangeWhatIsWritten) {
     EXPECT_EQ(fileText(), withManualCounts);
 }
 
+// Counts the run must refuse: a count outside the dialog's range (its warning comes from the
+// exchange, once), a negative count that a positive one hides in the total, and a total past
+// the room. Nothing is written, and the pane no longer claims the earlier run's success.
+struct RefusedCountsCase {
+    const char* name;
+    const char16_t* land;
+    const char16_t* air;
+    const char16_t* sea;
+    Texts warnings;
+};
+
+void PrintTo(const RefusedCountsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedCounts : public KolbrinGeneration,
+                      public ::testing::WithParamInterface<RefusedCountsCase> {};
+
+const std::string kCountRangeWarning = "请输入一个介于 0 和 409999 之间的整数。";
+
+TEST_P(RefusedCounts, GenerateWritesNothingAndWithdrawsTheEarlierSuccess) {
+    const RefusedCountsCase& c = GetParam();
+    user::retype(main(), kCountryTag, u"ger");
+    user::retype(main(), kLandCount, u"1");
+    random.pushRepeated(0, kDrawsPerLeader);
+    user::click(main(), kGenerate);
+    ASSERT_EQ(text(kOutput), "文件生成成功！");
+    const std::string earlierFile = fileText();
+
+    user::retype(main(), kLandCount, c.land);
+    user::retype(main(), kAirCount, c.air);
+    user::retype(main(), kSeaCount, c.sea);
+    kit.prompter.boxes.clear();
+    user::click(main(), kGenerate);
+    Texts expected = c.warnings;
+    expected.push_back("数据格式错误！");
+    EXPECT_EQ(warnings(), expected);
+    EXPECT_EQ(fileText(), earlierFile);
+    EXPECT_EQ(text(kOutput), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RefusedCounts,
+    ::testing::Values(
+        RefusedCountsCase{"LandPastTheDialogsRange", u"500000", u"0", u"0", {kCountRangeWarning}},
+        RefusedCountsCase{
+            "ANegativeCountInAPositiveTotal", u"5", u"-2", u"3", {kCountRangeWarning}},
+        RefusedCountsCase{"ANegativeLandBeforeAir", u"-1", u"2", u"0", {kCountRangeWarning}},
+        RefusedCountsCase{"ATotalPastTheRoom",
+                          u"409999",
+                          u"409999",
+                          u"409999",
+                          {"将领数量超出可以生成的范围！"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KolbrinGeneration, PreviewIsRefusedForATotalPastTheRoomAndKeepsThePane) {
+    user::retype(main(), kCountryTag, u"ger");
+    user::retype(main(), kLandCount, u"409999");
+    user::retype(main(), kSeaCount, u"1");
+    user::click(main(), kPreview);
+    EXPECT_EQ(warnings(), (Texts{"将领数量超出可以生成的范围！", "数据格式出错！"}));
+    EXPECT_EQ(text(kOutput), "");
+}
+
+TEST_F(KolbrinGeneration, ARefusedTagAfterARunWithdrawsItsSuccess) {
+    user::retype(main(), kCountryTag, u"ger");
+    user::retype(main(), kLandCount, u"1");
+    random.pushRepeated(0, kDrawsPerLeader);
+    user::click(main(), kGenerate);
+    ASSERT_EQ(text(kOutput), "文件生成成功！");
+    user::retype(main(), kCountryTag, u"");
+    user::click(main(), kGenerate);
+    EXPECT_EQ(warnings(), (Texts{"国家代码不能为空！", "数据格式错误！"}));
+    EXPECT_EQ(text(kOutput), "");
+}
+
 TEST_F(KolbrinGeneration, ATagCharacterAboveLatinOneIsRefusedBeforeTheFile) {
     writeBytes(leadersFile(), "previous");
     user::retype(main(), kCountryTag, u"中华");
     user::retype(main(), kLandCount, u"1");
     user::click(main(), kGenerate);
-    EXPECT_EQ(warnings(), Texts{leadercore::toUtf8(leadercore::unrepresentableTagText(
-                              u'中', leadercore::CodePage::Latin1))});
+    EXPECT_EQ(warnings(), Texts{leadercore::toUtf8(
+                              u"国家代码含有字符“中”(U+4E2D)，Leaders.txt 所用的 ISO-8859-1 "
+                              u"编码无法表示它。未生成任何将领，原文件保持不变。")});
     EXPECT_EQ(fileText(), "previous");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,50 @@ TEST_F(MarvexDialog, ATypedTagAndCountsGenerateLeadersWithConsecutiveIds) {
         (std::vector<std::string>{"590000 = {\r", "590001 = {\r", "590002 = {\r", "590003 = {\r"}));
     EXPECT_EQ(linesStartingWith(leaders, "\tcountry").front(), "\tcountry = GER\r");
 }
+
+// After a run succeeded, a refused or failed one must not leave its success in the pane: the
+// pane shows why (or nothing, when Leaders.txt could not be created), as the box does.
+struct AfterSuccessCase {
+    const char* name;
+    const char16_t* tag;
+    const char16_t* landCount;
+    bool leadersFileBlocked;  // a folder where Leaders.txt belongs
+    std::u16string pane;
+};
+
+void PrintTo(const AfterSuccessCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AfterASuccess : public MarvexDialog,
+                      public ::testing::WithParamInterface<AfterSuccessCase> {};
+
+TEST_P(AfterASuccess, ARefusedOrFailedRunLeavesNoSuccessInThePane) {
+    const AfterSuccessCase& c = GetParam();
+    user::chooseTab(main(), ids::kTabs, 2);
+    user::retype(page(2), ids::kCountryTag, u"ger");
+    user::retype(main(), ids::kLandCount, u"1");
+    user::click(main(), ids::kGenerate);
+    ASSERT_EQ(main().text(ids::kOutput), u"文件生成成功！");
+
+    user::retype(page(2), ids::kCountryTag, c.tag);
+    user::retype(main(), ids::kLandCount, c.landCount);
+    if (c.leadersFileBlocked) {
+        std::filesystem::remove(leadersFile());
+        std::filesystem::create_directory(leadersFile());
+    }
+    user::click(main(), ids::kGenerate);
+    EXPECT_EQ(main().text(ids::kOutput), c.pane);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, AfterASuccess,
+    ::testing::Values(AfterSuccessCase{"EmptyTag", u"", u"1", false, u"国家代码不能为空！"},
+                      AfterSuccessCase{"UnknownTag", u"xyz", u"1", false, u"国家代码不存在！"},
+                      AfterSuccessCase{"TotalPastTheRoom", u"ger", u"410000", false,
+                                       u"将领数量超出可以生成的范围！"},
+                      AfterSuccessCase{"LeadersTxtCannotBeCreated", u"ger", u"1", true, u""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarvexDialog, EachTabShowsItsPageOnly) {
     for (int tab : {3, 5, 0}) {

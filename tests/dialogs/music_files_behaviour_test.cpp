@@ -75,9 +75,16 @@ TEST_F(MusicFiles, StartsWithItsTextsAndTheTreeOfBareNames) {
         item = surface().treeNextSibling(ids::kMusicTree, item);
     }
     EXPECT_EQ(item, 0u);
+}
 
-    // Shown, the Qt backend's tree also selects its first item, which Wine's tree does not
-    // when it takes the focus: that case stays in the Qt suite.
+// Shown, the tree takes the focus and selects nothing, so the start text stays, enabled, until
+// the user picks an item.
+TEST_F(MusicFiles, ShownItKeepsTheStartTextUntilAnItemIsChosen) {
+    openTwoFiles();
+    EXPECT_EQ(surface().focusedControl(), ids::kMusicTree);
+    EXPECT_EQ(surface().selectedTreeItem(ids::kMusicTree), 0u);
+    EXPECT_EQ(factorText(), u"请在此输入factor内的代码");
+    EXPECT_TRUE(surface().isEnabled(ids::kFactorCode));
 }
 
 struct HintCase {
@@ -182,6 +189,8 @@ TEST_F(MusicFiles, NameTheCodePageCannotHoldIsRefusedWithItsName) {
     user::click(surface(), ids::kMusicOutputFile);
     ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
     EXPECT_NE(fakes.prompter.boxes[0].text.find(u"\u6218\u4e89.mp3"), std::u16string::npos);
+    // Why, and what to do: a Generate first, which selects a code page that holds it.
+    EXPECT_NE(fakes.prompter.boxes[0].text.find(u"单击“生成”一次"), std::u16string::npos);
     EXPECT_EQ(readBytes(songFile()), "previous");
     EXPECT_FALSE(surface().endResult().has_value());
     // The user may leave with "返回" after the refusal.

@@ -17,6 +17,11 @@ TEST(AboutTexts, VersionIsTheFourCatalogDigitsJoinedByFullStops) {
     EXPECT_EQ(utf8(aboutVersionText(catalog::compactCatalog())), "1.3.3.32");
 }
 
+// Windows shows the file version in the program's properties: the same as in its About box.
+TEST(AboutTexts, VersionIsTheProgramFileVersion) {
+    EXPECT_EQ(utf8(aboutVersionText(catalog::compactCatalog())), KOLBRIN_FILE_VERSION);
+}
+
 TEST(AboutTexts, ContactTextIsNameTagNoteThenTheAddressOnTheSecondLine) {
     const std::string expected =
         std::string(reinterpret_cast<const char*>(catalog::config::kMakerNameUtf8)) + " " +

@@ -6,7 +6,6 @@
 
 #include "catalogs.h"
 #include "compact_generation.h"
-#include "compact_messages.h"
 #include "generation_test_support.h"
 
 namespace kolbrin {
@@ -48,7 +47,7 @@ TEST_F(CheckInputTest, NegativeCountsPuttingTheStartAboveTheEndAreRefused) {
     EXPECT_TRUE(generation.CheckInput());
     EXPECT_EQ(settings.lastId, 589999);
     ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(dialog.warnings[0], messages::kFirstIdAboveLast);
+    EXPECT_EQ(dialog.warnings[0], u"起始ID大于终止ID！");
     EXPECT_EQ(utf8(dialog.warnings[0]), "起始ID大于终止ID！");
 }
 
@@ -57,7 +56,7 @@ TEST_F(CheckInputTest, CountsThatWrapThe32BitIdsAreRefusedAsTheProgramAlwaysDid)
     settings.landCount = 2147483647;  // out of range, but kept after its warning
     EXPECT_TRUE(generation.CheckInput());
     ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(dialog.warnings[0], messages::kFirstIdAboveLast);
+    EXPECT_EQ(dialog.warnings[0], u"起始ID大于终止ID！");
 }
 
 TEST_F(CheckInputTest, EmptyTagIsRefused) {
@@ -70,7 +69,7 @@ TEST_F(CheckInputTest, IdOrderIsCheckedBeforeTheTag) {
     settings.seaCount = -1;
     EXPECT_TRUE(generation.CheckInput());
     ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(dialog.warnings[0], messages::kFirstIdAboveLast);
+    EXPECT_EQ(dialog.warnings[0], u"起始ID大于终止ID！");
 }
 
 struct TagCase {

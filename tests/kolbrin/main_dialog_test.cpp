@@ -58,6 +58,18 @@ TEST_F(MainDialogTest, ANumberLeftWithLettersIsReportedAgainAtTheNextSliderPaint
     EXPECT_EQ(warnings()[0], utf8(dialogkit::kIntegerRequiredText));
 }
 
+// An assistive tool's toggle action changes a box without clicking it; the rule of 1033 holds
+// all the same (on the platform an accessible toggle of a check box is a click).
+TEST_F(MainDialogTest, ManualCountsToggledByAccessibilityKeepsByIdRangeOpposite) {
+    ASSERT_TRUE(input::toggleByAccessibility(control(kManualCounts)));
+    EXPECT_FALSE(button(kManualCounts)->isChecked());
+    EXPECT_TRUE(button(kByIdRange)->isChecked());
+    ASSERT_TRUE(input::toggleByAccessibility(control(kManualCounts)));
+    EXPECT_TRUE(button(kManualCounts)->isChecked());
+    EXPECT_FALSE(button(kByIdRange)->isChecked());
+    EXPECT_EQ(dialog.settings().byIdRange, 0);
+}
+
 TEST(MinimizedPaint, CentresTheIconWithTheWizardsRounding) {
     const dialogkit::Point at = CMarvexDlg::minimizedIconOrigin(36, 35, 32, 32);
     EXPECT_EQ(at.x, 2);  // (36 - 32 + 1) / 2

@@ -6,7 +6,6 @@
 
 #include "catalogs.h"
 #include "compact_generation.h"
-#include "compact_messages.h"
 #include "generation_test_support.h"
 #include "leader_text.h"
 

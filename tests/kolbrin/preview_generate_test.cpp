@@ -8,11 +8,9 @@
 
 #include "catalogs.h"
 #include "compact_generation.h"
-#include "compact_messages.h"
 #include "generation_test_support.h"
 #include "kolbrin_ids.h"
 #include "machine_faults.h"
-#include "run_texts.h"
 
 namespace kolbrin {
 namespace {
@@ -296,7 +294,8 @@ TEST_F(RunTest, ATagCharacterAboveLatinOneRefusesTheRunBeforeAnythingIsWritten) 
     EXPECT_EQ(generation.Generate(), RunOutcome::Unrepresentable);
     ASSERT_EQ(dialog.warnings.size(), 1u);
     EXPECT_EQ(dialog.warnings[0],
-              leadercore::unrepresentableTagText(u'中', leadercore::CodePage::Latin1));
+              u"国家代码含有字符“中”(U+4E2D)，Leaders.txt 所用的 ISO-8859-1 "
+              u"编码无法表示它。未生成任何将领，原文件保持不变。");
     EXPECT_NE(utf8(dialog.warnings[0]).find("U+4E2D"), std::string::npos);
     EXPECT_NE(utf8(dialog.warnings[0]).find("ISO-8859-1"), std::string::npos);
     EXPECT_EQ(fileText(), "previous");
@@ -395,6 +394,38 @@ TEST_F(RunTest, ARunReplacesThePreviousFileWhole) {
     random.pushRepeated(0, kValuesPerLeader);
     EXPECT_EQ(generation.Generate(), RunOutcome::Completed);
     EXPECT_EQ(fileText(), entry(590000, " ", "GER", "land", 0, 1, 590000, "old_guard"));
+}
+
+// The generation words nothing itself: a table in another language is all it shows.
+TEST(CompactTexts, TheGenerationShowsTheTableItIsHanded) {
+    runview::RunTexts texts = runview::chineseRunTexts();
+    texts.statusLand = u"writing land leaders";
+    texts.statusDone = u"done";
+    texts.compact.tagEmpty = u"no tag";
+    texts.compact.generateRefused = u"refused";
+    TempFolder folder;
+    CompactSettings settings;
+    RecordingDialog dialog;
+    ScriptedRandom random;
+    struct StatusRecorder final : ValueExchange {
+        CompactSettings* settings = nullptr;
+        std::vector<std::u16string> panes;
+        bool readAll() override { return true; }
+        void writeAll() override { panes.push_back(settings->outputText); }
+    } pane;
+    pane.settings = &settings;
+    CompactGeneration run(settings, {pane, dialog, dialog, texts}, catalog::compactCatalog(),
+                          random, folder.path() / "Leaders.txt");
+
+    EXPECT_EQ(run.Generate(), RunOutcome::Refused);
+    EXPECT_EQ(dialog.warnings, (std::vector<std::u16string>{u"no tag", u"refused"}));
+
+    settings.countryTag = u"GER";
+    settings.landCount = 1;
+    EXPECT_EQ(run.Generate(), RunOutcome::Completed);
+    ASSERT_FALSE(pane.panes.empty());
+    EXPECT_EQ(pane.panes.front(), u"writing land leaders");
+    EXPECT_EQ(pane.panes.back(), u"done");
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
 #include "qt_input.h"
-#include "silent_dialog.h"
 #include "system_random.h"
 #include "test_services.h"
 
@@ -47,6 +46,13 @@ void print(const char* what, const std::vector<double>& ms) {
     std::printf("%-28s median %7.1f ms  best %7.1f ms  (%d rounds, 17000 leaders)\n", what,
                 ms[ms.size() / 2], ms.front(), kRounds);
 }
+
+// A run nobody follows.
+struct UnwatchedRun final : leadercore::LeadersRunProgress {
+    void typeStarted(const leadercore::TypeRange&) override {}
+    void leaderWritten(std::int32_t) override {}
+    void typeFinished(const leadercore::TypeRange&) override {}
+};
 
 }  // namespace
 
@@ -77,12 +83,15 @@ int main(int argc, char** argv) {
 
     dialog.gatherSettings();
     dialog.save();
-    print("run with a silent dialog", timed([&] {
-              leadercore::SilentDialog silent(dialog.settings());
-              leadercore::CodePage page = leadercore::CodePage::Latin1;
-              leadercore::GenerationRun run(silent.ops(), catalog::fullCatalog(), random, page,
-                                            leaders);
-              return run.generate().outcome == leadercore::RunOutcome::Completed;
+    print("run without a window", timed([&] {
+              leadercore::RandomSource source(random, [] {});
+              UnwatchedRun progress;
+              const leadercore::PlannedRun planned =
+                  leadercore::planRun(dialog.settings(), catalog::fullCatalog());
+              return planned.plan && leadercore::writeRun(
+                                         *planned.plan, catalog::fullCatalog(), source, progress,
+                                         leaders, [](std::uint16_t) {
+                                         }).outcome == leadercore::RunOutcome::Completed;
           }));
 
     if (!leadergen.empty()) {

@@ -1,10 +1,10 @@
 // The music list dialog where the case rests on Qt's own widgets: the tree's first
-// selection, the factor box's line wrapping, the tree's tips and sideways scrolling, and a
-// read-only folder (POSIX modes).
-// The behaviour both backends share is in the dialogs suite.
+// selection by keyboard, the factor box's line wrapping, the tree's tips and sideways scrolling,
+// and a read-only folder (POSIX modes). The behaviour both backends share is in the dialogs suite.
 #include <gtest/gtest.h>
 
 #include <QHelpEvent>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolTip>
@@ -37,11 +37,17 @@ class MusicFilesDialog : public MusicFilesFixture {
     }
 };
 
-TEST_F(MusicFilesDialog, ShownTheTreeSelectsItsFirstItemAndShowsItsHint) {
+// Qt's view makes its first item current when it takes the focus without one; ours waits for
+// the user. The first arrow key starts at the first item, as the platform's tree does.
+TEST_F(MusicFilesDialog, TheFirstArrowKeySelectsTheFirstItemAndShowsItsHint) {
     open({u"/games/music/battle.mp3", u"/games/music/peace.mp3"});
-    // Wine's tree takes the focus with nothing selected, so this holds for Qt only.
+    ASSERT_TRUE(tree()->hasFocus());
+    EXPECT_EQ(tree()->currentItem(), nullptr);
+    input::pressKey(tree(), Qt::Key_Down);
+    input::settle();
     EXPECT_EQ(tree()->currentItem(), top());
     EXPECT_EQ(surface().text(ids::kFactorCode), u"请单击每个mp3文件获得详情");
+    EXPECT_FALSE(surface().isEnabled(ids::kFactorCode));
 }
 
 TEST_F(MusicFilesDialog, TheFactorBoxScrollsSidewaysInsteadOfWrapping) {
@@ -94,6 +100,59 @@ INSTANTIATE_TEST_SUITE_P(MusicFiles, NameTips,
                          ::testing::Values(NameTipCase{"long", kLongName, true},
                                            NameTipCase{"short", u"peace.mp3", false}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The tree has lines and buttons but no lines at the root, as its template asks: every file
+// is joined by a dotted line to the top item and to the file below it, and carries a boxed
+// sign; the top item has no line or button in front of it. Qt only: the platform's tree
+// draws what its styles ask itself, while Qt's styles draw their own branches.
+class TreeLines : public MusicFilesDialog {
+  protected:
+    void SetUp() override {
+        openTwoFiles();
+        file(0)->setExpanded(true);
+        input::settle();
+        picture = tree()->viewport()->grab().toImage();
+        base = qGray(tree()->palette().color(QPalette::Base).rgb());
+    }
+    // Ink: clearly darker than the tree's background.
+    bool inkAt(int x, int y) const {
+        constexpr int kInkBelowBase = 40;
+        return qGray(picture.pixel(x, y)) < base - kInkBelowBase;
+    }
+    bool inkInColumn(int x, int top, int bottom) const {
+        for (int y = top; y <= bottom; ++y)
+            if (inkAt(x, y)) return true;
+        return false;
+    }
+    // The middle of the branch column just in front of the item's text.
+    int ownColumnMiddle(QTreeWidgetItem* item) {
+        return tree()->visualItemRect(item).left() - tree()->indentation() / 2;
+    }
+    QImage picture;
+    int base = 0;
+};
+
+TEST_F(TreeLines, FilesAreJoinedByLinesAndCarryButtons) {
+    constexpr int kButtonHalf = 4;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QRect row = tree()->visualItemRect(file(i));
+        const int x = ownColumnMiddle(file(i));
+        EXPECT_TRUE(inkInColumn(x, row.top(), row.center().y() - kButtonHalf - 1));  // line up
+        EXPECT_TRUE(inkAt(x - kButtonHalf, row.center().y()));                       // the box
+        // Only the first file has a sibling below it to join.
+        EXPECT_EQ(inkInColumn(x, row.center().y() + kButtonHalf + 1, row.bottom()), i == 0);
+    }
+    // The first file's line runs on past its open branch to the second file.
+    const QRect factorRow = tree()->visualItemRect(file(0)->child(0));
+    EXPECT_TRUE(inkInColumn(ownColumnMiddle(file(0)), factorRow.top(), factorRow.bottom()));
+}
+
+TEST_F(TreeLines, TheTopItemHasNoLineOrButtonAtTheRoot) {
+    const QRect row = tree()->visualItemRect(top());
+    EXPECT_EQ(row.left(), 0);
+    EXPECT_FALSE(tree()->rootIsDecorated());
+}
 
 #ifndef _WIN32
 // Root writes into read-only folders, so the click's write runs as the unprivileged user; in

@@ -9,7 +9,9 @@
 #include "music/initial_folder.h"
 #include "music/song_file.h"
 #include "music/song_text.h"
+#include "platform/music_folder.h"
 #include "temp_folder.h"
+#include "utf.h"
 
 using leadercore::CodePage;
 using marvex::music::SongFileResult;
@@ -124,6 +126,45 @@ TEST(SongFile, UnrepresentableWarningShowsTheCharacter) {
     EXPECT_NE(warning.find(u"song.txt"), std::u16string::npos);
 }
 
+// The warning says why the name is refused (song.txt takes the code page of the last
+// Generate) and what to do: run Generate in a way that selects the Chinese code page first,
+// or, when that one is in force already, rename the file.
+struct AdviceCase {
+    const char* what;
+    CodePage page;
+    std::vector<std::u16string> says;
+};
+
+void PrintTo(const AdviceCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class UnrepresentableAdvice : public testing::TestWithParam<AdviceCase> {};
+
+TEST_P(UnrepresentableAdvice, SaysWhyAndWhatToDo) {
+    const AdviceCase& c = GetParam();
+    TempFolder folder;
+    const std::vector<std::u16string> names{u"\u534e\U0001F3B5.mp3"};
+    const SongFileResult result =
+        marvex::music::writeSongFile(folder.path() / "song.txt", names, c.page);
+    ASSERT_EQ(result.status, Status::Unrepresentable);
+    const std::u16string warning = marvex::music::songFileWarning(result);
+    for (const std::u16string& piece : c.says) {
+        EXPECT_NE(warning.find(piece), std::u16string::npos) << leadercore::toUtf8(piece);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SongFile, UnrepresentableAdvice,
+    testing::Values(
+        AdviceCase{"no run yet",
+                   CodePage::Latin1,
+                   {u"最近一次“生成”", u"还没有生成过将领", u"单击“生成”一次", u"中文风格"}},
+        AdviceCase{"a run with Western surnames",
+                   CodePage::Windows1252,
+                   {u"最近一次“生成”", u"西文编码", u"单击“生成”一次"}},
+        AdviceCase{"the Chinese code page in force", CodePage::Cp936, {u"中文编码", u"改名"}}));
+
 TEST(SongFile, AFolderThatRefusesTheFileGivesTheErrorWarning) {
     TempFolder folder;
     // A plain file where the folder should be refuses every new file, even to root.
@@ -182,7 +223,7 @@ TEST_P(InitialFolders, FollowTheGameMarker) {
     EXPECT_EQ(asked, c.asksInstall) << c.what;
 }
 
-const std::u16string kMusic(marvex::music::kMusicSubfolder);
+const std::u16string kMusic(marvex::platform::musicSubfolder());
 
 INSTANTIATE_TEST_SUITE_P(
     InitialFolder, InitialFolders,

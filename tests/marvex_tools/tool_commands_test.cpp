@@ -9,6 +9,7 @@
 #include "marvex_ids.h"
 #include "music/initial_folder.h"
 #include "music/music_command.h"
+#include "platform/music_folder.h"
 #include "tool_commands.h"
 #include "tool_window_support.h"
 #include "window_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(ToolCommands, MusicChooserAsksForSeveralMp3FilesInTheGamesMusicFolder) {
     EXPECT_EQ(request.filter, u"HOI3音乐文件 (*.mp3)|*.mp3||");
     EXPECT_TRUE(request.multiSelect);
     EXPECT_EQ(request.bufferChars, 78301u);
-    EXPECT_EQ(request.initialFolder, installFolder + std::u16string(music::kMusicSubfolder));
+    EXPECT_EQ(request.initialFolder, installFolder + std::u16string(platform::musicSubfolder()));
     EXPECT_EQ(installAsked, 1);
 }
 
@@ -136,6 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"list dialog accepted by Enter", Outcome::Chosen, ListLeave::Enter,
                    kEarlierPane}));
 
+// The pane wraps a message wider than itself, Chinese between characters, and a path that
+// has no blank inside the path: every line stays inside the pane, so it can be read whole.
+TEST_F(ToolCommands, ATooBigSelectionIsReadableWholeInThePane) {
+    fakes.files.answer = {Outcome::Failed, {}};
+    choose(ids::kCmdBuildMusic);
+    QWidget* pane = widget(ids::kOutput);
+    const int oneLine = pane->fontMetrics().height();
+    const int wanted = pane->fontMetrics().horizontalAdvance(
+                           QString::fromStdU16String(main().text(ids::kOutput))) /
+                           pane->width() +
+                       1;
+    const std::vector<input::InkBand> lines = input::inkBands(pane);
+    ASSERT_GE(static_cast<int>(lines.size()), wanted);
+    EXPECT_LT(lines.back().bottom, pane->height());
+    EXPECT_LT(lines.front().bottom - lines.front().top, oneLine);  // one line per band
+
+    dialog.outputText() =
+        u"Leaders.txt文件创建失败！/home/模组作者/Hearts_of_Iron_III/mod/"
+        u"my_big_leader_mod/history/leaders/Leaders.txt";
+    dialog.load();
+    EXPECT_GE(input::inkBands(pane).size(), 3u);
+}
+
 TEST_F(ToolCommands, MusicWrittenTwiceGivesTheSameFileAndKeepsThePane) {
     dialog.outputText() = u"文件生成成功！";
     dialog.load();
@@ -159,6 +183,33 @@ TEST_F(ToolCommands, MusicUsesTheCodePageInForce) {
         [this](dialogkit::Surface& list) { clickIn(list, ids::kMusicOutputFile); });
     choose(ids::kCmdBuildMusic);
     EXPECT_NE(readBytes(programPath() / "song.txt").find("\"\xd5\xbd\xd5\xf9.mp3\""),
+              std::string::npos);
+}
+
+// The refusal's advice works: after one Generate with the start's name boxes, the same
+// Chinese name is written.
+TEST_F(ToolCommands, AChineseNameRefusedAtStartIsWrittenAfterAGenerate) {
+    const auto outputToFile = [this] {
+        answerWithFiles({u"/m/\u534e\u590f.mp3"});
+        fakes.modal.queueDialog([this](dialogkit::Surface& list) {
+            clickIn(list, ids::kMusicOutputFile);
+            if (!list.endResult()) clickIn(list, ids::kMusicBack);
+        });
+        choose(ids::kCmdBuildMusic);
+    };
+    outputToFile();
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_NE(fakes.prompter.boxes[0].text.find(u"单击“生成”一次"), std::u16string::npos);
+    EXPECT_FALSE(std::filesystem::exists(programPath() / "song.txt"));
+
+    choosePage(2);
+    retype(pageWidget(2, ids::kCountryTag), "ger");
+    retypeCount(ids::kLandCount, "1");
+    click(ids::kGenerate);
+    ASSERT_EQ(main().text(ids::kOutput), u"文件生成成功！");
+    outputToFile();
+    EXPECT_EQ(fakes.prompter.boxes.size(), 1u);
+    EXPECT_NE(readBytes(programPath() / "song.txt").find("\"\xbb\xaa\xcf\xc4.mp3\""),
               std::string::npos);
 }
 

@@ -85,9 +85,10 @@ inline int runAsNobody(const std::function<int()>& body) {
 // that a case run as that user meets its own folder, with the modes the case gives it.
 inline void handToNobody(const std::filesystem::path& folder) {
     if (::geteuid() != 0) return;
-    ::chown(folder.c_str(), kNobody, kNoGroup);
+    // A file left to root would let the case pass for the wrong reason.
+    EXPECT_EQ(::chown(folder.c_str(), kNobody, kNoGroup), 0) << folder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        ::lchown(entry.path().c_str(), kNobody, kNoGroup);
+        EXPECT_EQ(::lchown(entry.path().c_str(), kNobody, kNoGroup), 0) << entry.path();
 }
 
 // While it lives, this process touches files as the unprivileged user (when started as
@@ -99,16 +100,19 @@ class ActingAsNobody {
         if (!wasRoot_) return;
         const int count = ::getgroups(0, nullptr);
         groups_.resize(static_cast<std::size_t>(count > 0 ? count : 0));
-        if (count > 0) ::getgroups(count, groups_.data());
+        if (count > 0) {
+            EXPECT_EQ(::getgroups(count, groups_.data()), count);
+        }
         const bool acting =
             ::setgroups(0, nullptr) == 0 && ::setegid(kNoGroup) == 0 && ::seteuid(kNobody) == 0;
         EXPECT_TRUE(acting) << "could not act as the unprivileged user";
     }
     ~ActingAsNobody() {
         if (!wasRoot_) return;
-        ::seteuid(0);
-        ::setegid(0);
-        ::setgroups(groups_.size(), groups_.data());
+        // A later case run as root would otherwise run as the unprivileged user.
+        const bool back = ::seteuid(0) == 0 && ::setegid(0) == 0 &&
+                          ::setgroups(groups_.size(), groups_.data()) == 0;
+        EXPECT_TRUE(back) << "could not act as root again";
     }
     ActingAsNobody(const ActingAsNobody&) = delete;
     ActingAsNobody& operator=(const ActingAsNobody&) = delete;

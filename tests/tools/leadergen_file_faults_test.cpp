@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -172,12 +175,23 @@ std::string signalName(int signal) {
 
 class LeadergenSignals : public ::testing::TestWithParam<int> {};
 
+// The moments come from this seed, printed so that a failure can be replayed:
+// LEADERS_KILL_SEED=N gives the same moments again.
+std::uint32_t killMomentsSeed() {
+    if (const char* given = std::getenv("LEADERS_KILL_SEED"))
+        return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+    return std::random_device{}();
+}
+
 // Ended at random moments, the run leaves the previous file or the whole new one, and
 // nothing else, and the next run writes as usual.
 TEST_P(LeadergenSignals, LeaveThePreviousOrTheWholeFileAndNothingElse) {
     TempFolder folder;
     previous(folder.path());
-    std::mt19937 moments(std::random_device{}());
+    const std::uint32_t seed = killMomentsSeed();
+    std::cout << "kill moments from LEADERS_KILL_SEED=" << seed << "\n";
+    ::testing::Test::RecordProperty("kill_seed", std::to_string(seed));
+    std::mt19937 moments(seed);
     std::uniform_int_distribution<int> delayMs(0, kLatestKillMs);
     for (int round = 0; round < kKillRounds; ++round) {
         const pid_t run = startLongRun(folder.path());
@@ -191,9 +205,11 @@ TEST_P(LeadergenSignals, LeaveThePreviousOrTheWholeFileAndNothingElse) {
         std::vector<std::string> left = entriesOf(folder.path());
         if (GetParam() == SIGKILL)
             std::erase(left, ".Leaders.txt." + std::to_string(run) + ".0.tmp");
-        EXPECT_EQ(left, std::vector<std::string>{"Leaders.txt"}) << "round " << round;
+        EXPECT_EQ(left, std::vector<std::string>{"Leaders.txt"})
+            << "round " << round << ", LEADERS_KILL_SEED=" << seed;
         const std::string text = readBytes(folder.path() / "Leaders.txt");
-        EXPECT_TRUE(text == kOld || text.ends_with("}\r\n")) << "round " << round;
+        EXPECT_TRUE(text == kOld || text.ends_with("}\r\n"))
+            << "round " << round << ", LEADERS_KILL_SEED=" << seed;
     }
     const LeadergenResult r = runLeadergen(folder.path(), kRun);
     EXPECT_EQ(r.exitCode, 0) << r.err;

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     Redirections, LeadergenStreams,
     ::testing::Values(
         StreamCase{"StandardErrorClosed", "--country GER --land 20 --progress 2>&-", 0, ""},
-        StreamCase{"StandardOutputClosed", "--country GER --land 20 >&-", 0, "文件生成成功"},
+        StreamCase{"StandardOutputClosed", "--country GER --land 20 >&-", 0, ""},
         StreamCase{"AllThreeClosed", "--country GER --land 20 <&- >&- 2>&-", 0, ""},
         StreamCase{"PreviewToAFullDevice", "--preview --country GER >/dev/full", 1,
                    "cannot write the preview to standard output: No space left on device"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -108,39 +109,120 @@ TEST(Leadergen, UnwritableOutputExitsWithOneAndSaysSoInEnglish) {
 
 namespace {
 
-struct PreviewRefusalCase {
+struct RefusalCase {
     const char* name;
     const char* args;
-    const char* check;  // the refusing check's own message, said once
+    const char* said;  // the English line that names the refusing check and its values
 };
 
-void PrintTo(const PreviewRefusalCase& c, std::ostream* os) {
+void PrintTo(const RefusalCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LeadergenPreviewRefusal : public ::testing::TestWithParam<PreviewRefusalCase> {};
+// Standard error as a shell shows it: Windows writes it in text mode, with CRLF line ends.
+std::string errorLines(const LeadergenResult& r) {
+    std::string text = r.err;
+    std::erase(text, '\r');
+    return text;
+}
 
-TEST_P(LeadergenPreviewRefusal, NamesTheCheckOnceAndExplainsIt) {
-    const PreviewRefusalCase& c = GetParam();
-    TempFolder folder;
-    const LeadergenResult r = runLeadergen(folder.path(), std::string("--preview ") + c.args);
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(count(r.err, std::regex(c.check)), 1) << r.err;
-    EXPECT_EQ(r.err.find("数据格式错误"), std::string::npos) << r.err;
-    EXPECT_EQ(count(r.err, std::regex("\nleadergen: [^\n]+\n$")), 1) << r.err;  // in English
+bool allAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+class LeadergenRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+// Preview and Generate refuse alike: one English line, nothing written, nothing on
+// standard output.
+TEST_P(LeadergenRefusal, NamesTheCheckOnceInEnglish) {
+    const RefusalCase& c = GetParam();
+    for (const char* command : {"--preview ", ""}) {
+        TempFolder folder;
+        const LeadergenResult r = runLeadergen(folder.path(), std::string(command) + c.args);
+        EXPECT_EQ(r.exitCode, 2) << command;
+        EXPECT_EQ(r.out, "") << command;
+        EXPECT_EQ(errorLines(r), std::string("leadergen: ") + c.said + "\n") << command;
+        EXPECT_TRUE(allAscii(r.err)) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "Leaders.txt")) << command;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Checks, LeadergenPreviewRefusal,
-    ::testing::Values(PreviewRefusalCase{"UnknownTag", "--country XYZ", "国家代码不存在！"},
-                      PreviewRefusalCase{"EmptyTag", "--country '' --custom-country",
-                                         "国家代码不能为空！"},
-                      PreviewRefusalCase{"CountsBelowZero", "--country GER --land 2 --air -5",
-                                         "起始ID大于终止ID！"},
-                      PreviewRefusalCase{"TooManyLeaders", "--country GER --land 409999 --sea 1",
-                                         "将领数量超出可以生成的范围！"}),
+    Checks, LeadergenRefusal,
+    ::testing::Values(
+        RefusalCase{"UnknownTag", "--country XYZ",
+                    "the country tag 'XYZ' is not one of the game's; pass --custom-country to "
+                    "accept it"},
+        RefusalCase{"EmptyTag", "--country '' --custom-country",
+                    "--country must hold more than blanks and the marks trimmed from its ends"},
+        RefusalCase{"CountsBelowZero", "--country GER --land 2 --air -5",
+                    "the leader counts add up to -3, less than zero"},
+        RefusalCase{"OneCountBelowZero", "--country GER --land 5 --air -2",
+                    "counts must not be negative (--land 5 --air -2 --sea 0)"},
+        // No count is negative here: the total is past the room, and that is what is said.
+        RefusalCase{"TooManyLeaders", "--country GER --land 409999 --sea 1",
+                    "the counts make 410000 leaders, more than the 409999 IDs a run from 590000 "
+                    "has room for: a run holds at most 409999 leaders and ends at 2147483647 at "
+                    "the latest"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Leadergen, ATagThatWouldWriteScriptIsRefusedNamingTheCharacter) {
+    TempFolder folder;
+    const LeadergenResult r =
+        runLeadergen(folder.path(), "--country 'G=R' --custom-country --land 1");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(errorLines(r),
+              "leadergen: --country holds '=' (U+003D); a tag must not hold control characters, "
+              "quotes, braces, '=', '#' or blanks\n");
+}
+
+// The file named is the one -o gave, not Leaders.txt.
+TEST(Leadergen, ACharacterTheCodePageCannotHoldNamesTheLeaderAndTheFileAsked) {
+    TempFolder folder;
+    writeBytes(folder.path() / "mod_leaders.txt", "previous");
+    const LeadergenResult r = runLeadergen(folder.path(),
+                                           "--country 'ЖУК' --custom-country --style german --name "
+                                           "surname --land 2 -o mod_leaders.txt");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(errorLines(r),
+              "leadergen: leader 590000 holds 'Ж' (U+0416), which the code page Windows-1252 "
+              "cannot hold; mod_leaders.txt was not written, the previous file is kept\n");
+    EXPECT_EQ(readBytes(folder.path() / "mod_leaders.txt"), "previous");
+}
+
+TEST(Leadergen, SaysNothingOnSuccessAndEachStepWhenVerbose) {
+    TempFolder folder;
+    const LeadergenResult quiet = runLeadergen(folder.path(), "--country GER --land 2 --sea 1");
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.err, "");
+
+    const LeadergenResult verbose =
+        runLeadergen(folder.path(), "--country GER --land 2 --sea 1 --verbose");
+    EXPECT_EQ(verbose.exitCode, 0);
+    EXPECT_EQ(verbose.out, "");
+    EXPECT_EQ(errorLines(verbose),
+              "leadergen: land leaders: 2, IDs 590000-590001\n"
+              "leadergen: air leaders: none\n"
+              "leadergen: sea leaders: 1, IDs 590002-590002\n"
+              "leadergen: wrote Leaders.txt in code page CP936\n");
+}
+
+TEST(Leadergen, HelpIsHeadedByTheProgramsNameAndFitsEightyColumns) {
+    TempFolder folder;
+    const LeadergenResult r = runLeadergen(folder.path(), "--help");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("Writes random Hearts of Iron III leaders", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nUsage: leadergen [OPTIONS]"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("\n  --country TEXT REQUIRED")));
+    EXPECT_NE(r.out.find("--verbose"), std::string::npos);
+    std::size_t start = 0;
+    for (std::size_t end = r.out.find('\n'); end != std::string::npos;
+         start = end + 1, end = r.out.find('\n', start))
+        EXPECT_LE(end - start, 80u) << r.out.substr(start, end - start);
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -78,6 +79,51 @@ TEST_F(Events, ClicksReachButtonsBoxesAndOptions) {
     EXPECT_EQ(surface->checkState(sample::kCheck), 0);
     EXPECT_EQ(surface->checkState(sample::kOptionB), 1);
     EXPECT_EQ(surface->checkState(sample::kOptionA), 0);
+}
+
+// Each way a user changes a check box reports one click, and only the surface's own change
+// reports none: an assistive tool's toggle action changes the box without clicking it.
+TEST_F(Events, EveryWayACheckBoxChangesReportsOneClick) {
+    QWidget* box = w(sample::kCheck);
+    const Fired oneClick{{sample::kCheck, Event::Clicked}};
+
+    ASSERT_TRUE(input::toggleByAccessibility(box));
+    EXPECT_EQ(only(Event::Clicked), oneClick);
+    EXPECT_EQ(surface->checkState(sample::kCheck), 0);
+
+    fired.clear();
+    input::clickButton(box);
+    EXPECT_EQ(only(Event::Clicked), oneClick);
+    EXPECT_EQ(surface->checkState(sample::kCheck), 1);
+
+    fired.clear();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(only(Event::Clicked), oneClick);
+    EXPECT_EQ(surface->checkState(sample::kCheck), 0);
+
+    fired.clear();
+    surface->setCheckState(sample::kCheck, 1);
+    EXPECT_TRUE(fired.empty());
+}
+
+// A check box is its whole rectangle, as on the platform, where the box is a window of the
+// template's size: an assistive tool sees a box without a caption at its template size and a
+// captioned one at its full width, and a click at the far end of the rectangle, away from
+// indicator and caption, still hits it. Qt's styles make both the indicator and caption only.
+TEST_F(Events, CheckBoxesAreTheirWholeRectangle) {
+    for (const int id : {sample::kGroupCheck, sample::kCheck}) {
+        SCOPED_TRACE(id);
+        QWidget* box = w(id);
+        const QRect whole(box->mapToGlobal(QPoint(0, 0)), box->size());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->rect(), whole);
+        fired.clear();
+        const int before = surface->checkState(id);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(box->width() - 1, box->height() - 1));
+        EXPECT_EQ(only(Event::Clicked), (Fired{{id, Event::Clicked}}));
+        EXPECT_NE(surface->checkState(id), before);
+    }
 }
 
 TEST_F(Events, OptionsOfAGroupCanAllBeClearedFromCode) {

@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <map>
+#include <memory>
 
 #include "decimal_argument.h"
 #include "exit_codes.h"
@@ -67,15 +69,72 @@ bool applyPortraits(const std::string& text, GenerationSettings& s, std::string&
     return false;
 }
 
+// Help lines fit a terminal of this width.
+constexpr std::size_t kHelpWidth = 80;
+constexpr std::size_t kOptionColumn = 26;
+
+// `text` broken at blanks into lines of at most `width` characters.
+std::string wrapped(const std::string& text, std::size_t width) {
+    std::string lines;
+    std::size_t lineStart = 0;
+    std::size_t lastBlank = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            lines.append(text, lineStart, i + 1 - lineStart);
+            lineStart = i + 1;
+            lastBlank = std::string::npos;
+            continue;
+        }
+        if (text[i] == ' ') lastBlank = i;
+        if (i - lineStart >= width && lastBlank != std::string::npos && lastBlank > lineStart) {
+            lines.append(text, lineStart, lastBlank - lineStart);
+            lines += '\n';
+            lineStart = lastBlank + 1;
+            lastBlank = std::string::npos;
+        }
+    }
+    lines.append(text, lineStart, std::string::npos);
+    return lines;
+}
+
+// CLI11's own help with each description broken to fit the help's width.
+class WrappingFormatter final : public CLI::Formatter {
+  public:
+    WrappingFormatter() { column_width(kOptionColumn); }
+    std::string make_option_desc(const CLI::Option* option) const override {
+        return wrapped(CLI::Formatter::make_option_desc(option), kHelpWidth - kOptionColumn - 1);
+    }
+    std::string make_footer(const CLI::App* app) const override {
+        return wrapped(app->get_footer(), kHelpWidth - 1) + "\n";
+    }
+};
+
+bool holdsArgument(int argc, char** argv, const char* argument) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], argument) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 ParseResult parseCommandLine(int argc, char** argv) {
-    CLI::App app{"Writes random Hearts of Iron III leaders for one country as leader definitions."};
+    CLI::App app{"Writes random Hearts of Iron III leaders for one country as leader definitions.",
+                 "leadergen"};
+    app.formatter(std::make_shared<WrappingFormatter>());
     app.set_version_flag("--version", std::string(LEADERGEN_VERSION));
     app.footer(
-        "Numbers are decimal. Exit status: 0 written (--check: no ID defined twice), 1 the file "
-        "could not be written (the previous file is kept), 2 refused input (nothing touched), 3 "
-        "--check found IDs defined more than once.");
+        "Numbers are decimal. Nothing is said on success but what was asked for; every refusal "
+        "and failure is one line on standard error. Exit status: 0 written (--check: no ID "
+        "defined twice), 1 the file could not be written (the previous file is kept), 2 refused "
+        "input (nothing touched), 3 --check found IDs defined more than once.\n"
+        "\n"
+        "Examples:\n"
+        "  leadergen --country GER --land 300 --air 100 --sea 100\n"
+        "  leadergen --country SOV --style russian --land 1 --preview\n"
+        "  leadergen --seed 42 --country CHI --style chinese --land 2000\n"
+        "  leadergen --mod ~/hoi3 --mod ~/mymod --next-free --country ENG --land 200 \\\n"
+        "            -o ~/mymod/history/leaders/ENG.txt\n"
+        "  leadergen --mod ~/hoi3 --mod ~/mymod --check");
     Invocation inv;
     GenerationSettings& s = inv.settings;
     std::string tag;
@@ -90,6 +149,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     app.add_flag("--preview", inv.preview,
                  "Print one land leader (ID 0) to standard output instead");
     CLI::Option* country = app.add_option("--country", tag, "Country tag, e.g. GER");
+    // Every run needs a tag; only a check of mod folders makes none.
+    country->required(!holdsArgument(argc, argv, "--check"));
     app.add_flag("--custom-country", custom, "Accept a tag that is not one of the game's");
     addDecimalOption(app, "--land", s.landCount, INT32_MIN, INT32_MAX,
                      "Number of land leaders (default 0)");
@@ -116,6 +177,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     app.add_option("--portraits", portraits, "sequential, same=N or set=GER|ENG|SOV|USA|JAP")
         ->default_val("sequential");
     app.add_flag("--progress", inv.progress, "Show a progress bar on standard error");
+    app.add_flag("--verbose", inv.verbose, "Say each step of the run on standard error");
     addDecimalOption(app, "--first-id", inv.firstId, kLowestFirstId, INT32_MAX,
                      "The run's first ID (default 590000); land, air and sea follow on from it. "
                      "A run holds at most 409999 leaders and ends at 2147483647 at the latest");

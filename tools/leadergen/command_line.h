@@ -15,6 +15,7 @@ struct Invocation {
     std::filesystem::path output = "Leaders.txt";
     bool preview = false;
     bool progress = false;
+    bool verbose = false;  // say each step on standard error
     // Folders whose history/leaders files hold IDs in use (the game's, the mod's).
     std::vector<std::filesystem::path> modFolders;
     bool checkOnly = false;             // list the IDs defined twice, generate nothing

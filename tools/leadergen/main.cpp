@@ -1,78 +1,33 @@
-// leadergen: the full generator's rules on the command line, for scripted mod builds.
+// leadergen: the full generator's rules on the command line, for scripted mod builds. It
+// plans the run, places it among the IDs in use and writes it through the core, and says
+// nothing on success but what was asked for.
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <optional>
 
+#include "catalog_numbers.h"
 #include "catalogs.h"
 #include "command_line.h"
+#include "english_reports.h"
 #include "exit_codes.h"
 #include "generation_run.h"
 #include "mod_check.h"
 #include "mod_run.h"
-#include "path_text.h"
 #include "run_placement.h"
 #include "seeded_random.h"
 #include "standard_output.h"
 #include "standard_streams.h"
 #include "system_random.h"
 #include "temporary_cleanup.h"
-#include "terminal_dialog.h"
+#include "terminal_progress.h"
 #include "utf.h"
 #include "utf8_console.h"
 
 namespace {
 
 using namespace leadercore;
-
-struct Explanation {
-    Refusal refusal;
-    const char* english;
-};
-
-// What a refused run means, for users who read no Chinese.
-constexpr Explanation kExplanations[] = {
-    {Refusal::FirstIdAboveLast, "the leader counts add up to less than zero"},
-    {Refusal::CountsOutOfRange,
-     "counts must not be negative; a run holds at most 409999 leaders from its first ID (590000 "
-     "unless --first-id) and ends at 2147483647 at the latest"},
-    {Refusal::TagEmpty, "--country must hold more than blanks and the marks trimmed from its ends"},
-    {Refusal::TagWritesScript,
-     "--country must not hold control characters, quotes, braces, '=', '#' or blanks"},
-    {Refusal::TagUnknown,
-     "the country tag is not one of the game's; pass --custom-country to accept it"},
-    {Refusal::EnterCounts, "give the numbers of leaders with --land, --air and --sea"},
-};
-
-void explainRefusal(Refusal refusal) {
-    for (const Explanation& explanation : kExplanations)
-        if (explanation.refusal == refusal)
-            std::cerr << "leadergen: " << explanation.english << "\n";
-}
-
-// The English line under the run's own report of an outcome that is no success.
-void explainOutcome(const RunResult& result, const std::filesystem::path& file) {
-    const std::string name = pathText(file);
-    const std::string reason = result.systemError.empty() ? "" : ": " + result.systemError;
-    switch (result.outcome) {
-        case RunOutcome::Completed:
-        case RunOutcome::Refused:
-            return;
-        case RunOutcome::CannotCreate:
-            std::cerr << "leadergen: cannot create " << name << reason
-                      << "; nothing was written, the previous file is kept\n";
-            return;
-        case RunOutcome::WriteFailed:
-            std::cerr << "leadergen: writing " << name << " failed" << reason
-                      << "; the previous file is kept\n";
-            return;
-        case RunOutcome::Unrepresentable:
-            std::cerr << "leadergen: a leader holds a character that the file's code page "
-                         "cannot hold (named above); "
-                      << name << " was not written, the previous file is kept\n";
-            return;
-    }
-}
 
 int exitCodeOf(RunOutcome outcome) {
     switch (outcome) {
@@ -88,12 +43,47 @@ int exitCodeOf(RunOutcome outcome) {
     return leadergen::kExitIoFailure;
 }
 
-int printPreview(const std::u16string& preview) {
+void say(const std::string& text) {
+    std::cerr << "leadergen: " << text << "\n";
+}
+
+int refuse(const RunRefusal& refusal, const GenerationSettings& settings) {
+    say(leadergen::refusalText(refusal, settings));
+    return leadergen::kExitRefused;
+}
+
+void reportBuilderMessage(std::uint16_t message) {
+    say(leadergen::builderMessageText(message));
+}
+
+int preview(const GenerationSettings& settings, RandomSource& random) {
+    const RunCheck check = checkRunSettings(settings, catalog::fullCatalog(), kLastIdLimit);
+    if (check.refused()) return refuse(check.refusal, settings);
     errno = 0;
-    std::cout << toUtf8(preview);
+    std::cout << toUtf8(
+        previewText(settings, catalog::fullCatalog(), random, reportBuilderMessage));
     return leadergen::flushStandardOutput(std::cout, std::cerr, "the preview")
                ? leadergen::kExitSuccess
                : leadergen::kExitIoFailure;
+}
+
+// `mayReplace` is asked just before the file replaces the old one.
+int generate(const leadergen::Invocation& inv, const GenerationSettings& settings,
+             RandomSource& random, const std::function<FileFailure()>& mayReplace) {
+    const PlannedRun planned = planRun(settings, catalog::fullCatalog());
+    if (!planned.plan) return refuse(planned.check.refusal, settings);
+    const RunPlan& plan = *planned.plan;
+    leadergen::TerminalProgress progress(std::cerr, inv.progress, inv.verbose);
+    const LeadersWriteOutcome written = writeRun(plan, catalog::fullCatalog(), random, progress,
+                                                 inv.output, reportBuilderMessage, mayReplace);
+    if (written.outcome != RunOutcome::Completed) {
+        say(leadergen::unwrittenText(written, inv.output, plan.codePage));
+        return exitCodeOf(written.outcome);
+    }
+    if (inv.verbose)
+        say("wrote " + leadergen::displayName(inv.output) + " in code page " +
+            codePageName(plan.codePage));
+    return leadergen::kExitSuccess;
 }
 
 }  // namespace
@@ -106,50 +96,35 @@ int main(int argc, char** argv) {
     if (!parsed.invocation) return parsed.exitCode;
     const leadergen::Invocation& inv = *parsed.invocation;
 
-    std::int32_t firstId = inv.firstId;
+    SystemRandom systemRandom;
+    std::optional<SeededRandom> seededRandom;
+    if (inv.seed) seededRandom.emplace(*inv.seed);
+    RandomService& service =
+        seededRandom ? static_cast<RandomService&>(*seededRandom) : systemRandom;
+    RandomSource random(service, [] { reportBuilderMessage(catalog::full::kMsgRandomFailed); });
+    if (inv.preview) return preview(inv.settings, random);
+
+    GenerationSettings settings = inv.settings;
+    settings.firstId = inv.firstId;
     // A check replaces nothing, so every file counts.
     leadergen::ModRun modRun(inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output);
-    std::optional<std::int64_t> placedCount;
+    std::function<FileFailure()> mayReplace;
     if (!inv.modFolders.empty()) {
         if (!modRun.lockAndRead(std::cerr)) return leadergen::kExitRefused;
         if (inv.checkOnly)
             return leadergen::reportDuplicateIds(modRun.inUse(), modRun.filesRead(), std::cout,
                                                  std::cerr);
-        // Counts that the run itself will refuse are left to its own report; placeRun ends the
-        // run by the highest ID.
-        placedCount = runLeaderCount(inv.settings, kRunRoom);
-        if (placedCount) {
-            const std::optional<std::int64_t> placed =
-                leadergen::placeRun(modRun.inUse(), {inv.firstId, *placedCount}, inv.nextFree,
-                                    kHighestLeaderId, std::cerr);
+        // Counts that the plan will refuse are left to its own report; placeRun ends the run
+        // by the highest ID.
+        if (const std::optional<std::int64_t> count = runLeaderCount(settings, kRunRoom)) {
+            const std::optional<std::int64_t> placed = leadergen::placeRun(
+                modRun.inUse(), {inv.firstId, *count}, inv.nextFree, kHighestLeaderId, std::cerr);
             if (!placed) return leadergen::kExitRefused;
-            firstId = static_cast<std::int32_t>(*placed);
+            settings.firstId = static_cast<std::int32_t>(*placed);
+            mayReplace = [&modRun, first = *placed, count = *count] {
+                return modRun.stillFree(first, count);
+            };
         }
     }
-
-    leadergen::TerminalDialog dialog(inv.settings, std::cerr, inv.progress);
-    SystemRandom systemRandom;
-    std::optional<SeededRandom> seededRandom;
-    if (inv.seed) seededRandom.emplace(*inv.seed);
-    RandomService& random =
-        seededRandom ? static_cast<RandomService&>(*seededRandom) : systemRandom;
-    CodePage codePage = CodePage::Latin1;
-    GenerationRun run(dialog.ops(), catalog::fullCatalog(), random, codePage, inv.output);
-    if (placedCount) run.setMayReplace([&] { return modRun.stillFree(firstId, *placedCount); });
-
-    RunResult result;
-    if (inv.preview) {
-        dialog.setEchoLoads(false);
-        result = run.preview();
-        if (result.outcome == RunOutcome::Completed) return printPreview(dialog.outputText());
-    } else {
-        result = run.generate(firstId);
-    }
-    if (result.outcome == RunOutcome::Refused) {
-        // Preview does not echo its loads; the refusal must still be seen.
-        if (inv.preview) dialog.showLastLoad();
-        explainRefusal(result.refusal);
-    }
-    explainOutcome(result, inv.output);
-    return exitCodeOf(result.outcome);
+    return generate(inv, settings, random, mayReplace);
 }

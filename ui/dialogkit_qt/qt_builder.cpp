@@ -16,10 +16,12 @@
 #include <QTreeWidget>
 
 #include "dialogkit/template_rows.h"
+#include "dialogkit_qt/qt_button_style.h"
 #include "dialogkit_qt/qt_group_box.h"
 #include "dialogkit_qt/qt_surface.h"
 #include "dialogkit_qt/qt_text.h"
 #include "dialogkit_qt/qt_toolkit.h"
+#include "dialogkit_qt/qt_wrapping_label.h"
 
 namespace dialogkit::qt {
 namespace {
@@ -105,6 +107,12 @@ class Builder {
         return (row.flags & (kDisabled | kHidden)) == 0 && (widget->focusPolicy() & Qt::TabFocus);
     }
 
+    // One style for the check boxes and options of a dialog, which dies with it.
+    KitButtonStyle* buttonStyle() {
+        if (!buttonStyle_) buttonStyle_ = new KitButtonStyle(surface_.host());
+        return buttonStyle_;
+    }
+
     void clicked(QAbstractButton* button, int id) {
         QObject::connect(button, &QAbstractButton::clicked, button,
                          [s = &surface_, id] { s->notify(id, Event::Clicked); });
@@ -124,12 +132,19 @@ class Builder {
             }
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(caption, client_);
+                box->setStyle(buttonStyle());
                 box->setChecked(row.flags & kChecked);
-                clicked(box, id);
+                // Every change a user makes counts as the click the platform reports: the
+                // mouse, Space, and an assistive tool's toggle action, which changes the box
+                // without clicking it. Changes through the surface are made with the
+                // signals blocked, so they report nothing.
+                QObject::connect(box, &QAbstractButton::toggled, box,
+                                 [s = &surface_, id] { s->notify(id, Event::Clicked); });
                 return box;
             }
             case ControlKind::RadioButton: {
                 auto* option = new QRadioButton(caption, client_);
+                option->setStyle(buttonStyle());
                 if ((row.flags & kGroupStart) || !radioGroup_) {
                     radioGroup_ = new QButtonGroup(surface_.host());
                     radioGroup_->setExclusive(true);
@@ -143,10 +158,10 @@ class Builder {
                 return new KitGroupBox(caption, client_);
             case ControlKind::Label:
             case ControlKind::LabelNoWrap: {
-                auto* label = new QLabel(client_);
+                QLabel* label = row.kind == ControlKind::Label ? new KitWrappingLabel(client_)
+                                                               : new QLabel(client_);
                 label->setTextFormat(Qt::PlainText);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                label->setWordWrap(row.kind == ControlKind::Label);
                 if (row.flags & kBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 return label;
             }
@@ -253,6 +268,7 @@ class Builder {
     const leadercore::StringCatalog& catalog_;
     FocusWatcher* focusWatcher_ = nullptr;
     QButtonGroup* radioGroup_ = nullptr;
+    KitButtonStyle* buttonStyle_ = nullptr;
     std::vector<KitGroupBox*> groupBoxes_;
     std::vector<QWidget*> others_;
     QWidget* firstFocus_ = nullptr;

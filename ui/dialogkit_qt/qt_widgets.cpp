@@ -92,6 +92,19 @@ void KitTree::mousePressEvent(QMouseEvent* event) {
     QTreeWidget::mousePressEvent(event);
 }
 
+void KitTree::focusInEvent(QFocusEvent* event) {
+    // Qt's view makes the first item current when it takes the focus without one, which
+    // reports a selection the user never made; it asks moveCursor for that item.
+    takingFocus_ = true;
+    QTreeWidget::focusInEvent(event);
+    takingFocus_ = false;
+}
+
+QModelIndex KitTree::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    if (takingFocus_) return {};
+    return QTreeWidget::moveCursor(cursorAction, modifiers);
+}
+
 void KitTree::setScrollsSideways() {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     header()->setStretchLastSection(false);

@@ -63,9 +63,19 @@ class KitTree final : public QTreeWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // Taking the focus selects nothing: the tree has a current item only once the user
+    // picks one (a click, or an arrow key, which starts at the first item).
+    void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    // Dotted lines from each item to its parent and a boxed plus or minus on items with
+    // children, as the platform's trees with lines and buttons draw them, whatever the Qt
+    // style would (qt_tree_branches.cpp).
+    void drawBranches(QPainter* painter, const QRect& rect,
+                      const QModelIndex& index) const override;
 
   private:
     bool itemTips_ = false;
+    bool takingFocus_ = false;
 };
 
 class KitMultiLineEdit final : public QPlainTextEdit {

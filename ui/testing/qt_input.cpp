@@ -1,7 +1,9 @@
 #include "qt_input.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPixmap>
@@ -35,6 +37,16 @@ void retypeText(QWidget* edit, const QString& text) {
     settle();
 }
 
+bool toggleByAccessibility(QWidget* box) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    if (!actions || !actions->actionNames().contains(toggle)) return false;
+    actions->doAction(toggle);
+    settle();
+    return true;
+}
+
 void pressKey(QWidget* widget, Qt::Key key) {
     QTest::keyClick(widget, key);
 }
@@ -58,6 +70,26 @@ void chooseRow(QWidget* widget, int row) {
         combo->setCurrentIndex(row);
         emit combo->activated(row);
     }
+}
+
+std::vector<InkBand> inkBands(QWidget* widget) {
+    // Text is drawn in the window text colour on the window colour; anything clearly darker
+    // than the background counts as ink.
+    constexpr int kInkBelowBackground = 96;
+    const QImage picture = widget->grab().toImage();
+    const int background = qGray(widget->palette().color(QPalette::Window).rgb());
+    std::vector<InkBand> bands;
+    bool inBand = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < picture.width() && !ink; ++x) {
+            ink = qGray(picture.pixel(x, y)) < background - kInkBelowBackground;
+        }
+        if (ink && !inBand) bands.push_back({y, y});
+        if (ink) bands.back().bottom = y;
+        inBand = ink;
+    }
+    return bands;
 }
 
 void settle() {

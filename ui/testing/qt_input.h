@@ -1,7 +1,9 @@
 #pragma once
+// Input for real widgets that QTest alone gets wrong (it aborts on non-ASCII text), an
+// assistive tool's actions, and what a widget shows.
 #include <filesystem>
-// Input for real widgets that QTest alone gets wrong: it aborts on non-ASCII text, and a
-// click in the middle of a wide check box can miss the indicator.
+#include <vector>
+
 #include <QString>
 #include <Qt>
 
@@ -20,10 +22,20 @@ void retypeText(QWidget* edit, const QString& text);
 void pressKey(QWidget* widget, Qt::Key key);
 // A mouse click on a check box or option, near its indicator at the left edge.
 void clickButton(QWidget* button);
+// An assistive tool's toggle action on a check box (AT-SPI's "Toggle"): the box changes
+// without a click. False when the widget offers no such action.
+bool toggleByAccessibility(QWidget* box);
 // A mouse click in the middle of the widget (push buttons).
 void clickCenter(QWidget* widget);
 // Clicks row `row` of a list box, or picks entry `row` of a drop-down list.
 void chooseRow(QWidget* list, int row);
+// What the widget draws: the bands of pixel rows with ink (pixels darker than the
+// background), top and bottom row of each, as lines of text show on the screen.
+struct InkBand {
+    int top = 0;
+    int bottom = 0;
+};
+std::vector<InkBand> inkBands(QWidget* widget);
 // Lets queued notifications (slider painting) run.
 void settle();
 

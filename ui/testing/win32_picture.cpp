@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "png_file.h"
 #include "win32_input.h"
 
 namespace dialogkit::testing {
@@ -43,15 +42,22 @@ RgbPicture screenArea(const RECT& area) {
 
 }  // namespace
 
-bool saveWindowPicture(HWND window, const std::filesystem::path& file) {
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+RgbPicture shownPicture(HWND window) {
+    // A control is brought up with its dialog.
+    SetWindowPos(GetAncestor(window, GA_ROOT), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     settle();
     GdiFlush();
     RECT area{};
     GetWindowRect(window, &area);
-    const RgbPicture picture = screenArea(area);
+    return screenArea(area);
+}
+
+bool saveWindowPicture(HWND window, const std::filesystem::path& file) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    const RgbPicture picture = shownPicture(window);
     if (!writePng(picture, file)) {
         std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
         return false;

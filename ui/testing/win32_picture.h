@@ -4,10 +4,14 @@
 
 #include <filesystem>
 
+#include "png_file.h"
+
 namespace dialogkit::testing {
 
-// Routes what is queued, repaints, copies the window's screen area and prints the file's
-// name and size; false (with a message) when the file cannot be written.
+// Routes what is queued, repaints and copies the window's screen area (a control's too).
+RgbPicture shownPicture(HWND window);
+// The same into a file, printing its name and size; false (with a message) when the file
+// cannot be written.
 bool saveWindowPicture(HWND window, const std::filesystem::path& file);
 
 }  // namespace dialogkit::testing

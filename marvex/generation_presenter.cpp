@@ -1,0 +1,144 @@
+#include "generation_presenter.h"
+
+#include <array>
+
+#include "catalog_numbers.h"
+#include "dialog_run_progress.h"
+#include "generation_run.h"
+
+namespace marvex {
+
+using leadercore::Refusal;
+using leadercore::RunOutcome;
+
+namespace {
+
+namespace full = catalog::full;
+
+struct RefusalReport {
+    Refusal refusal;
+    std::uint16_t message;
+    bool warningBox;
+    bool countryPage;  // the country page comes to the front
+};
+
+// A refusal whose text is worked out from the input.
+constexpr std::uint16_t kTextFromInput = 0;
+
+constexpr std::array<RefusalReport, 6> kRefusalReports{{
+    {Refusal::FirstIdAboveLast, full::kMsgFirstIdAboveLast, false, false},
+    {Refusal::CountsOutOfRange, full::kMsgCountsOutOfRange, false, false},
+    {Refusal::TagEmpty, full::kMsgTagEmpty, true, true},
+    {Refusal::TagUnknown, full::kMsgTagUnknown, true, true},
+    {Refusal::EnterCounts, full::kMsgEnterCounts, true, false},
+    {Refusal::TagWritesScript, kTextFromInput, true, true},
+}};
+
+}  // namespace
+
+GenerationPresenter::GenerationPresenter(MainDialogOps dialog,
+                                         const leadercore::StringCatalog& catalog,
+                                         const runview::RunTexts& texts,
+                                         leadercore::RandomService& random,
+                                         leadercore::CodePage& codePageInForce,
+                                         std::filesystem::path leadersFile)
+    : dialog_(dialog),
+      catalog_(catalog),
+      texts_(texts),
+      random_(random, [this] { report(full::kMsgRandomFailed); }),
+      codePageInForce_(codePageInForce),
+      leadersFile_(std::move(leadersFile)) {}
+
+void GenerationPresenter::report(std::uint16_t message) {
+    dialog_.outputText = catalog_.text(message);
+    load();
+    dialog_.prompter.warning(dialog_.outputText);
+}
+
+void GenerationPresenter::readDialog() {
+    dialog_.pages.gatherSettings();
+    dialog_.exchange.readAll();  // a count box without a number keeps its member
+}
+
+Refusal GenerationPresenter::present(const leadercore::RunRefusal& refusal) {
+    for (const RefusalReport& r : kRefusalReports) {
+        if (r.refusal != refusal.check) continue;
+        const std::u16string shown =
+            r.message != kTextFromInput
+                ? catalog_.text(r.message)
+                : runview::tagWritesScriptText(texts_, refusal.character, leadersFile_);
+        dialog_.outputText = shown;
+        load();
+        if (r.countryPage) dialog_.pages.showCountryPage();
+        if (r.warningBox) dialog_.prompter.warning(shown);
+    }
+    return refusal.check;
+}
+
+Refusal GenerationPresenter::validate() {
+    readDialog();
+    const leadercore::RunCheck check =
+        leadercore::checkRunSettings(dialog_.settings, catalog_, lastIdLimit_);
+    dialog_.settings.lastId = check.lastId;
+    return present(check.refusal);
+}
+
+RunResult GenerationPresenter::refusedRun(Refusal refusal) {
+    dialog_.outputText = catalog_.text(full::kMsgDataFormatError);
+    return {RunOutcome::Refused, refusal};
+}
+
+RunResult GenerationPresenter::generate(std::int32_t firstId) {
+    leadercore::GenerationSettings& s = dialog_.settings;
+    s.firstId = firstId;
+    lastIdLimit_ = leadercore::lastIdLimitFrom(firstId);
+    readDialog();
+    const leadercore::PlannedRun planned = leadercore::planRun(s, catalog_);
+    s.lastId = planned.check.lastId;
+    if (!planned.plan) return refusedRun(present(planned.check.refusal));
+    const leadercore::RunPlan& plan = *planned.plan;
+    s.countryTag = plan.settings.countryTag;
+    dialog_.outputText.clear();
+
+    runview::DialogRunProgress progress(
+        texts_, {s.firstId, s.lastId, dialog_.outputText, dialog_.exchange}, dialog_.progress);
+    const leadercore::LeadersWriteOutcome written = leadercore::writeRun(
+        plan, catalog_, random_, progress, leadersFile_, [this](std::uint16_t m) { report(m); });
+    if (written.outcome != RunOutcome::CannotCreate) codePageInForce_ = plan.codePage;
+    if (written.outcome != RunOutcome::Completed) return presentUnwritten(written, plan.codePage);
+
+    dialog_.outputText = texts_.statusDone;
+    load();
+    return {};
+}
+
+// A file that could not be created leaves the pane empty and names itself in a box headed
+// by the catalog's message; a run that failed later hides the bar and shows its report in
+// the pane and in a box.
+RunResult GenerationPresenter::presentUnwritten(const leadercore::LeadersWriteOutcome& written,
+                                                leadercore::CodePage page) {
+    if (written.outcome == RunOutcome::CannotCreate) {
+        load();
+        dialog_.prompter.warning(runview::unwrittenRunText(
+            texts_, written, catalog_.text(full::kMsgFileCreateFailed), leadersFile_, page));
+        return {written.outcome, Refusal::None};
+    }
+    const std::u16string text = runview::unwrittenRunText(texts_, written, {}, leadersFile_, page);
+    dialog_.progress.setProgressShown(false);
+    dialog_.outputText = text;
+    load();
+    dialog_.prompter.warning(text);
+    return {written.outcome, Refusal::None};
+}
+
+RunResult GenerationPresenter::preview() {
+    if (const Refusal refusal = validate(); refusal != Refusal::None) return refusedRun(refusal);
+    const std::u16string text = leadercore::previewText(dialog_.settings, catalog_, random_,
+                                                        [this](std::uint16_t m) { report(m); });
+    dialog_.outputText = text;
+    load();
+    dialog_.exchange.readAll();
+    return {};
+}
+
+}  // namespace marvex

@@ -1,0 +1,60 @@
+#pragma once
+// Generate and Preview as Marvex shows them. The core plans the run and writes it; this
+// presenter reads the dialog into the snapshot, shows a refusal in the pane, on the
+// country page and in a box in the program's order, follows the run in the pane and on the
+// bar, and words the outcome from the catalog and the window texts it is handed.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "code_page.h"
+#include "leaders_file_writer.h"
+#include "main_dialog_ops.h"
+#include "random_source.h"
+#include "run_plan.h"
+#include "run_texts.h"
+#include "string_catalog.h"
+
+namespace marvex {
+
+struct RunResult {
+    leadercore::RunOutcome outcome = leadercore::RunOutcome::Completed;
+    leadercore::Refusal refusal = leadercore::Refusal::None;  // set when outcome is Refused
+};
+
+class GenerationPresenter {
+  public:
+    // `codePageInForce` is the program's own: Generate sets it, later writers read it.
+    GenerationPresenter(MainDialogOps dialog, const leadercore::StringCatalog& catalog,
+                        const runview::RunTexts& texts, leadercore::RandomService& random,
+                        leadercore::CodePage& codePageInForce, std::filesystem::path leadersFile);
+    GenerationPresenter(const GenerationPresenter&) = delete;
+    GenerationPresenter& operator=(const GenerationPresenter&) = delete;
+
+    // Refusal::None means the input is good; otherwise the report has been made.
+    leadercore::Refusal validate();
+    // The run's IDs follow on from `firstId`; the room of a run moves with it.
+    RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId);
+    RunResult preview();
+
+  private:
+    void load() { dialog_.exchange.writeAll(); }
+    void readDialog();
+    leadercore::Refusal present(const leadercore::RunRefusal& refusal);
+    RunResult refusedRun(leadercore::Refusal refusal);
+    void report(std::uint16_t message);
+    RunResult presentUnwritten(const leadercore::LeadersWriteOutcome& written,
+                               leadercore::CodePage page);
+
+    MainDialogOps dialog_;
+    const leadercore::StringCatalog& catalog_;
+    const runview::RunTexts& texts_;
+    leadercore::RandomSource random_;
+    leadercore::CodePage& codePageInForce_;
+    std::filesystem::path leadersFile_;
+    // Where validation's room ends: set by the last Generate, so that a Preview after it
+    // checks against the same end.
+    std::int64_t lastIdLimit_ = leadercore::kLastIdLimit;
+};
+
+}  // namespace marvex

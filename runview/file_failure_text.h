@@ -1,0 +1,26 @@
+#pragma once
+// The reason of a failed write as the windows show it, in the language of their texts.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "file_failure.h"
+#include "run_texts.h"
+
+namespace runview {
+
+// One short clause, without a full stop; for a failure no kind names, the system's words.
+std::u16string fileFailureReason(const RunTexts& texts, const leadercore::FileFailure& failure);
+
+// A window's report of a failed write: its own fixed text stays the first line, then the
+// file as it was asked for and the reason, each on a line of its own.
+std::u16string fileFailureReport(const RunTexts& texts, std::u16string_view fixedText,
+                                 const std::filesystem::path& file,
+                                 const leadercore::FileFailure& failure);
+
+// A write that failed in mid-run and left the file as it was: the file as it was asked
+// for, and why.
+std::u16string writeFailedText(const RunTexts& texts, const std::filesystem::path& file,
+                               const leadercore::FileFailure& failure);
+
+}  // namespace runview

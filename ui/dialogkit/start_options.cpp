@@ -1,0 +1,40 @@
+#include "dialogkit/start_options.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace dialogkit {
+
+namespace {
+
+constexpr int kAnswered = 0;
+constexpr int kAnswerNotWritten = 1;
+
+int finished(std::ostream& out) {
+    out.flush();
+    return out ? kAnswered : kAnswerNotWritten;
+}
+
+}  // namespace
+
+std::optional<int> answerStartOptions(int argc, const char* const* argv,
+                                      const ProgramAnswers& program, std::ostream& out) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version") {
+            out << program.name << " " << program.version << "\n";
+            return finished(out);
+        }
+        if (argument == "--help") {
+            out << "Usage: " << program.name << " [--help] [--version]\n\n"
+                << program.summary << "\n\n"
+                << "Options:\n"
+                << "  --help     Print this help and exit\n"
+                << "  --version  Print the version and exit\n";
+            return finished(out);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace dialogkit
