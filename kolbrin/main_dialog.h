@@ -3,6 +3,7 @@
 // the small rules that keep its controls consistent, and the buttons that reach the
 // generation and the About box. Its controls are reached by number
 // through dialogkit only.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
@@ -84,7 +85,9 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     CompactGeneration generation_;
     dialogkit::LanguageChoice* language_;
     bool inExchange_ = false;
-    leadercore::ProgressRedraw progressRedraw_;  // lengths in pixels
+    leadercore::ProgressRedraw progressRedraw_;              // lengths in pixels
+    std::chrono::steady_clock::time_point progressShown_{};  // when the bar was last repainted
+    bool rangeShown_ = false;  // the bar has shown a position of its range
 };
 
 }  // namespace kolbrin
