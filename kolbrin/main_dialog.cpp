@@ -6,7 +6,6 @@
 #include "about_dialog.h"
 #include "catalog_numbers.h"
 #include "catalogs.h"
-#include "compact_messages.h"
 #include "dialog_templates.h"
 #include "kolbrin_ids.h"
 
@@ -19,7 +18,7 @@ using namespace ids;
 CMarvexDlg::CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
                        std::filesystem::path leadersFile, dialogkit::LanguageChoice* language)
     : DialogBase(services, mainDialogTemplate(services.language)),
-      runTexts_(messages::compactRunTexts(services.language)),
+      runTexts_(runview::runTexts(services.language)),
       modPanel_(services, random),
       leadersFile_(std::move(leadersFile)),
       generation_(settings_, {*this, *this, *this, runTexts_}, services.catalog, modPanel_.random(),
@@ -76,7 +75,7 @@ void CMarvexDlg::onLanguage(leadercore::Language language) {
     if (language_ == nullptr) return;
     const leadercore::Language before = services().language;
     language_->choose(language);
-    runTexts_ = messages::compactRunTexts(language);
+    runTexts_ = runview::runTexts(language);
     dialogkit::Surface& s = surface();
     s.setMenuItemChecked(kCmdChinese, language == leadercore::Language::Chinese);
     s.setMenuItemChecked(kCmdEnglish, language == leadercore::Language::English);

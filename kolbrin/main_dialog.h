@@ -78,7 +78,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onLanguage(leadercore::Language language);
 
     CompactSettings settings_;
-    // The run texts in the language the window speaks; the generation holds on to them.
+    // The run's texts in the language the window speaks; the generation reads them here.
     runview::RunTexts runTexts_;
     modpanel::ModPanel modPanel_;  // before the generation, which draws from its source
     std::filesystem::path leadersFile_;

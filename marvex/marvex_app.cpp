@@ -12,6 +12,7 @@
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
 #include "platform/game_install.h"
+#include "run_texts.h"
 #include "settings_owner.h"
 #include "system_random.h"
 #include "tool_commands.h"
@@ -41,8 +42,15 @@ int CMarvexApp::initInstance(int& argc, char** argv) {
                                        &catalog::fullCatalog, *settings, platform.platformTexts());
     leadercore::SystemRandom random;
     leadercore::CodePage codePageInForce = leadercore::CodePage::Latin1;
-    const MarvexContext context{platform.services(language.catalog(), language.current()), random,
-                                codePageInForce, std::filesystem::path(kLeadersFile), &language};
+    runview::RunTexts shownTexts = runview::runTexts(language.current());
+    language.follow(
+        [&shownTexts](leadercore::Language chosen) { shownTexts = runview::runTexts(chosen); });
+    const MarvexContext context{platform.services(language.catalog(), language.current()),
+                                random,
+                                codePageInForce,
+                                std::filesystem::path(kLeadersFile),
+                                shownTexts,
+                                &language};
     CMarvexDlg dialog(context);
     dialog.setModServices({&platform::gameInstallFolder, settings.get()});
     connectToolCommands(dialog, platformToolsContext());

@@ -17,11 +17,11 @@ struct MarvexContext {
     leadercore::CodePage& codePageInForce;
     // Leaders.txt goes here (the working folder; relative paths resolve at run time).
     std::filesystem::path leadersFile;
+    // The window texts that are no catalog entries, in the language the windows speak.
+    const runview::RunTexts& texts = runview::chineseRunTexts();
     // The user's choice of language, behind the language menu; without one (a test that
     // needs none) the menu's commands do nothing.
     dialogkit::LanguageChoice* language = nullptr;
-    // The window texts that are no catalog entries, in the language the windows speak.
-    const runview::RunTexts& texts = runview::chineseRunTexts();
 };
 
 }  // namespace marvex

@@ -34,6 +34,12 @@ struct MusicTexts {
     std::u16string_view nameBreaksSyntax;
     std::u16string_view nameUnrepresentable;
     std::u16string_view notWritten;
+    // Why song.txt cannot hold the name, by the code page of the last Generate, and what to
+    // do about it: nothing generated yet (ISO 8859-1), Western surnames only (1252), and
+    // the Chinese code page already in force (936).
+    std::u16string_view adviceNothingGenerated;
+    std::u16string_view adviceWesternCodePage;
+    std::u16string_view adviceChineseCodePage;
 };
 
 const MusicTexts& musicTexts(leadercore::Language language);

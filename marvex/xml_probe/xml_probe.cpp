@@ -40,14 +40,14 @@ std::u16string probeWarning(const leadercore::TextFileResult& result,
             return {};
         case Status::CannotCreate:
             return runview::fileFailureReport(
-                runview::chineseRunTexts(),
+                runview::runTexts(language),
                 std::u16string(t.cannotCreate) + dump + std::u16string(t.end), kDumpFile,
                 result.failure);
         case Status::WriteFailed:
-            return runview::writeFailedText(runview::chineseRunTexts(), kDumpFile, result.failure);
+            return runview::writeFailedText(runview::runTexts(language), kDumpFile, result.failure);
         case Status::Unrepresentable:
             return std::u16string(kDocumentFile) + std::u16string(t.characterIn) +
-                   runview::describeCharacter(runview::chineseRunTexts(), result.character) +
+                   runview::describeCharacter(runview::runTexts(language), result.character) +
                    std::u16string(t.cannotEncode) + dump + std::u16string(t.notWritten);
     }
     return {};

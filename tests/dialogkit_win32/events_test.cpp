@@ -328,3 +328,54 @@ TEST_F(Events, DisabledAndHiddenControlsSayTheirOwnState) {
 }
 
 }  // namespace
+
+namespace {
+
+// Commands a program adds to the window's system menu.
+constexpr int kSystemFirst = 1901;
+constexpr int kSystemSecond = 1902;
+constexpr dialogkit::MenuItemSpec kSystemItems[] = {
+    {kSystemFirst, u"中文", dialogkit::MenuItemKind::Radio, false, true},
+    {kSystemSecond, u"English", dialogkit::MenuItemKind::Radio},
+};
+constexpr dialogkit::MenuSpec kSystemMenu{u"", kSystemItems};
+
+TEST_F(Events, SystemMenuItemsArriveAsClicksAndShowTheirChecks) {
+    listen(kSystemFirst);
+    listen(kSystemSecond);
+    surface->addSystemMenuItems(kSystemMenu);
+    const HMENU system = GetSystemMenu(dialog(), FALSE);
+    wchar_t text[32] = {};
+    GetMenuStringW(system, kSystemSecond, text, 32, MF_BYCOMMAND);
+    EXPECT_EQ(std::wstring(text), L"English");
+    EXPECT_TRUE(surface->isMenuItemChecked(kSystemFirst));
+    EXPECT_FALSE(surface->isMenuItemChecked(kSystemSecond));
+
+    // What the system sends when the user picks the item from the system menu.
+    PostMessageW(dialog(), WM_SYSCOMMAND, kSystemSecond, 0);
+    input::settle();
+    EXPECT_EQ(only(Event::Clicked), (Fired{{kSystemSecond, Event::Clicked}}));
+
+    surface->setMenuItemChecked(kSystemFirst, false);
+    surface->setMenuItemChecked(kSystemSecond, true);
+    EXPECT_FALSE(surface->isMenuItemChecked(kSystemFirst));
+    EXPECT_TRUE(surface->isMenuItemChecked(kSystemSecond));
+}
+
+TEST_F(Events, MenuTextsChangeInPlaceAndKeepTheirStates) {
+    const dialogkit::MenuItemSpec items[] = {
+        {sample::kMenuNew, u"&New"},
+        {0, {}, dialogkit::MenuItemKind::Separator},
+        {sample::kMenuGrayed, u"&Options"},
+    };
+    const dialogkit::MenuSpec menus[] = {{u"&File", items}};
+    surface->setMenuTexts({170, menus});
+    EXPECT_EQ(surface->menuItemText(sample::kMenuNew), u"&New");
+    EXPECT_EQ(surface->menuItemText(sample::kMenuGrayed), u"&Options");
+    EXPECT_FALSE(surface->isMenuItemEnabled(sample::kMenuGrayed));
+    wchar_t caption[32] = {};
+    GetMenuStringW(GetMenu(dialog()), 0, caption, 32, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(caption), L"&File");
+}
+
+}  // namespace

@@ -133,6 +133,7 @@ TEST_F(KolbrinLanguage, LeadersTxtIsTheSameInBothLanguages) {
     chooseFromContextMenu(kCmdEnglish);
     random = dialogkit::testing::CyclingRandom{kDraws};
     generate(u"ENG");
+    EXPECT_EQ(main().text(kOutput), u"File generated!");
     EXPECT_EQ(readBytes(folder.path() / "Leaders.txt"), chinese);
 }
 

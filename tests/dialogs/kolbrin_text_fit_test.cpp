@@ -1,5 +1,5 @@
 // Every English text of both Kolbrin windows fits its control at 96, 120 and 144 dots per
-// inch; the specified Chinese layout is measured the same way and its overflows listed.
+// inch; the fixed Chinese layout is measured the same way and its overflows listed.
 #include <gtest/gtest.h>
 
 #include "backend_services.h"

@@ -17,6 +17,7 @@
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
+#include "run_texts.h"
 #include "temp_folder.h"
 #include "tool_commands.h"
 #include "utf.h"
@@ -39,6 +40,8 @@ const std::vector<std::uint32_t> kDraws{0x12345678u, 0x9abcdef0u, 0x0f1e2d3cu, 0
 class MarvexLanguage : public ::testing::Test {
   protected:
     void SetUp() override {
+        // As the start-up does: the run's texts follow the choice, like the catalog.
+        language.follow([this](Language chosen) { shownTexts = runview::runTexts(chosen); });
         dialog.create();
         const std::u16string programFolder = (folder.path() / "").u16string();
         connectToolCommands(dialog,
@@ -65,8 +68,13 @@ class MarvexLanguage : public ::testing::Test {
     dialogkit::testing::CyclingRandom random{kDraws};
     leadercore::CodePage codePage = leadercore::CodePage::Latin1;
     TempFolder folder;
-    MarvexContext context{fakes.services(language.catalog(), language.current()), random, codePage,
-                          folder.path() / "Leaders.txt", &language};
+    runview::RunTexts shownTexts = runview::chineseRunTexts();
+    MarvexContext context{fakes.services(language.catalog(), language.current()),
+                          random,
+                          codePage,
+                          folder.path() / "Leaders.txt",
+                          shownTexts,
+                          &language};
     CMarvexDlg dialog{context};
 };
 
@@ -141,8 +149,10 @@ TEST_F(MarvexLanguage, AFileThatCannotBeCreatedIsReportedInEnglish) {
     user::chooseMenuCommand(main(), ids::kCmdEnglish);
     generate(u"GER");
     ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
-    EXPECT_EQ(fakes.prompter.boxes[0].text.rfind(u"Could not create Leaders.txt!", 0), 0u)
-        << leadercore::toUtf8(fakes.prompter.boxes[0].text);
+    const std::u16string& report = fakes.prompter.boxes[0].text;
+    EXPECT_EQ(report.rfind(u"Could not create Leaders.txt!", 0), 0u) << leadercore::toUtf8(report);
+    EXPECT_NE(report.find(u"Reason: this is a folder, not a file."), std::u16string::npos)
+        << leadercore::toUtf8(report);
 }
 
 TEST_F(MarvexLanguage, TheAboutBoxAndTheMusicBuilderSpeakEnglish) {
@@ -171,6 +181,7 @@ TEST_F(MarvexLanguage, LeadersTxtIsTheSameInBothLanguages) {
     user::chooseMenuCommand(main(), ids::kCmdEnglish);
     random = dialogkit::testing::CyclingRandom{kDraws};
     generate(u"GER");
+    EXPECT_EQ(main().text(ids::kOutput), u"File generated!");
     EXPECT_EQ(readBytes(folder.path() / "Leaders.txt"), chinese);
     EXPECT_TRUE(fakes.prompter.boxes.empty());
 }

@@ -1,5 +1,5 @@
 // Every English text of every Marvex window fits its control at 96, 120 and 144 dots per
-// inch; the specified Chinese layout is measured the same way and its overflows listed.
+// inch; the fixed Chinese layout is measured the same way and its overflows listed.
 #include <gtest/gtest.h>
 
 #include "backend_services.h"
@@ -21,9 +21,14 @@ using leadercore::Language;
 
 class MarvexTextFit : public ::testing::TestWithParam<Language> {
   protected:
+    // A page is built inside the main dialog's tab control, as the program builds it.
     void expectFits(const dialogkit::DialogTemplate& dialog,
                     std::span<const ListTexts> lists = {}) {
-        const auto surface = fakes.toolkit.build(dialog, catalog());
+        const bool page = dialog.kind == dialogkit::DialogKind::Child;
+        const auto host =
+            page ? fakes.toolkit.build(mainDialogTemplate(GetParam()), catalog()) : nullptr;
+        const auto surface = fakes.toolkit.build(dialog, catalog(), host.get(),
+                                                 page ? ids::kTabs : dialogkit::kNoId);
         dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), lists);
     }
     // A page is a child window: the platform makes it only inside its tab control.
@@ -43,7 +48,9 @@ class MarvexTextFit : public ::testing::TestWithParam<Language> {
 
 TEST_P(MarvexTextFit, TheMainDialogAndItsTabs) {
     const ListTexts tabs[] = {
-        {ids::kTabs, catalogRun(catalog(), catalog::full::kTabCaptionFirst, ids::kPageCount)}};
+        {ids::kTabs, catalogRun(catalog(), catalog::full::kTabCaptionFirst, ids::kPageCount),
+         catalogRun(catalog::fullCatalog(Language::Chinese), catalog::full::kTabCaptionFirst,
+                    ids::kPageCount)}};
     expectFits(mainDialogTemplate(GetParam()), tabs);
 }
 

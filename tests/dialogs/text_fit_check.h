@@ -2,7 +2,7 @@
 // Every text a dialog shows fits its control's rectangle at the resolutions users run:
 // each caption, each list entry and the row of tabs, measured with the backend's fonts
 // (text_room.h). A text that does not fit is named with its room. The English texts are
-// ours and must fit; the Chinese texts and every rectangle are the specified layout, which
+// ours and must fit; the Chinese texts and every rectangle are the fixed layout, which
 // this toolkit's fonts do not always hold, so those are measured and listed, not judged.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,10 @@ inline constexpr int kDpis[] = {96, 120, 144};
 struct ListTexts {
     int id;
     std::vector<std::u16string> texts;
+    // For a row of tabs: the fixed Chinese captions. Where the platform's smallest tab
+    // makes even those need more than the control's width (the tabs then scroll, as the
+    // platform's own do), the texts must need no more room than they.
+    std::vector<std::u16string> chinese = {};
 };
 
 inline std::string roomText(const dialogkit::testing::TextRoom& room) {
@@ -71,7 +75,7 @@ inline void checkEveryText(dialogkit::Surface& surface, const dialogkit::DialogT
         if (judge == Judge::MustFit) {
             EXPECT_TRUE(room.fits()) << what << " needs " << roomText(room);
         } else if (!room.fits()) {
-            std::cout << "specified layout: " << what << " needs " << roomText(room) << "\n";
+            std::cout << "fixed Chinese layout: " << what << " needs " << roomText(room) << "\n";
         }
     };
     for (const int dpi : kDpis) {
@@ -90,8 +94,13 @@ inline void checkEveryText(dialogkit::Surface& surface, const dialogkit::DialogT
             const dialogkit::ControlSpec* row = rowOf(dialog, list.id);
             ASSERT_NE(row, nullptr) << list.id;
             if (row->kind == dialogkit::ControlKind::TabControl) {
-                const TextRoom room =
+                TextRoom room =
                     dialogkit::testing::tabsRoom(surface, dialog, *row, list.texts, dpi);
+                if (!list.chinese.empty()) {
+                    const TextRoom fixedRoom =
+                        dialogkit::testing::tabsRoom(surface, dialog, *row, list.chinese, dpi);
+                    room.width = std::max(room.width, fixedRoom.neededWidth);
+                }
                 expectFits(room, "tabs of dialog " + std::to_string(dialog.id) + " at " +
                                      std::to_string(dpi) + " dpi");
                 continue;

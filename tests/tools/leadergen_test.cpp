@@ -253,8 +253,7 @@ TEST(Leadergen, AFileHeldOpenIsRefusedBeforeTheRun) {
     const LeadergenResult r = runLeadergen(folder.path(), "--country GER --land 50000");
     CloseHandle(held);
     EXPECT_EQ(r.exitCode, 1) << r.err;
-    EXPECT_NE(r.err.find("\xE6\x96\x87\xE4\xBB\xB6\xE6\xAD\xA3\xE8\xA2\xAB"), std::string::npos)
-        << r.err;  // 文件正被, the reason: in use by another program
+    EXPECT_NE(r.err.find("another program holds the file"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("\xE6\xAD\xA3\xE5\x9C\xA8"), std::string::npos)
         << r.err;  // no status line
     EXPECT_EQ(readBytes(file), "previous");

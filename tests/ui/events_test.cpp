@@ -358,3 +358,37 @@ TEST_F(Events, MultiLineTextKeepsItsLineEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Events, ARightClickOnTheDialogItselfAsksForItsContextMenu) {
+    std::vector<dialogkit::Point> asked;
+    surface->on(dialogkit::kNoId, Event::ContextMenu,
+                [&asked](const dialogkit::EventArgs& a) { asked.push_back(a.screenPos); });
+    QWidget* client = qt::client(*surface);
+    const QPoint at(1, 1);
+    const QPoint global = client->mapToGlobal(at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, global);
+    QApplication::sendEvent(client, &request);
+    input::settle();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].x, global.x());
+    EXPECT_EQ(asked[0].y, global.y());
+}
+
+TEST_F(Events, MenuTextsChangeInPlaceAndKeepTheirStates) {
+    const dialogkit::MenuItemSpec items[] = {
+        {sample::kMenuNew, u"&New"},
+        {0, {}, dialogkit::MenuItemKind::Separator},
+        {sample::kMenuGrayed, u"&Options"},
+    };
+    const dialogkit::MenuSpec menus[] = {{u"&File", items}};
+    surface->setMenuTexts({170, menus});
+    EXPECT_EQ(surface->menuItemText(sample::kMenuNew), u"&New");
+    EXPECT_EQ(surface->menuItemText(sample::kMenuGrayed), u"&Options");
+    EXPECT_FALSE(surface->isMenuItemEnabled(sample::kMenuGrayed));
+    qt::menuAction(*surface, sample::kMenuNew)->trigger();
+    EXPECT_EQ(only(Event::Clicked), (Fired{{sample::kMenuNew, Event::Clicked}}));
+}
+
+}  // namespace

@@ -6,7 +6,9 @@
 
 #include "dialogkit/language_choice.h"
 #include "dialogkit/memory_user_settings.h"
+#include "dialogkit/settings_file.h"
 #include "sample_dialog.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -94,6 +96,29 @@ TEST(LanguageChoice, ARefusedWriteStillSwitches) {
     EXPECT_FALSE(choice.choose(Language::English));
     EXPECT_EQ(choice.current(), Language::English);
     EXPECT_EQ(platform.used.back(), Language::English);
+}
+
+}  // namespace
+
+namespace {
+
+// Two starts of a program (or one of each program) through the Linux store: the second
+// speaks what the user chose in the first.
+TEST(LanguageChoice, TheNextStartSpeaksTheChosenLanguage) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "Marvex" / "settings.conf";
+    RecordingPlatformTexts platform;
+    {
+        dialogkit::SettingsFile settings(file);
+        dialogkit::LanguageChoice first(dialogkit::startLanguage({}, settings), &sampleCatalog,
+                                        settings, platform);
+        EXPECT_EQ(first.current(), Language::Chinese);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        first.choose(Language::English);
+    }
+    dialogkit::SettingsFile settings(file);
+    EXPECT_EQ(dialogkit::startLanguage({}, settings), Language::English);
+    EXPECT_EQ(readBytes(file), "Language=en\n");
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ bool LanguageChoice::choose(Language language) {
     current_ = language;
     catalog_ = catalogFor_(language);
     platformTexts_.use(language);
+    for (const Follower& follower : followers_) follower(language);
     return settings_.write(kLanguageSetting, languageCode(language));
 }
 

@@ -2,9 +2,11 @@
 // Which language a program's windows speak, and the user's choice of it: Chinese unless the
 // command line (--lang zh|en) or the remembered choice says otherwise. Both programs keep
 // one remembered choice; it is written only when the user chooses from a menu.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "dialogkit/platform_texts.h"
 #include "dialogkit/user_settings.h"
@@ -54,12 +56,18 @@ class LanguageChoice {
     // choice is remembered. False when the store refused it (the windows switch anyway).
     bool choose(leadercore::Language language);
 
+    // Runs `follower` with the new language after each choice: for the program's own texts
+    // that, like the catalog, must follow it.
+    using Follower = std::function<void(leadercore::Language)>;
+    void follow(Follower follower) { followers_.push_back(std::move(follower)); }
+
   private:
     leadercore::Language current_;
     CatalogFor catalogFor_;
     leadercore::StringCatalog catalog_;
     UserSettings& settings_;
     PlatformTexts& platformTexts_;
+    std::vector<Follower> followers_;
 };
 
 }  // namespace dialogkit

@@ -123,10 +123,15 @@ TextRoom itemRoom(Surface& surface, const DialogTemplate& dialog, const ControlS
 TextRoom tabsRoom(Surface& surface, const DialogTemplate& dialog, const ControlSpec& row,
                   std::span<const std::u16string> captions, int dpi) {
     return withFontAt(surface, dialog, dpi, [&](HDC dc, const Measure& m) {
-        // A tab is its text and a padding of about one average character on each side.
+        // A tab is its text between the control's padding, and never narrower than the
+        // control's smallest tab.
+        constexpr int kTabPadding = 6;
+        constexpr int kSmallestTab = 54;
         TextRoom room;
         for (const std::u16string& caption : captions) {
-            room.neededWidth += textWidth(dc, win32::toWide(caption)) + 2 * m.averageChar + 2;
+            const int text =
+                textWidth(dc, win32::toWide(caption)) + 2 * kTabPadding * dpi / m.screenDpi;
+            room.neededWidth += std::max(text, kSmallestTab * dpi / m.screenDpi);
         }
         room.neededHeight = m.lineHeight;
         room.width = MulDiv(row.rect.width, m.unitX, 4);
