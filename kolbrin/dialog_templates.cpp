@@ -5,6 +5,8 @@
 
 #include "dialogkit/translated_template.h"
 #include "kolbrin_ids.h"
+#include "mod_panel_ids.h"
+#include "mod_texts.h"
 #include "shared_labels.h"
 
 namespace kolbrin {
@@ -44,6 +46,52 @@ constexpr ControlSpec kMainControls[] = {
     {kSeaCount, ControlKind::Edit, {49, 189, 40, 14}},
     {kByIdGroup, ControlKind::GroupBox, {116, 139, 148, 76}, u"使用ID生成"},
     {kByIdRange, ControlKind::CheckBox, {162, 139, 12, 10}},
+    // The mod controls inside group 1032, in Tab order.
+    {kNoId, ControlKind::LabelNoWrap, {120, 151, 38, 10}, modpanel::text::kFirstIdLabel},
+    {modpanel::ids::kFirstId,
+     ControlKind::Edit,
+     {159, 149, 40, 12},
+     {},
+     0,
+     modpanel::text::kFirstIdTip},
+    {modpanel::ids::kNextFree,
+     ControlKind::CheckBox,
+     {202, 150, 58, 10},
+     modpanel::text::kNextFreeShort,
+     0,
+     modpanel::text::kNextFreeTip},
+    {kNoId, ControlKind::LabelNoWrap, {120, 165, 38, 10}, modpanel::text::kSeedLabel},
+    {modpanel::ids::kSeed, ControlKind::Edit, {159, 163, 40, 12}, {}, 0, modpanel::text::kSeedTip},
+    {modpanel::ids::kCheckIds,
+     ControlKind::PushButton,
+     {202, 163, 58, 12},
+     modpanel::text::kCheckIds,
+     kDisabled,
+     modpanel::text::kCheckIdsTip},
+    {modpanel::ids::kFolderList,
+     ControlKind::ListBox,
+     {120, 177, 90, 35},
+     {},
+     0,
+     modpanel::text::kFolderListTip},
+    {modpanel::ids::kAddFolder,
+     ControlKind::PushButton,
+     {212, 177, 48, 11},
+     modpanel::text::kAddFolder,
+     0,
+     modpanel::text::kAddFolderTip},
+    {modpanel::ids::kRemoveFolder,
+     ControlKind::PushButton,
+     {212, 189, 48, 11},
+     modpanel::text::kRemoveFolder,
+     kDisabled,
+     modpanel::text::kRemoveFolderTip},
+    {modpanel::ids::kAddGameFolder,
+     ControlKind::PushButton,
+     {212, 201, 48, 11},
+     modpanel::text::kAddGameFolder,
+     kDisabled,
+     modpanel::text::kAddGameFolderTip},
     // Long messages wrap, Chinese between characters, so every word of them can be read.
     {kOutput, ControlKind::Label, {201, 5, 119, 133}, u"输出", kNoPrefix},
     {kAbout, ControlKind::PushButton, {275, 159, 50, 14}, u"关于"},

@@ -88,6 +88,8 @@ class Surface {
     virtual void focusFirstControl() = 0;
     virtual int focusedControl() const = 0;  // kNoId when the focus is elsewhere
     virtual PixelRect controlRect(int id) const = 0;
+    // The tip the control's row gave it, as the toolkit shows it; empty for none.
+    virtual std::u16string toolTip(int id) const = 0;
 
     // --- check boxes and options: 0 clear, 1 checked --------------------------------
     virtual int checkState(int id) const = 0;

@@ -60,6 +60,7 @@ class Builder {
         if (row.kind == ControlKind::DropDownList) placed.setHeight(widget->sizeHint().height());
         widget->setGeometry(placed);
         widget->setEnabled((row.flags & kDisabled) == 0);
+        if (!row.tip.empty()) widget->setToolTip(toQString(row.tip));
         if (row.flags & kHidden) widget->hide();
         widget->installEventFilter(focusWatcher_);
         QtControl control{widget, row.kind, {}};
@@ -163,6 +164,7 @@ class Builder {
                 return new QLabel(client_);
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(client_);
+                edit->setReadOnly(row.flags & kReadOnly);
                 QObject::connect(edit, &QLineEdit::textChanged, edit,
                                  [s = &surface_, id] { s->notify(id, Event::TextChanged); });
                 return edit;
@@ -170,6 +172,7 @@ class Builder {
             case ControlKind::MultiLineEdit: {
                 auto* edit = new KitMultiLineEdit(client_, row.flags & kWantReturn);
                 if (row.flags & kHScroll) edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+                edit->setReadOnly(row.flags & kReadOnly);
                 QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                                  [s = &surface_, id] { s->notify(id, Event::TextChanged); });
                 return edit;

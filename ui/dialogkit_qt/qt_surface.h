@@ -52,6 +52,7 @@ class QtSurface final : public Surface {
     void focusFirstControl() override;
     int focusedControl() const override;
     PixelRect controlRect(int id) const override;
+    std::u16string toolTip(int id) const override;
 
     int checkState(int id) const override;
     void setCheckState(int id, int state) override;

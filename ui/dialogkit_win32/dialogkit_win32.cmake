@@ -20,7 +20,7 @@ add_library(dialogkit_win32 STATIC
 # oldest Windows with every control style used here.
 target_compile_definitions(dialogkit_win32 PUBLIC UNICODE _UNICODE NOMINMAX
                            _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_link_libraries(dialogkit_win32 PUBLIC dialogkit comctl32 comdlg32 shell32 gdi32 advapi32
+target_link_libraries(dialogkit_win32 PUBLIC dialogkit comctl32 comdlg32 shell32 ole32 gdi32 advapi32
                       PRIVATE leaders_warnings)
 
 if(LEADERS_BUILD_TESTS)

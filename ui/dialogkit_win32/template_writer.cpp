@@ -94,6 +94,7 @@ DWORD multiLineEditStyle(Flags flags) {
     DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
     if (flags & kWantReturn) style |= ES_WANTRETURN;
     if (flags & kHScroll) style |= ES_AUTOHSCROLL | WS_HSCROLL;
+    if (flags & kReadOnly) style |= ES_READONLY;
     return style;
 }
 
@@ -118,7 +119,10 @@ ControlClass controlClass(const ControlSpec& row) {
         case ControlKind::Icon:
             return {kStaticAtom, {}, SS_ICON};
         case ControlKind::Edit:
-            return {kEditAtom, {}, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP};
+            return {kEditAtom,
+                    {},
+                    ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP |
+                        ((flags & kReadOnly) ? DWORD{ES_READONLY} : DWORD{0})};
         case ControlKind::MultiLineEdit:
             return {kEditAtom, {}, multiLineEditStyle(flags)};
         case ControlKind::ListBox:

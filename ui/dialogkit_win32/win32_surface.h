@@ -31,6 +31,8 @@ class Win32Surface final : public Surface {
                                             LPARAM lParam);
     void addControl(int id, Win32Control control);
     void setMenuBar(HMENU menu) { menu_ = menu; }
+    // The tooltip window of the controls' tips; it lives as long as the dialog, its owner.
+    void setToolTips(HWND tips) { tips_ = tips; }
     HWND window() const { return dialog_; }
     HWND controlWindow(int id) const;  // nullptr when the dialog has no such control
     // Which control a window (or one of its parts) belongs to; kNoId for none.
@@ -47,6 +49,7 @@ class Win32Surface final : public Surface {
     void focusFirstControl() override;
     int focusedControl() const override;
     PixelRect controlRect(int id) const override;
+    std::u16string toolTip(int id) const override;
 
     int checkState(int id) const override;
     void setCheckState(int id, int state) override;
@@ -128,6 +131,7 @@ class Win32Surface final : public Surface {
     DialogKind kind_;
     HWND dialog_ = nullptr;
     HMENU menu_ = nullptr;
+    HWND tips_ = nullptr;
     std::vector<int> systemCommands_;  // the commands this program added to the system menu
     ControlTable<Win32Control> controls_;
     std::map<HWND, int> ids_;

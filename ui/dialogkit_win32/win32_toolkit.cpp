@@ -15,6 +15,7 @@
 #include "dialogkit_win32/menu_builder.h"
 #include "dialogkit_win32/template_writer.h"
 #include "dialogkit_win32/win32_surface.h"
+#include "dialogkit_win32/win32_text.h"
 
 namespace dialogkit::win32 {
 namespace {
@@ -84,6 +85,31 @@ void collectControls(Win32Surface& surface, const DialogTemplate& dialog,
     }
 }
 
+// One tooltip window for the dialog, holding the tip of every row that has one.
+void addToolTips(Win32Surface& surface, const DialogTemplate& dialog, HINSTANCE instance) {
+    HWND tips = nullptr;
+    RowNumbers numbers;
+    for (const ControlSpec& row : dialog.controls) {
+        const int id = numbers.numberOf(row);
+        if (row.tip.empty()) continue;
+        if (tips == nullptr) {
+            tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   surface.window(), nullptr, instance, nullptr);
+            if (tips == nullptr) return;  // a dialog without tips still works
+            surface.setToolTips(tips);
+        }
+        std::wstring text = toWide(row.tip);
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = surface.window();
+        tool.uId = reinterpret_cast<UINT_PTR>(surface.controlWindow(id));
+        tool.lpszText = text.data();  // the control keeps its own copy
+        SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
 // A menu bar takes room from the client area; the window grows so the client area keeps
 // the template's size.
 void attachMenuBar(HWND window, const MenuBarSpec& bar) {
@@ -127,6 +153,7 @@ std::unique_ptr<Surface> Win32Toolkit::build(const DialogTemplate& dialog,
                                  " (error " + std::to_string(GetLastError()) + ")");
     }
     collectControls(*surface, dialog, catalog);
+    addToolTips(*surface, dialog, instance);
     if (dialog.menuBar) {
         attachMenuBar(window, *dialog.menuBar);
         surface->setMenuBar(GetMenu(window));
