@@ -43,14 +43,17 @@ target_include_directories(marvextools PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(marvextools PUBLIC gameinstall leadercore runview PRIVATE pugixml::pugixml
                       leaders_warnings)
 
-# The tools' dialogs and their menu commands, on dialogkit's neutral surface (no Qt).
+# The tools' dialogs and their menu commands, on dialogkit's neutral surface (no Qt), all in
+# tool_dialogs/; music/ beside this file holds the music builder's toolkit-free half.
 add_library(marvextooldialogs STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/music/music_command.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/music/music_files_dialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/music/music_files_template.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/settings_transfer/settings_transfer_dialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/settings_transfer/settings_transfer_template.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tool_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/music/music_command.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/music/music_files_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/music/music_files_template.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_transfer_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_transfer_template.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/tool_commands.cpp
 )
+# Its headers are included by folder and name as before ("music/music_command.h").
+target_include_directories(marvextooldialogs PUBLIC ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs)
 target_link_libraries(marvextooldialogs PUBLIC marvextools marvexui dialogkit leadercatalog
                       PRIVATE leaders_warnings)
