@@ -1,4 +1,4 @@
-#include "marvex_app.h"
+#include "app.h"
 
 int main(int argc, char** argv) {
     marvex::CMarvexApp application;

@@ -1,5 +1,5 @@
 // The gathering of the six pages into the snapshot, and the page switch.
-#include "marvex_dlg.h"
+#include "main_dialog.h"
 #include "marvex_ids.h"
 
 namespace marvex {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "marvex_dlg.h"
+#include "main_dialog.h"
 
 namespace marvex {
 

@@ -15,7 +15,7 @@
 #include "dialogkit/language_choice.h"
 #include "dialogkit/memory_user_settings.h"
 #include "icon_resources.h"
-#include "marvex_dlg.h"
+#include "main_dialog.h"
 #include "marvex_ids.h"
 #include "run_texts.h"
 #include "temp_folder.h"

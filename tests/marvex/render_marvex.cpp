@@ -18,7 +18,7 @@
 #include "cycling_random.h"
 #include "dialogkit_qt/test_access.h"
 #include "icon_resources.h"
-#include "marvex_dlg.h"
+#include "main_dialog.h"
 #include "marvex_ids.h"
 #include "qt_input.h"
 #include "test_services.h"

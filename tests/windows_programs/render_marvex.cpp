@@ -12,7 +12,7 @@
 #include "code_page.h"
 #include "cycling_random.h"
 #include "dialogkit_win32/test_access.h"
-#include "marvex_dlg.h"
+#include "main_dialog.h"
 #include "marvex_ids.h"
 #include "tool_commands.h"
 #include "win32_input.h"

@@ -11,7 +11,7 @@
 #include "code_page.h"
 #include "dialog_input.h"
 #include "icon_resources.h"
-#include "marvex_dlg.h"
+#include "main_dialog.h"
 #include "marvex_ids.h"
 #include "system_random.h"
 #include "temp_folder.h"

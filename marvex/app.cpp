@@ -1,15 +1,15 @@
-#include "marvex_app.h"
+#include "app.h"
 
 #include <iostream>
 #include <string>
 
-#include "about_dlg.h"
+#include "about_dialog.h"
 #include "catalogs.h"
 #include "code_page.h"
 #include "dialogkit/platform.h"
 #include "dialogkit/start_options.h"
 #include "icon_resources.h"
-#include "marvex_dlg.h"
+#include "main_dialog.h"
 #include "marvex_ids.h"
 #include "platform/game_install.h"
 #include "run_texts.h"

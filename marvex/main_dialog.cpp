@@ -1,6 +1,6 @@
-#include "marvex_dlg.h"
+#include "main_dialog.h"
 
-#include "about_dlg.h"
+#include "about_dialog.h"
 #include "catalog_numbers.h"
 #include "catalogs.h"
 #include "dialog_templates.h"
