@@ -31,18 +31,18 @@ if(LEADERS_BUILD_TESTS)
 
   # Input helpers that send the platform's own messages, with the recorders.
   add_library(dialogkit_win32_testing STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_dialog_input.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_input.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_text_room.cpp)
+    ${dialogkit_testing_dir}/win32_dialog_input.cpp
+    ${dialogkit_testing_dir}/win32_input.cpp
+    ${dialogkit_testing_dir}/win32_text_room.cpp)
   # backend_services.h of this backend, for the dialog tests that run on both.
   target_include_directories(dialogkit_win32_testing PUBLIC
-                             ${CMAKE_CURRENT_LIST_DIR}/../testing/win32)
+                             ${dialogkit_testing_dir}/win32)
   target_link_libraries(dialogkit_win32_testing PUBLIC dialogkit_recorders
                         dialogkit_win32_test_access PRIVATE leaders_warnings)
 
   # Window pictures as PNG files, for the render programs.
-  add_library(dialogkit_win32_pictures STATIC ${CMAKE_CURRENT_LIST_DIR}/../testing/png_file.cpp
-                                              ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_picture.cpp)
+  add_library(dialogkit_win32_pictures STATIC ${dialogkit_testing_dir}/png_file.cpp
+                                              ${dialogkit_testing_dir}/win32_picture.cpp)
   target_link_libraries(dialogkit_win32_pictures PUBLIC dialogkit_win32_testing gdi32
                         PRIVATE leaders_warnings)
 endif()
