@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassCase{sample::kTree, L"SysTreeView32",
                                 TVS_LINESATROOT | TVS_HASBUTTONS | TVS_INFOTIP | TVS_NOHSCROLL},
                       ClassCase{sample::kLink, L"SysLink", WS_TABSTOP},
-                      ClassCase{sample::kPane, L"Static", SS_LEFTNOWORDWRAP},
+                      ClassCase{sample::kPane, L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX},
                       ClassCase{sample::kMultiLine, L"Edit", ES_MULTILINE | ES_AUTOVSCROLL},
                       ClassCase{sample::kButton, L"Button", BS_PUSHBUTTON | WS_TABSTOP},
                       ClassCase{kIdOk, L"Button", BS_DEFPUSHBUTTON | WS_TABSTOP}),
@@ -166,6 +166,16 @@ TEST_F(TemplateBuilder, BuildsTheMenuBarWithGrayedItems) {
     EXPECT_FALSE(surface->hasMenuItem(kIdOk));
     surface->setMenuItemEnabled(sample::kMenuGrayed, true);
     EXPECT_TRUE(surface->isMenuItemEnabled(sample::kMenuGrayed));
+}
+
+// The focus is placed once the start-up has run (DialogBase::create), so a control the
+// start-up disables is passed over.
+TEST_F(TemplateBuilder, TheFirstFocusGoesToTheFirstEnabledControlThatTakesIt) {
+    surface->focusFirstControl();
+    EXPECT_EQ(surface->focusedControl(), sample::kEdit);
+    surface->setEnabled(sample::kEdit, false);
+    surface->focusFirstControl();
+    EXPECT_EQ(surface->focusedControl(), sample::kSecondEdit);
 }
 
 TEST_F(TemplateBuilder, PlacesAChildPageInsideItsHostControl) {

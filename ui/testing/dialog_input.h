@@ -36,4 +36,17 @@ void rightClickDialog(Surface& surface);
 // Chooses menu bar command `command`.
 void chooseMenuCommand(Surface& surface, int command);
 
+// A key pressed where the keyboard focus is in `window`'s window, as the user presses it,
+// with Shift and Ctrl held or not.
+enum class Key { Tab, Enter, Space, PageDown, PageUp };
+struct Held {
+    bool shift = false;
+    bool control = false;
+};
+void pressOnFocus(Surface& window, Key key, Held held = {});
+
+// Where the user finds a window: the work area (the screen without its task bar) of the
+// screen `window` is on, in the coordinates of Surface::windowRect.
+PixelRect workArea(Surface& window);
+
 }  // namespace dialogkit::testing::user
