@@ -32,6 +32,38 @@ void retype(Surface& surface, int id, std::u16string_view text) {
     testing::retypeText(qt::widget(surface, id), qt::toQString(text));
 }
 
+void typeText(Surface& surface, int id, std::u16string_view text) {
+    testing::typeText(qt::widget(surface, id), qt::toQString(text));
+    settle();
+}
+
+namespace {
+
+Qt::Key qtKey(Key key) {
+    switch (key) {
+        case Key::Enter:
+            return Qt::Key_Return;
+        case Key::Escape:
+            return Qt::Key_Escape;
+        case Key::Space:
+            return Qt::Key_Space;
+        case Key::Right:
+            return Qt::Key_Right;
+        case Key::Down:
+            return Qt::Key_Down;
+        case Key::End:
+            return Qt::Key_End;
+    }
+    return Qt::Key_unknown;
+}
+
+}  // namespace
+
+void pressKey(Surface& surface, int id, Key key) {
+    testing::pressKey(qt::widget(surface, id), qtKey(key));
+    settle();
+}
+
 void pressEnter(Surface& surface, int id) {
     surface.setFocus(id);
     testing::pressKey(qt::widget(surface, id), Qt::Key_Return);
@@ -47,6 +79,25 @@ void pressEscape(Surface& surface, int id) {
 void pressRight(Surface& surface, int id) {
     surface.setFocus(id);
     testing::pressKey(qt::widget(surface, id), Qt::Key_Right);
+    settle();
+}
+
+void clickLink(Surface& surface, int id) {
+    QWidget* link = qt::widget(surface, id);
+    constexpr int kIntoTheText = 8;
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(kIntoTheText, link->height() / 2));
+    settle();
+}
+
+void paintNow(Surface& surface, int id) {
+    qt::widget(surface, id)->repaint();
+}
+
+void activate(Surface& surface) {
+    QWidget* window = qt::window(surface);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
     settle();
 }
 
@@ -84,14 +135,18 @@ void chooseTreeItem(Surface& surface, int id, TreeItem item) {
     settle();
 }
 
-void rightClickTreeItem(Surface& surface, int id, TreeItem item) {
+Point rightClickTreeItem(Surface& surface, int id, TreeItem item) {
     auto* tree = static_cast<QTreeWidget*>(qt::widget(surface, id));
     const QPoint at = treeRowMiddle(tree, item);
+    const QPoint onScreen = tree->viewport()->mapToGlobal(at);
+    QTest::mousePress(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
     // Offscreen, a right button press is not turned into a menu request: send the request
     // that press makes on a real screen.
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, onScreen);
     QApplication::sendEvent(tree->viewport(), &request);
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
     settle();
+    return {onScreen.x(), onScreen.y()};
 }
 
 void chooseMenuCommand(Surface& surface, int command) {

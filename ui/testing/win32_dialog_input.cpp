@@ -54,6 +54,36 @@ void retype(Surface& surface, int id, std::u16string_view text) {
     }
 }
 
+void typeText(Surface& surface, int id, std::u16string_view text) {
+    testing::typeText(win32::controlWindow(surface, id), text);
+}
+
+namespace {
+
+UINT virtualKey(Key key) {
+    switch (key) {
+        case Key::Enter:
+            return VK_RETURN;
+        case Key::Escape:
+            return VK_ESCAPE;
+        case Key::Space:
+            return VK_SPACE;
+        case Key::Right:
+            return VK_RIGHT;
+        case Key::Down:
+            return VK_DOWN;
+        case Key::End:
+            return VK_END;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void pressKey(Surface& surface, int id, Key key) {
+    testing::pressKey(surface, id, virtualKey(key));
+}
+
 void pressEnter(Surface& surface, int id) {
     surface.setFocus(id);
     testing::pressKey(surface, id, VK_RETURN);
@@ -67,6 +97,20 @@ void pressEscape(Surface& surface, int id) {
 void pressRight(Surface& surface, int id) {
     surface.setFocus(id);
     testing::pressKey(surface, id, VK_RIGHT);
+}
+
+void clickLink(Surface& surface, int id) {
+    constexpr POINT kIntoTheText{4, 4};
+    testing::leftClick(win32::controlWindow(surface, id), kIntoTheText);
+}
+
+void paintNow(Surface& surface, int id) {
+    UpdateWindow(win32::controlWindow(surface, id));
+}
+
+void activate(Surface& surface) {
+    SetActiveWindow(win32::dialogWindow(surface));
+    settle();
 }
 
 void closeWindow(Surface& surface) {
@@ -113,9 +157,13 @@ void chooseTreeItem(Surface& surface, int id, TreeItem item) {
     testing::leftClick(tree, treeLabelMiddle(tree, item));
 }
 
-void rightClickTreeItem(Surface& surface, int id, TreeItem item) {
+Point rightClickTreeItem(Surface& surface, int id, TreeItem item) {
     const HWND tree = win32::controlWindow(surface, id);
-    testing::rightClick(tree, treeLabelMiddle(tree, item));
+    const POINT at = treeLabelMiddle(tree, item);
+    testing::rightClick(tree, at);
+    POINT onScreen = at;
+    ClientToScreen(tree, &onScreen);
+    return {onScreen.x, onScreen.y};
 }
 
 void chooseMenuCommand(Surface& surface, int command) {
