@@ -1,11 +1,12 @@
-// Sets a full run of 409,999 leaders, in English and in Chinese, side by side with the
-// floor it cannot beat: writing the same number of bytes durably, the plain way (a
-// temporary file in the same folder, 1 MiB blocks, fdatasync, rename). Each figure is the
-// best of several rounds, taken in turn, since other work on the machine only ever adds
-// time. Usage: full_run_bench [FOLDER [MEMORY_FOLDER]]; FOLDER defaults to the current
-// one, and a MEMORY_FOLDER (a tmpfs) adds the runs without a device, to show what the
-// generation alone costs.
+// Sets a full run of 409,999 leaders, in English and in Chinese, on all cores and pinned to
+// one, side by side with the floor it cannot beat: writing the same number of bytes
+// durably, the plain way (a temporary file in the same folder, 1 MiB blocks, fdatasync,
+// rename). Each figure is the best of several rounds, taken in turn, since other work on
+// the machine only ever adds time. Usage: full_run_bench [FOLDER [MEMORY_FOLDER]]; FOLDER defaults
+// to the current one, and a MEMORY_FOLDER (a tmpfs) adds the runs without a device, to show what
+// the generation alone costs.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +98,23 @@ double processorSeconds() {
     return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
 }
 
+// Runs `run` with this thread, and every thread it starts, pinned to the processor it is
+// on now: a machine with one core, as far as the run can tell.
+template <class Run>
+auto onOneCore(Run run) {
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    sched_getaffinity(0, sizeof all, &all);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    const int here = sched_getcpu();
+    CPU_SET(here >= 0 ? here : 0, &one);
+    sched_setaffinity(0, sizeof one, &one);
+    auto result = run();
+    sched_setaffinity(0, sizeof all, &all);
+    return result;
+}
+
 struct TimedRun {
     double seconds;
     double processorSeconds;
@@ -153,6 +171,7 @@ std::optional<double> peakMiBOfRun(const Scenario& scenario, std::int32_t leader
 
 struct Best {
     double run = kBestUnset;
+    double oneCore = kBestUnset;
     double processor = kBestUnset;
     double durable = kBestUnset;
     double inMemory = kBestUnset;
@@ -166,15 +185,20 @@ int main(int argc, char** argv) {
     const std::optional<fs::path> memoryFolder =
         argc > 2 ? std::optional<fs::path>(argv[2]) : std::nullopt;
 
+    double loadBefore[1] = {0};
+    getloadavg(loadBefore, 1);
     Best best[std::size(kScenarios)];
     for (int round = 0; round < kRounds; ++round) {
         for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
             const std::optional<TimedRun> run = fullRun(kScenarios[i], kLeaders, folder);
-            if (!run) {
+            const std::optional<TimedRun> pinned =
+                onOneCore([&] { return fullRun(kScenarios[i], kLeaders, folder); });
+            if (!run || !pinned) {
                 std::fprintf(stderr, "the run in %s failed\n", folder.c_str());
                 return 1;
             }
             best[i].run = std::min(best[i].run, run->seconds);
+            best[i].oneCore = std::min(best[i].oneCore, pinned->seconds);
             best[i].processor = std::min(best[i].processor, run->processorSeconds);
             best[i].bytes = run->bytes;
             const std::optional<double> durable = durableWriteSeconds(folder, run->bytes);
@@ -191,19 +215,22 @@ int main(int argc, char** argv) {
     }
 
     // The run needs processors, the durable write mostly waits for the device: other work
-    // on the machine weighs on the ratio, so the load is part of the figures.
-    double load[1] = {0};
-    getloadavg(load, 1);
-    std::printf("%d leaders in %s, best of %d rounds; load %.1f on %u processors\n", kLeaders,
-                folder.c_str(), kRounds, load[0], std::thread::hardware_concurrency());
-    std::printf("%-8s %9s %14s %10s %7s %15s %16s\n", "", "bytes", "durable write", "full run",
-                "ratio", "processor time", "without device");
+    // on the machine weighs on the ratios, so the load is part of the figures.
+    double loadAfter[1] = {0};
+    getloadavg(loadAfter, 1);
+    std::printf(
+        "%d leaders in %s, best of %d rounds; load %.1f before, %.1f after, on %u "
+        "processors\n",
+        kLeaders, folder.c_str(), kRounds, loadBefore[0], loadAfter[0],
+        std::thread::hardware_concurrency());
+    std::printf("%-8s %9s %14s %10s %6s %10s %6s %15s %15s\n", "", "bytes", "durable write",
+                "all cores", "ratio", "one core", "ratio", "processor time", "without device");
     for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
         const Best& b = best[i];
-        std::printf("%-8s %6.1f MB %12.3f s %8.3f s %7.2f %13.3f s", kScenarios[i].name,
-                    static_cast<double>(b.bytes) / kBytesPerMB, b.durable, b.run, b.run / b.durable,
-                    b.processor);
-        if (b.inMemory < kBestUnset) std::printf(" %14.3f s", b.inMemory);
+        std::printf("%-8s %6.1f MB %12.3f s %8.3f s %6.2f %8.3f s %6.2f %13.3f s",
+                    kScenarios[i].name, static_cast<double>(b.bytes) / kBytesPerMB, b.durable,
+                    b.run, b.run / b.durable, b.oneCore, b.oneCore / b.durable, b.processor);
+        if (b.inMemory < kBestUnset) std::printf(" %13.3f s", b.inMemory);
         std::printf("\n");
     }
     // A tenth of the leaders against all of them shows whether memory grows with the count.

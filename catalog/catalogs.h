@@ -1,11 +1,14 @@
 #pragma once
+#include "language.h"
 #include "string_catalog.h"
 
 namespace catalog {
 
 // The full generator's catalog (Marvex, leadergen).
-const leadercore::StringCatalog& fullCatalog();
+const leadercore::StringCatalog& fullCatalog(
+    leadercore::Language language = leadercore::Language::Chinese);
 // The compact generator's catalog of 624 entries (Kolbrin).
-const leadercore::StringCatalog& compactCatalog();
+const leadercore::StringCatalog& compactCatalog(
+    leadercore::Language language = leadercore::Language::Chinese);
 
 }  // namespace catalog

@@ -7,6 +7,7 @@
 #include "catalog_numbers.h"
 #include "catalogs.h"
 #include "country_tags.h"
+#include "english_texts.h"
 #include "entry_table.h"
 #include "name_pools.h"
 #include "shared_labels.h"
@@ -20,7 +21,7 @@ using namespace compact;
 constexpr std::u16string_view kVersionDigits[] = {u"1", u"3", u"3", u"32"};
 constexpr std::u16string_view kTagListHeader = u"TAG";
 
-std::vector<leadercore::CatalogEntry> buildEntries() {
+std::vector<leadercore::CatalogEntry> buildEntries(leadercore::Language language) {
     EntryTable table;
     table.addRun(kVersionDigitsFirst, kVersionDigits);
     table.addMakerTexts(texts::aboutTexts());
@@ -41,15 +42,20 @@ std::vector<leadercore::CatalogEntry> buildEntries() {
     table.add(kCountryTagHeader, kTagListHeader);
     table.addRun(kCountryTagHeader + 1, texts::countryTags());
     for (const texts::NamePoolTexts& pool : texts::westernNamePools()) table.addPool(pool);
+    if (language == leadercore::Language::English) table.translate(texts::englishCompactTexts());
     return std::move(table).take();
 }
 
 }  // namespace
 
-const leadercore::StringCatalog& compactCatalog() {
-    static const std::vector<leadercore::CatalogEntry> entries = buildEntries();
-    static const leadercore::StringCatalog catalog{entries};
-    return catalog;
+const leadercore::StringCatalog& compactCatalog(leadercore::Language language) {
+    static const std::vector<leadercore::CatalogEntry> chinese =
+        buildEntries(leadercore::Language::Chinese);
+    static const std::vector<leadercore::CatalogEntry> english =
+        buildEntries(leadercore::Language::English);
+    static const leadercore::StringCatalog chineseCatalog{chinese};
+    static const leadercore::StringCatalog englishCatalog{english};
+    return language == leadercore::Language::English ? englishCatalog : chineseCatalog;
 }
 
 }  // namespace catalog

@@ -1,5 +1,6 @@
 #include "entry_table.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,19 @@ void EntryTable::addMakerTexts(const texts::AboutTexts& about) {
     append(kAboutMakerTag, about.makerTag);
     append(kAboutContactEmail, about.contactEmail);
     append(kAboutCopyrightNote, about.copyrightNote);
+}
+
+void EntryTable::translate(std::span<const NumberedText> texts) {
+    for (const NumberedText& t : texts) {
+        const auto at = std::lower_bound(
+            entries_.begin(), entries_.end(), t.number,
+            [](const leadercore::CatalogEntry& e, std::uint16_t n) { return e.number < n; });
+        if (at == entries_.end() || at->number != t.number || t.text.empty()) {
+            throw std::logic_error("translated catalog entry " + std::to_string(t.number) +
+                                   " is not in the catalog or has no text");
+        }
+        at->text = t.text;
+    }
 }
 
 }  // namespace catalog

@@ -14,6 +14,11 @@
 
 namespace catalog {
 
+struct NumberedText {
+    std::uint16_t number;
+    std::u16string_view text;
+};
+
 class EntryTable {
   public:
     void add(std::uint16_t number, std::u16string_view text);
@@ -28,6 +33,10 @@ class EntryTable {
     // The maker's entries 211 to 214. They are deployment settings, so an empty one is a
     // choice of whoever configured the build, not a mistake: it is kept as an empty text.
     void addMakerTexts(const texts::AboutTexts& about);
+
+    // Replaces the texts of entries already in the table: another language's catalog keeps
+    // every number. A number the table lacks is a mistake in the layout.
+    void translate(std::span<const NumberedText> texts);
 
     std::vector<leadercore::CatalogEntry> take() && { return std::move(entries_); }
 

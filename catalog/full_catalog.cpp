@@ -6,6 +6,7 @@
 #include "catalog_numbers.h"
 #include "catalogs.h"
 #include "country_tags.h"
+#include "english_texts.h"
 #include "entry_table.h"
 #include "name_pools.h"
 #include "shared_labels.h"
@@ -20,11 +21,6 @@ constexpr std::u16string_view kVersionDigits[] = {u"1", u"4", u"4", u"32"};
 constexpr std::u16string_view kTabCaptions[] = {u"全局", u"名字", u"国家",
                                                 u"技能", u"特质", u"头像"};
 constexpr std::u16string_view kReserved = u"reserved";
-
-struct NumberedText {
-    std::uint16_t number;
-    std::u16string_view text;
-};
 
 constexpr NumberedText kTraitLabels[] = {
     {380, u"特质"},
@@ -91,7 +87,7 @@ void addAll(EntryTable& table, std::span<const NumberedText> texts) {
     for (const NumberedText& t : texts) table.add(t.number, t.text);
 }
 
-std::vector<leadercore::CatalogEntry> buildEntries() {
+std::vector<leadercore::CatalogEntry> buildEntries(leadercore::Language language) {
     EntryTable table;
     table.addRun(201, kVersionDigits);
     table.addMakerTexts(texts::aboutTexts());
@@ -125,15 +121,20 @@ std::vector<leadercore::CatalogEntry> buildEntries() {
     table.addRun(kCountryTagFirst, texts::countryTags());
     for (const texts::NamePoolTexts& pool : texts::westernNamePools()) table.addPool(pool);
     for (const texts::NamePoolTexts& pool : texts::chineseNamePools()) table.addPool(pool);
+    if (language == leadercore::Language::English) table.translate(texts::englishFullTexts());
     return std::move(table).take();
 }
 
 }  // namespace
 
-const leadercore::StringCatalog& fullCatalog() {
-    static const std::vector<leadercore::CatalogEntry> entries = buildEntries();
-    static const leadercore::StringCatalog catalog{entries};
-    return catalog;
+const leadercore::StringCatalog& fullCatalog(leadercore::Language language) {
+    static const std::vector<leadercore::CatalogEntry> chinese =
+        buildEntries(leadercore::Language::Chinese);
+    static const std::vector<leadercore::CatalogEntry> english =
+        buildEntries(leadercore::Language::English);
+    static const leadercore::StringCatalog chineseCatalog{chinese};
+    static const leadercore::StringCatalog englishCatalog{english};
+    return language == leadercore::Language::English ? englishCatalog : chineseCatalog;
 }
 
 }  // namespace catalog

@@ -22,4 +22,10 @@ inline constexpr std::u16string_view kStyleNames[] = {
 };
 inline constexpr int kCompactStyleCount = 5;
 
+// The language menu of both programs: one caption and two items, the same in every
+// language, so that a reader of either finds them.
+inline constexpr std::u16string_view kLanguageMenuCaption = u"Language/语言(&L)";
+inline constexpr std::u16string_view kChineseLanguageItem = u"中文";
+inline constexpr std::u16string_view kEnglishLanguageItem = u"English";
+
 }  // namespace catalog::texts

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/usable_processors.h"
+
 namespace leadercore {
 
 namespace {
 // Two slots per worker: one it fills while the other waits for the caller.
 constexpr unsigned kSlotsPerWorker = 2;
-constexpr unsigned kMostWorkers = 4;
+constexpr unsigned kMostWorkers = 2;
 
 void empty(EntryBlock& block) {
     block.bytes.clear();
@@ -91,8 +93,12 @@ const EntryBlock* BlockPipeline::next() {
 }
 
 unsigned blockWorkersForThisMachine() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    // One core stays with the caller, who writes; the system may not know its count (0).
+    unsigned cores = platform::usableProcessors();
+    if (cores == 0) cores = std::thread::hardware_concurrency();
+    // One core stays with the caller, who writes. On a single core workers would only take
+    // turns with the caller, so the caller fills the blocks itself; a system that does not
+    // say how many cores it has (0) gets one worker.
+    if (cores == 1) return 0;
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMostWorkers);
 }
 

@@ -11,12 +11,14 @@
 #include <thread>
 #include <vector>
 
+#include "entry_bytes.h"
+
 namespace leadercore {
 
 // The bytes of a block's first `entries` entries; `stopped` when a character the code page
 // cannot hold ended the block early, with that character.
 struct EntryBlock {
-    std::string bytes;
+    EntryBytes bytes;
     std::int64_t entries = 0;
     bool stopped = false;
     char32_t unrepresentable = 0;
@@ -61,8 +63,8 @@ class BlockPipeline {
     std::vector<std::thread> workers_;
 };
 
-// As many workers as the machine has spare cores, within a bound past which the caller's
-// writes are the limit anyway.
+// As many workers as the process has spare cores, within a bound past which the caller's
+// writes are the limit anyway; none on a single core.
 unsigned blockWorkersForThisMachine();
 
 }  // namespace leadercore

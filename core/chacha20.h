@@ -1,5 +1,5 @@
 #pragma once
-// The ChaCha20 block function (20 rounds), four blocks at a time in vector lanes.
+// The ChaCha20 block function (20 rounds), several blocks at a time in vector lanes.
 #include <cstdint>
 
 namespace leadercore {
@@ -7,10 +7,18 @@ namespace leadercore {
 inline constexpr int kChaChaBlocksPerCall = 4;
 inline constexpr int kChaChaWordsPerBlock = 16;
 inline constexpr int kChaChaWordsPerCall = kChaChaBlocksPerCall * kChaChaWordsPerBlock;
+inline constexpr int kChaChaWideBlocks = 8;
+inline constexpr int kChaChaWideWords = kChaChaWideBlocks * kChaChaWordsPerBlock;
 
 // Four blocks at counters counter..counter+3, interleaved: word i of block b is
 // out[4 * i + b].
 void chacha20FourBlocks(const std::uint32_t key[8], std::uint32_t counter,
                         const std::uint32_t nonce[3], std::uint32_t out[kChaChaWordsPerCall]);
+
+// Eight blocks at counters counter..counter+7, interleaved: word i of block b is
+// out[8 * i + b]. In one pass of eight lanes where the processor has them, the same
+// words as two calls of four blocks.
+void chacha20EightBlocks(const std::uint32_t key[8], std::uint32_t counter,
+                         const std::uint32_t nonce[3], std::uint32_t out[kChaChaWideWords]);
 
 }  // namespace leadercore

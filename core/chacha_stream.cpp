@@ -21,15 +21,15 @@ void ChaChaStream::select(std::uint64_t number) {
 }
 
 void ChaChaStream::refill() {
-    std::uint32_t lanes[kChaChaWordsPerCall];
-    chacha20FourBlocks(key_.data(), counter_, nonce_.data(), lanes);
-    counter_ += kChaChaBlocksPerCall;
-    // The block function interleaves its four blocks; the stream hands them out one whole
-    // block after the other, as ChaCha20's key stream is defined.
-    for (int block = 0; block < kChaChaBlocksPerCall; ++block)
+    std::uint32_t lanes[kChaChaWideWords];
+    chacha20EightBlocks(key_.data(), counter_, nonce_.data(), lanes);
+    counter_ += kChaChaWideBlocks;
+    // The block function interleaves its blocks; the stream hands them out one whole block
+    // after the other, as ChaCha20's key stream is defined.
+    for (int block = 0; block < kChaChaWideBlocks; ++block)
         for (int word = 0; word < kChaChaWordsPerBlock; ++word)
             words_[static_cast<std::size_t>(block * kChaChaWordsPerBlock + word)] =
-                lanes[kChaChaBlocksPerCall * word + block];
+                lanes[kChaChaWideBlocks * word + block];
     position_ = 0;
 }
 

@@ -30,6 +30,13 @@ class ChaChaStream final : public RandomService {
         value = next();
         return true;
     }
+    std::span<const std::uint32_t> takeReadyValues() override {
+        if (position_ == words_.size()) refill();
+        const std::span<const std::uint32_t> ready(words_.data() + position_,
+                                                   words_.size() - position_);
+        position_ = words_.size();
+        return ready;
+    }
 
   private:
     std::uint32_t next() {
@@ -41,8 +48,8 @@ class ChaChaStream final : public RandomService {
     StreamKey key_;
     std::array<std::uint32_t, 3> nonce_{};
     std::uint32_t counter_ = 0;
-    std::array<std::uint32_t, kChaChaWordsPerCall> words_{};
-    std::size_t position_ = kChaChaWordsPerCall;
+    std::array<std::uint32_t, kChaChaWideWords> words_{};
+    std::size_t position_ = kChaChaWideWords;
 };
 
 }  // namespace leadercore

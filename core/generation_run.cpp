@@ -1,5 +1,6 @@
 #include "generation_run.h"
 
+#include "entry_assembler.h"
 #include "leader_text.h"
 
 namespace leadercore {
@@ -10,16 +11,13 @@ LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
                              const LeaderBuilder::MessageReport& report,
                              std::function<FileFailure()> mayReplace) {
     const LeaderBuilder builder(plan.settings, catalog, report);
-    const LeadersFileJob job{
-        file,
-        plan.ranges,
-        plan.codePage,
-        [&builder](LeaderRecord& record, const LeaderSlot& slot, RandomSource& slotRandom) {
-            record.reset();
-            builder.build(record, slot.id, slot.type, slotRandom);
-        },
-        blockWorkersForThisMachine(),
-        std::move(mayReplace)};
+    const EntryAssembler assembler(catalog, plan.codePage, plan.settings.countryTag,
+                                   builder.pickedTexts());
+    LeadersFileJob job{
+        file, plan.ranges, plan.codePage, {}, blockWorkersForThisMachine(), std::move(mayReplace)};
+    job.append = assembledEntries(assembler, [&builder](const LeaderSlot& slot, RandomSource& r) {
+        return builder.pick(slot.id, slot.type, r);
+    });
     return writeLeadersFile(job, random, progress);
 }
 

@@ -14,16 +14,33 @@ std::int64_t sizeOf(const TypeRange& range) {
     return range.first > range.last ? 0 : std::int64_t{range.last} - range.first + 1;
 }
 
-// What one filler keeps from block to block.
+// What one filler keeps from block to block: the job's way to append an entry, or else a
+// record and an encoder of its own to fill and encode each leader with.
 struct FillerState {
-    explicit FillerState(CodePage page) : encoder(page) {}
-    CodePageEncoder encoder;
+    explicit FillerState(const LeadersFileJob& job) : job(job) {
+        if (job.append) {
+            entry = job.append;
+            return;
+        }
+        encoder = std::make_unique<CodePageEncoder>(job.codePage);
+        entry = [this](const LeaderSlot& slot, RandomSource& random, EntryBytes& out,
+                       char32_t* unrepresentable) {
+            this->job.fill(record, slot, random);
+            return appendEncodedEntry(record, *encoder, out, unrepresentable);
+        };
+    }
+    FillerState(const FillerState&) = delete;
+    FillerState& operator=(const FillerState&) = delete;
+
+    const LeadersFileJob& job;
+    std::unique_ptr<CodePageEncoder> encoder;
     LeaderRecord record;
+    AppendEntry entry;
 };
 
 struct StreamFillerState : FillerState {
-    StreamFillerState(CodePage page, const StreamKey& key)
-        : FillerState(page), stream(key, 0), random(stream, nullptr) {}
+    StreamFillerState(const LeadersFileJob& job, const StreamKey& key)
+        : FillerState(job), stream(key, 0), random(stream, nullptr) {}
     ChaChaStream stream;
     RandomSource random;  // a stream never fails, so there is nothing to report
 };
@@ -34,8 +51,8 @@ LeaderBlocks::LeaderBlocks(std::span<const TypeRange> ranges) : ranges_(ranges) 
     for (const TypeRange& range : ranges_) leaders_ += sizeOf(range);
 }
 
-void LeaderBlocks::fill(std::int64_t number, const FillLeader& fillLeader, RandomSource& random,
-                        CodePageEncoder& encoder, LeaderRecord& record, EntryBlock& block) const {
+void LeaderBlocks::fill(std::int64_t number, const AppendEntry& append, RandomSource& random,
+                        EntryBlock& block) const {
     std::int64_t skip = number * kLeadersPerBlock;
     std::int64_t left = std::min(kLeadersPerBlock, leaders_ - skip);
     for (const TypeRange& range : ranges_) {
@@ -47,8 +64,7 @@ void LeaderBlocks::fill(std::int64_t number, const FillLeader& fillLeader, Rando
         for (std::int64_t index = skip; index < size && left > 0; ++index, --left) {
             const LeaderSlot slot{static_cast<std::int32_t>(range.first + index), range.type,
                                   index};
-            fillLeader(record, slot, random);
-            if (!appendEncodedEntry(record, encoder, block.bytes, &block.unrepresentable)) {
+            if (!append(slot, random, block.bytes, &block.unrepresentable)) {
                 block.stopped = true;
                 return;
             }
@@ -64,17 +80,18 @@ BlockFillers blockFillers(const LeaderBlocks& blocks, const LeadersFileJob& job,
     StreamKey key{};
     if (!random.runKey(key)) {
         return {0, [&blocks, &job, &random] {
-                    auto state = std::make_shared<FillerState>(job.codePage);
-                    return [&blocks, &job, &random, state](std::int64_t n, EntryBlock& block) {
-                        blocks.fill(n, job.fill, random, state->encoder, state->record, block);
+                    auto state = std::make_shared<FillerState>(job);
+                    return [&blocks, &random, state](std::int64_t n, EntryBlock& block) {
+                        blocks.fill(n, state->entry, random, block);
                     };
                 }};
     }
     return {job.workers, [&blocks, &job, key] {
-                auto state = std::make_shared<StreamFillerState>(job.codePage, key);
-                return [&blocks, &job, state](std::int64_t n, EntryBlock& block) {
+                auto state = std::make_shared<StreamFillerState>(job, key);
+                return [&blocks, state](std::int64_t n, EntryBlock& block) {
                     state->stream.select(static_cast<std::uint64_t>(n));
-                    blocks.fill(n, job.fill, state->random, state->encoder, state->record, block);
+                    state->random.dropTakenValues();
+                    blocks.fill(n, state->entry, state->random, block);
                 };
             }};
 }

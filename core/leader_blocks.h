@@ -24,8 +24,8 @@ class LeaderBlocks {
 
     // Fills block `number` with the entries of its leaders, in order, until one of them
     // holds a character the code page cannot hold.
-    void fill(std::int64_t number, const FillLeader& fillLeader, RandomSource& random,
-              CodePageEncoder& encoder, LeaderRecord& record, EntryBlock& block) const;
+    void fill(std::int64_t number, const AppendEntry& append, RandomSource& random,
+              EntryBlock& block) const;
 
   private:
     std::span<const TypeRange> ranges_;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "catalog_numbers.h"
-#include "decimal_text.h"
 
 namespace leadercore {
 
@@ -20,6 +19,12 @@ constexpr std::array<PortraitRange, 5> kPortraitSets{
     {{1, 997}, {1000, 1517}, {9800, 10522}, {60000, 60586}, {101000, 101362}}};
 constexpr PortraitRange kUnknownPortraitSet{1, 10000};
 
+// An unknown style draws from the first style's pools.
+const catalog::StylePools& stylePools(std::int32_t style) {
+    const bool known = style >= 0 && style < static_cast<std::int32_t>(catalog::kStylePools.size());
+    return catalog::kStylePools[known ? static_cast<std::size_t>(style) : 0];
+}
+
 std::int32_t truncatedMagnitude(double value) {
     return static_cast<std::int32_t>(std::fabs(value));
 }
@@ -28,25 +33,24 @@ std::int32_t truncatedMagnitude(double value) {
 
 void LeaderBuilder::build(LeaderRecord& record, std::int32_t id, std::int32_t type,
                           RandomSource& random) const {
-    record.id = id;
-    record.picture = drawPortrait(id, random);
-    drawName(record, random);
-    record.country.assign(settings_.countryTag);
+    applyPick(pick(id, type, random), catalog_, settings_.countryTag, record);
+}
 
-    const std::u16string_view* typeWord =
-        (type >= kLand && type <= kSea)
-            ? catalog_.find(static_cast<std::uint16_t>(catalog::kTypeWordBase + type))
-            : nullptr;
-    record.type = typeWord ? *typeWord : std::u16string_view{};
+LeaderPick LeaderBuilder::pick(std::int32_t id, std::int32_t type, RandomSource& random) const {
+    LeaderPick pick;
+    pick.id = id;
+    pick.picture = drawPortrait(id, random);
+    drawName(pick, random);
+    // A type outside land, air and sea has no type word.
+    if (type >= kLand && type <= kSea)
+        pick.typeWord = static_cast<std::uint16_t>(catalog::kTypeWordBase + type);
 
-    record.skill = scaledDraw(random.draw(), settings_.skillCeiling);
-    record.max_skill = scaledDraw(random.draw(), settings_.skillCeiling + 1);
-    if (record.max_skill < record.skill) record.max_skill = record.skill;
-
-    if (settings_.skillBeforeName) {
-        record.name.insert(0, decimalText(record.max_skill));
-    }
-    drawTraits(record, type, random);
+    pick.skill = scaledDraw(random.draw(), settings_.skillCeiling);
+    pick.maxSkill = scaledDraw(random.draw(), settings_.skillCeiling + 1);
+    if (pick.maxSkill < pick.skill) pick.maxSkill = pick.skill;
+    pick.maxSkillBeforeName = settings_.skillBeforeName != 0;
+    drawTraits(pick, type, random);
+    return pick;
 }
 
 std::int32_t LeaderBuilder::drawPortrait(std::int32_t id, RandomSource& random) const {
@@ -66,34 +70,38 @@ std::int32_t LeaderBuilder::drawPortrait(std::int32_t id, RandomSource& random) 
     return id;
 }
 
-void LeaderBuilder::drawName(LeaderRecord& record, RandomSource& random) const {
-    const bool knownStyle =
-        settings_.nameStyle >= 0 &&
-        settings_.nameStyle < static_cast<std::int32_t>(catalog::kStylePools.size());
-    const catalog::StylePools pools =
-        catalog::kStylePools[knownStyle ? static_cast<std::size_t>(settings_.nameStyle) : 0];
+PickedTexts LeaderBuilder::pickedTexts() const {
+    const catalog::StylePools& pools = stylePools(settings_.nameStyle);
+    namespace full = catalog::full;
+    return {{{pools.given.begin, pools.given.end}, {pools.surname.begin, pools.surname.end}},
+            {{full::kLandTraitsFirst,
+              static_cast<std::uint16_t>(full::kSeaTraitsFirst + full::kSeaTraitCount - 1)}}};
+}
+
+void LeaderBuilder::drawName(LeaderPick& pick, RandomSource& random) const {
+    const catalog::StylePools& pools = stylePools(settings_.nameStyle);
     auto drawFrom = [&](catalog::PoolBounds pool) {
-        const std::int32_t number = poolDraw(random.draw(), pool.begin, pool.end);
-        const std::u16string_view* name = catalog_.find(static_cast<std::uint16_t>(number));
-        return name ? *name : std::u16string_view{};
+        return static_cast<std::uint16_t>(poolDraw(random.draw(), pool.begin, pool.end));
     };
     // Both parts are always drawn, whatever the name mode keeps.
-    const std::u16string_view given = drawFrom(pools.given);
-    const std::u16string_view surname = drawFrom(pools.surname);
+    const std::uint16_t given = drawFrom(pools.given);
+    const std::uint16_t surname = drawFrom(pools.surname);
 
     switch (settings_.nameMode) {
         case kGivenAndSurname: {
             const bool surnameFirst = settings_.nameStyle == kStyleChinese;
-            record.name.assign(surnameFirst ? surname : given);
-            record.name.push_back(u' ');
-            record.name.append(surnameFirst ? given : surname);
+            pick.nameForm = NameForm::Two;
+            pick.firstName = surnameFirst ? surname : given;
+            pick.secondName = surnameFirst ? given : surname;
             break;
         }
         case kGivenNameOnly:
-            record.name.assign(given);
+            pick.nameForm = NameForm::One;
+            pick.firstName = given;
             break;
         case kSurnameOnly:
-            record.name.assign(surname);
+            pick.nameForm = NameForm::One;
+            pick.firstName = surname;
             break;
         default:
             break;
@@ -102,17 +110,18 @@ void LeaderBuilder::drawName(LeaderRecord& record, RandomSource& random) const {
 
 void TraitPool::fill(const StringCatalog& catalog, std::uint16_t first, int count) {
     size_ = 0;
-    for (int i = 0; i < count && size_ < keys_.size(); ++i)
-        if (const std::u16string_view* key = catalog.find(static_cast<std::uint16_t>(first + i)))
-            keys_[size_++] = *key;
+    for (int i = 0; i < count && size_ < numbers_.size(); ++i) {
+        const auto number = static_cast<std::uint16_t>(first + i);
+        if (catalog.find(number)) numbers_[size_++] = number;
+    }
 }
 
-std::u16string_view TraitPool::take(std::int32_t index) {
+std::uint16_t TraitPool::take(std::int32_t index) {
     const auto at = static_cast<std::size_t>(index);
-    const std::u16string_view key = keys_[at];
-    for (std::size_t i = at + 1; i < size_; ++i) keys_[i - 1] = keys_[i];
+    const std::uint16_t number = numbers_[at];
+    for (std::size_t i = at + 1; i < size_; ++i) numbers_[i - 1] = numbers_[i];
     --size_;
-    return key;
+    return number;
 }
 
 LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCatalog& catalog,
@@ -137,9 +146,7 @@ LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCat
     }
 }
 
-void LeaderBuilder::drawTraits(LeaderRecord& record, std::int32_t type,
-                               RandomSource& random) const {
-    record.traits.clear();
+void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, RandomSource& random) const {
     TraitPool pool;
     if (type >= kLand && type <= kSea)
         pool = traitPools_[static_cast<std::size_t>(type - kLand)];
@@ -156,14 +163,14 @@ void LeaderBuilder::drawTraits(LeaderRecord& record, std::int32_t type,
         case kTraitsUniform:
             target = truncatedMagnitude(normal.draw(random));
             for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken)
-                record.traits.push_back(pool.take(scaledDraw(t, pool.size())));
+                pick.addTrait(pool.take(scaledDraw(t, pool.size())));
             break;
         case kTraitsNormal:
             target = scaledDraw(t, settings_.maxTraitCount);
             for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken) {
                 const std::int32_t index = truncatedMagnitude(normal.draw(random));
                 if (index >= settings_.maxTraitCount || index >= pool.size()) break;
-                record.traits.push_back(pool.take(index));
+                pick.addTrait(pool.take(index));
             }
             break;
         default:

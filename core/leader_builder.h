@@ -7,25 +7,27 @@
 #include <cstdint>
 #include <functional>
 
+#include "entry_assembler.h"
 #include "generation_settings.h"
+#include "leader_pick.h"
 #include "leader_record.h"
 #include "random_source.h"
 #include "string_catalog.h"
 
 namespace leadercore {
 
-// The keys a leader can still receive, in catalog order. The largest list (land) bounds
-// it, so it lives on the stack.
+// The catalog numbers of the keys a leader can still receive, in catalog order. The
+// largest list (land) bounds it, so it lives on the stack.
 class TraitPool {
   public:
     void fill(const StringCatalog& catalog, std::uint16_t first, int count);
     std::int32_t size() const { return static_cast<std::int32_t>(size_); }
     bool empty() const { return size_ == 0; }
     // Removing moves every later key up one place, as the picks expect.
-    std::u16string_view take(std::int32_t index);
+    std::uint16_t take(std::int32_t index);
 
   private:
-    std::array<std::u16string_view, 17> keys_{};
+    std::array<std::uint16_t, kMostTraits> numbers_{};
     std::size_t size_ = 0;
 };
 
@@ -41,11 +43,15 @@ class LeaderBuilder {
     // Fills `record`, which holds the defaults of a fresh record.
     void build(LeaderRecord& record, std::int32_t id, std::int32_t type,
                RandomSource& random) const;
+    // The same draws, as numbers: what build() puts into the record.
+    LeaderPick pick(std::int32_t id, std::int32_t type, RandomSource& random) const;
+    // The catalog numbers those picks can name, for the run's EntryAssembler.
+    PickedTexts pickedTexts() const;
 
   private:
     std::int32_t drawPortrait(std::int32_t id, RandomSource& random) const;
-    void drawName(LeaderRecord& record, RandomSource& random) const;
-    void drawTraits(LeaderRecord& record, std::int32_t type, RandomSource& random) const;
+    void drawName(LeaderPick& pick, RandomSource& random) const;
+    void drawTraits(LeaderPick& pick, std::int32_t type, RandomSource& random) const;
 
     const GenerationSettings& settings_;
     const StringCatalog& catalog_;

@@ -77,21 +77,35 @@ std::size_t entryBound(const LeaderRecord& r) {
     return bound + units * CodePageEncoder::kMaxBytesPerUnit;
 }
 
+// Writes the entry from `out` on, with room for entryBound(); the end, or nullptr.
+char* writeEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, char* out,
+                        char32_t* unrepresentable) {
+    ReservedByteSink sink(out, encoder);
+    writeLeaderText(record, LeaderTextForm::Entry, sink);
+    if (sink.failed()) {
+        if (unrepresentable) *unrepresentable = sink.unrepresentable();
+        return nullptr;
+    }
+    return sink.cursor();
+}
+
 }  // namespace
 
 bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, std::string& out,
                         char32_t* unrepresentable) {
     const std::size_t start = out.size();
     out.resize(start + entryBound(record));
-    ReservedByteSink sink(out.data() + start, encoder);
-    writeLeaderText(record, LeaderTextForm::Entry, sink);
-    if (sink.failed()) {
-        out.resize(start);
-        if (unrepresentable) *unrepresentable = sink.unrepresentable();
-        return false;
-    }
-    out.resize(static_cast<std::size_t>(sink.cursor() - out.data()));
-    return true;
+    const char* end = writeEncodedEntry(record, encoder, out.data() + start, unrepresentable);
+    out.resize(end ? static_cast<std::size_t>(end - out.data()) : start);
+    return end != nullptr;
+}
+
+bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, EntryBytes& out,
+                        char32_t* unrepresentable) {
+    const char* end =
+        writeEncodedEntry(record, encoder, out.room(entryBound(record)), unrepresentable);
+    if (end) out.wroteTo(end);
+    return end != nullptr;
 }
 
 std::u16string entryText(const LeaderRecord& record) {

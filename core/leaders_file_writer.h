@@ -52,6 +52,13 @@ struct LeaderSlot {
 // threads, several at once, each with a record and a random source of its own.
 using FillLeader = std::function<void(LeaderRecord&, const LeaderSlot&, RandomSource&)>;
 
+// Appends one slot's entry, already in the run's code page, to `out`: for programs that
+// assemble entries from bytes encoded once per run (entry_assembler.h) instead of filling a
+// record, with the same rules as FillLeader. On a character the code page cannot hold it
+// returns false with that character, and appends nothing.
+using AppendEntry = std::function<bool(const LeaderSlot&, RandomSource&, EntryBytes& out,
+                                       char32_t* unrepresentable)>;
+
 // What a run tells whoever follows it (a window, a terminal), always from the thread that
 // called writeLeadersFile.
 class LeadersRunProgress {
@@ -76,6 +83,8 @@ struct LeadersFileJob {
     // Asked just before the new file replaces the old one; a failure it returns keeps the
     // old file (WriteFailed with that failure). Empty: always replace.
     std::function<FileFailure()> mayReplace = {};
+    // When set, used in place of `fill`: the same entries, faster.
+    AppendEntry append = {};
 };
 
 struct LeadersWriteOutcome {

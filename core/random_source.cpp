@@ -4,11 +4,15 @@
 
 namespace leadercore {
 
-namespace {
-constexpr double kTwoToMinus32 = 1.0 / 4294967296.0;
+bool RandomSource::takeFromService() {
+    const std::span<const std::uint32_t> ready = service_.takeReadyValues();
+    next_ = ready.data();
+    end_ = ready.data() + ready.size();
+    return !ready.empty();
 }
 
-std::uint32_t RandomSource::draw() {
+std::uint32_t RandomSource::drawFromService() {
+    if (takeFromService()) return *next_++;
     std::uint32_t value = 0;
     if (!service_.draw32(value)) {
         if (onFailure_) onFailure_();
@@ -17,7 +21,11 @@ std::uint32_t RandomSource::draw() {
     return value;
 }
 
-std::uint32_t RandomSource::deviceValue(bool* failed) {
+std::uint32_t RandomSource::deviceValueFromService(bool* failed) {
+    if (takeFromService()) {
+        if (failed) *failed = false;
+        return *next_++;
+    }
     std::uint32_t value = 0;
     const bool ok = service_.device32(value);
     if (failed) *failed = !ok;
@@ -26,20 +34,6 @@ std::uint32_t RandomSource::deviceValue(bool* failed) {
         return 0;
     }
     return value;
-}
-
-double uniformFraction(std::uint32_t u) {
-    return static_cast<double>(u) * kTwoToMinus32;
-}
-
-std::int32_t scaledDraw(std::uint32_t u, std::int32_t k) {
-    return static_cast<std::int32_t>(uniformFraction(u) * static_cast<double>(k));
-}
-
-std::int32_t poolDraw(std::uint32_t u, std::int32_t begin, std::int32_t end) {
-    return begin + 1 +
-           static_cast<std::int32_t>(
-               std::floor(static_cast<double>(end - 1 - begin) * uniformFraction(u)));
 }
 
 double NormalGenerator::draw(RandomSource& random) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace leadercore {
 
@@ -24,6 +25,10 @@ class RandomService {
     // so that blocks of leaders need not wait for one another. A service that is no such
     // stream (values given by a test) has none.
     virtual bool runKey(StreamKey& /*key*/) { return false; }
+    // The values this service has ready, handed over at once, for a service whose two
+    // doors give one stream that never fails: its user then draws them without a call per
+    // value. Empty for any other service. Valid until the service is next used.
+    virtual std::span<const std::uint32_t> takeReadyValues() { return {}; }
 };
 
 class RandomSource {
@@ -34,22 +39,46 @@ class RandomSource {
         : service_(service), onFailure_(std::move(onFailure)) {}
 
     // A failed value is reported once and yields 0; the caller carries on.
-    std::uint32_t draw();
-    std::uint32_t deviceValue(bool* failed = nullptr);
+    std::uint32_t draw() { return next_ != end_ ? *next_++ : drawFromService(); }
+    std::uint32_t deviceValue(bool* failed = nullptr) {
+        if (next_ == end_) return deviceValueFromService(failed);
+        if (failed) *failed = false;
+        return *next_++;
+    }
     // The service's key for a run's block streams, if it has one.
     bool runKey(StreamKey& key) { return service_.runKey(key); }
+    // Forgets the values taken from the service and not drawn yet: for a service that has
+    // started over (a stream selected anew).
+    void dropTakenValues() { next_ = end_ = nullptr; }
 
   private:
+    bool takeFromService();
+    std::uint32_t drawFromService();
+    std::uint32_t deviceValueFromService(bool* failed);
+
     RandomService& service_;
     FailureReport onFailure_;
+    const std::uint32_t* next_ = nullptr;  // values taken from the service, not drawn yet
+    const std::uint32_t* end_ = nullptr;
 };
 
 // u * 2^-32: 0 <= f < 1.
-double uniformFraction(std::uint32_t u);
+inline double uniformFraction(std::uint32_t u) {
+    constexpr double kTwoToMinus32 = 1.0 / 4294967296.0;
+    return static_cast<double>(u) * kTwoToMinus32;
+}
 // f * k truncated toward zero: 0..k-1 for k >= 1, 0 for k = 0.
-std::int32_t scaledDraw(std::uint32_t u, std::int32_t k);
+inline std::int32_t scaledDraw(std::uint32_t u, std::int32_t k) {
+    return static_cast<std::int32_t>(uniformFraction(u) * static_cast<double>(k));
+}
 // begin + 1 + floor((end - 1 - begin) * f): strictly between the two markers.
-std::int32_t poolDraw(std::uint32_t u, std::int32_t begin, std::int32_t end);
+inline std::int32_t poolDraw(std::uint32_t u, std::int32_t begin, std::int32_t end) {
+    const double scaled = static_cast<double>(end - 1 - begin) * uniformFraction(u);
+    // floor() without a library call: truncation, one lower for a negative fraction.
+    auto whole = static_cast<std::int32_t>(scaled);
+    if (static_cast<double>(whole) > scaled) --whole;
+    return begin + 1 + whole;
+}
 
 // Marsaglia's polar method with one spare value. One generator belongs to one leader, so
 // a leader never sees a spare left over from another.

@@ -22,7 +22,7 @@ std::u16string aboutContactText(const leadercore::StringCatalog& catalog) {
 }
 
 CAboutDlg::CAboutDlg(const dialogkit::Services& services)
-    : DialogBase(services, aboutDialogTemplate()) {}
+    : DialogBase(services, aboutDialogTemplate(services.language)) {}
 
 bool CAboutDlg::onInitDialog() {
     surface().setWindowIcon(ids::kIconProgram);

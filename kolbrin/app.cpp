@@ -9,6 +9,7 @@
 #include "dialogkit/start_options.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
+#include "settings_owner.h"
 #include "system_random.h"
 #include "utf.h"
 
@@ -28,13 +29,19 @@ std::optional<int> CMarvexApp::answerCommandLine(int argc, char** argv) {
 }
 
 bool CMarvexApp::InitInstance(int& argc, char** argv) {
-    // Qt needs no common controls registered, and Kolbrin keeps no settings between runs, so
-    // the start-up registers nothing and names no settings key.
+    // Qt needs no common controls registered. The only setting kept between runs is the
+    // user's choice of language, which both programs share.
     dialogkit::Platform platform(argc, argv, {u"Kolbrin", iconTable(), ids::kIconProgram});
-    const dialogkit::Services services = platform.services(catalog::compactCatalog());
+    const catalog::texts::SettingsOwner& owner = catalog::texts::settingsOwner();
+    const auto settings =
+        dialogkit::openUserSettings({std::u16string(owner.maker), std::u16string(owner.family)});
+    dialogkit::LanguageChoice language(dialogkit::startLanguage(argc, argv, *settings, std::cerr),
+                                       &catalog::compactCatalog, *settings,
+                                       platform.platformTexts());
+    const dialogkit::Services services = platform.services(language.catalog(), language.current());
     leadercore::SystemRandom random;
     // Leaders.txt in the working folder, whatever folder that is when a run starts.
-    CMarvexDlg dialog(services, random, "Leaders.txt");
+    CMarvexDlg dialog(services, random, "Leaders.txt", &language);
     dialog.doModal();  // its result is not needed: every way out ends the program
     return false;
 }

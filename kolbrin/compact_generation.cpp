@@ -5,8 +5,8 @@
 
 #include "code_page.h"
 #include "country_tag.h"
-#include "decimal_text.h"
 #include "dialog_run_progress.h"
+#include "entry_assembler.h"
 #include "kolbrin_ids.h"
 #include "leader_text.h"
 #include "run_plan.h"
@@ -35,6 +35,19 @@ std::int64_t scaledDraw64(std::uint32_t u, std::int64_t k) {
 // Styles 1 to 5: the entries of the style list after its header, the first five of the
 // catalog's styles.
 constexpr std::int32_t kStyleCount = compact::kStyleListCount - 1;
+
+constexpr auto kSeaTraitsLast =
+    static_cast<std::uint16_t>(compact::kSeaTraitsFirst + compact::kSeaTraitCount - 1);
+
+// The pools of a style; none for the list's heading (0) and anything out of range.
+const catalog::StylePools* stylePools(std::int32_t style) {
+    if (style < 1 || style > kStyleCount) return nullptr;
+    return &catalog::kStylePools[static_cast<std::size_t>(style - 1)];
+}
+
+std::uint16_t poolNumber(std::uint32_t u, catalog::PoolBounds pool) {
+    return static_cast<std::uint16_t>(leadercore::poolDraw(u, pool.begin, pool.end));
+}
 
 bool countsInDialogRange(const CompactSettings& s) {
     const auto inRange = [](std::int32_t count) {
@@ -71,12 +84,6 @@ CompactGeneration::CompactGeneration(CompactSettings& settings, CompactDialogPor
       random_(random, [this] { ports_.prompter.warning(messages().randomFailed); }),
       leadersFile_(std::move(leadersFile)) {}
 
-std::u16string_view CompactGeneration::poolName(std::uint32_t u, catalog::PoolBounds pool) const {
-    const std::u16string_view* name =
-        catalog_.find(static_cast<std::uint16_t>(leadercore::poolDraw(u, pool.begin, pool.end)));
-    return name ? *name : std::u16string_view{};
-}
-
 bool CompactGeneration::CheckInput() {
     ports_.exchange.readAll();  // a failed exchange does not stop the check
     CompactSettings& s = settings_;
@@ -107,50 +114,50 @@ bool CompactGeneration::CheckInput() {
 }
 
 void CompactGeneration::MakeLeader(LeaderRecord& record, std::int32_t offset, std::int32_t type) {
-    fillLeader(record, wrapped(std::int64_t{settings_.firstId} + offset), offset, type, random_);
+    const leadercore::LeaderPick pick =
+        pickLeader(wrapped(std::int64_t{settings_.firstId} + offset), offset, type, random_);
+    leadercore::applyPick(pick, catalog_, settings_.countryTag, record);
+    record.loyalty = 1.0;
 }
 
-void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::int64_t offset,
-                                   std::int32_t type, leadercore::RandomSource& random) const {
+leadercore::LeaderPick CompactGeneration::pickLeader(std::int32_t id, std::int64_t offset,
+                                                     std::int32_t type,
+                                                     leadercore::RandomSource& random) const {
     const CompactSettings& s = settings_;
-    record.id = id;
-    record.country.assign(s.countryTag);
-    record.loyalty = 1.0;
-    record.picture = s.samePortrait == 1 ? s.pictureBase : wrapped(s.pictureBase + offset);
+    leadercore::LeaderPick pick;
+    pick.id = id;
+    pick.picture = s.samePortrait == 1 ? s.pictureBase : wrapped(s.pictureBase + offset);
 
     // U1 and U2 are taken even without a style, so every leader takes exactly five values.
     const std::uint32_t u1 = random.draw();
     const std::uint32_t u2 = random.draw();
-    std::u16string_view given;
-    std::u16string_view surname;
-    if (s.nameStyle >= 1 && s.nameStyle <= kStyleCount) {
-        const catalog::StylePools& pools =
-            catalog::kStylePools[static_cast<std::size_t>(s.nameStyle - 1)];
-        given = poolName(u1, pools.given);
-        surname = poolName(u2, pools.surname);
+    std::uint16_t given = 0;  // an empty part without a style
+    std::uint16_t surname = 0;
+    if (const catalog::StylePools* pools = stylePools(s.nameStyle)) {
+        given = poolNumber(u1, pools->given);
+        surname = poolNumber(u2, pools->surname);
     }
     if (s.surnameOnly == 1) {
-        record.name.assign(surname);
+        pick.nameForm = leadercore::NameForm::One;
+        pick.firstName = surname;
     } else {
-        record.name.assign(given);
-        record.name += u' ';
-        record.name += surname;
+        pick.nameForm = leadercore::NameForm::Two;
+        pick.firstName = given;
+        pick.secondName = surname;
     }
 
-    // A type outside land/air/sea finds no type word and keeps the record's "land".
+    // A type outside land/air/sea finds no type word and keeps the record's "land", the
+    // catalog's land word.
+    pick.typeWord = catalog::kTypeWordBase + leadercore::kLand;
     const std::int64_t typeWord = std::int64_t{catalog::kTypeWordBase} + type;
-    if (typeWord >= 0 && typeWord <= 0xFFFF)
-        if (const std::u16string_view* word = catalog_.find(static_cast<std::uint16_t>(typeWord)))
-            record.type = *word;
+    if (typeWord >= 0 && typeWord <= 0xFFFF && catalog_.find(static_cast<std::uint16_t>(typeWord)))
+        pick.typeWord = static_cast<std::uint16_t>(typeWord);
 
     const std::uint32_t u3 = random.draw();
-    record.skill = wrapped(scaledDraw64(u3, s.skillLevel));
+    pick.skill = wrapped(scaledDraw64(u3, s.skillLevel));
     const std::uint32_t u4 = random.draw();
-    record.max_skill = wrapped(s.skillLevel + scaledDraw64(u4, 10 - std::int64_t{s.skillLevel}));
-
-    if (s.skillBeforeName == 1) {
-        record.name.insert(0, leadercore::decimalText(record.max_skill));
-    }
+    pick.maxSkill = wrapped(s.skillLevel + scaledDraw64(u4, 10 - std::int64_t{s.skillLevel}));
+    pick.maxSkillBeforeName = s.skillBeforeName == 1;
 
     const std::uint32_t u5 = random.draw();
     std::int64_t traitNumber = 0;
@@ -170,11 +177,14 @@ void CompactGeneration::fillLeader(LeaderRecord& record, std::int32_t id, std::i
             traitNumber = compact::kSeaTraitsFirst + scaledDraw64(u5, compact::kSeaTraitCount);
             break;
         default:
-            break;  // no pool: the trait stays as it was
+            break;
     }
-    if (traitNumber != 0 && !record.traits.empty())
-        if (const std::u16string_view* key = catalog_.find(static_cast<std::uint16_t>(traitNumber)))
-            record.traits.front() = *key;
+    // Without a key of that number the trait stays the record's first, "old_guard", which
+    // heads the catalog's land keys.
+    const bool found = traitNumber > 0 && traitNumber <= 0xFFFF &&
+                       catalog_.find(static_cast<std::uint16_t>(traitNumber));
+    pick.addTrait(found ? static_cast<std::uint16_t>(traitNumber) : compact::kLandTraitsFirst);
+    return pick;
 }
 
 void CompactGeneration::withdrawSuccess() {
@@ -235,13 +245,16 @@ RunOutcome CompactGeneration::Generate() {
 
     const std::array<leadercore::TypeRange, 3> ranges =
         leadercore::consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
-    const leadercore::LeadersFileJob job{
-        leadersFile_, ranges, kFileCodePage,
-        [this](LeaderRecord& record, const leadercore::LeaderSlot& slot,
-               leadercore::RandomSource& random) {
-            resetCompactRecord(record);
-            fillLeader(record, slot.id, slot.indexInType, slot.type, random);
-        }};
+    leadercore::PickedTexts texts{{}, {{compact::kLandTraitsFirst, kSeaTraitsLast}}};
+    if (const catalog::StylePools* pools = stylePools(s.nameStyle))
+        texts.names = {{pools->given.begin, pools->given.end},
+                       {pools->surname.begin, pools->surname.end}};
+    const leadercore::EntryAssembler assembler(catalog_, kFileCodePage, s.countryTag, texts);
+    leadercore::LeadersFileJob job{leadersFile_, ranges, kFileCodePage, {}};
+    job.append = leadercore::assembledEntries(
+        assembler, [this](const leadercore::LeaderSlot& slot, leadercore::RandomSource& random) {
+            return pickLeader(slot.id, slot.indexInType, slot.type, random);
+        });
     runview::DialogRunProgress progress(
         ports_.texts, {s.firstId, s.lastId, s.outputText, ports_.exchange}, ports_.progress);
     const leadercore::LeadersWriteOutcome written =

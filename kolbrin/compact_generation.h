@@ -10,6 +10,7 @@
 
 #include "catalog_numbers.h"
 #include "compact_settings.h"
+#include "leader_pick.h"
 #include "leader_record.h"
 #include "leaders_file_writer.h"
 #include "random_source.h"
@@ -53,11 +54,10 @@ class CompactGeneration {
 
   private:
     const runview::CompactMessages& messages() const { return ports_.texts.compact; }
-    // MakeLeader for a leader whose ID is already known, from the random source it is
-    // handed; it only reads the settings.
-    void fillLeader(leadercore::LeaderRecord& record, std::int32_t id, std::int64_t offset,
-                    std::int32_t type, leadercore::RandomSource& random) const;
-    std::u16string_view poolName(std::uint32_t u, catalog::PoolBounds pool) const;
+    // MakeLeader's draws for a leader whose ID is already known, from the random source it
+    // is handed; it only reads the settings.
+    leadercore::LeaderPick pickLeader(std::int32_t id, std::int64_t offset, std::int32_t type,
+                                      leadercore::RandomSource& random) const;
     // Clears the pane's success of an earlier run when this one is refused.
     void withdrawSuccess();
 

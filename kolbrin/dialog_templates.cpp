@@ -1,6 +1,11 @@
 #include "dialog_templates.h"
 
+#include <algorithm>
+#include <array>
+
+#include "dialogkit/translated_template.h"
 #include "kolbrin_ids.h"
+#include "shared_labels.h"
 
 namespace kolbrin {
 namespace {
@@ -64,13 +69,63 @@ constexpr ControlSpec kAboutControls[] = {
 constexpr DialogTemplate kAboutDialogTemplate{
     kAboutDialog, DialogKind::Popup, u"关于 Marvex", 166, 80, kDialogFont, kAboutControls, nullptr};
 
+constexpr TextPair kMainEnglish[] = {
+    {u"将领", u"Leaders"},
+    {u"名字风格", u"Names"},
+    {u"仅姓不含名字", u"Surnames"},
+    {u"国家", u"Country"},
+    {u"兼容自建国", u"Any tag"},
+    {u"技能", u"Skill"},
+    {u"没有保守派", u"-old_guard"},
+    {u"资质显示在姓名前", u"Skill in name"},
+    {u"将领特技兼容FTM", u"FTM traits"},
+    {u"图片", u"Picture"},
+    {u"所有将领使用同一张肖像", u"Same portrait for all"},
+    {u"手动输入数量", u"Counts"},
+    {u"陆军个数：", u"Land:"},
+    {u"空军个数：", u"Air:"},
+    {u"海军个数：", u"Naval:"},
+    {u"使用ID生成", u"By ID"},
+    {u"输出", u"Output"},
+    {u"关于", u"About"},
+    {u"预览", u"Preview"},
+    {u"生成", u"Generate"},
+    {u"退出", u"Exit"},
+    {u"设置数据", u"Preset"},
+};
+
+constexpr TextPair kAboutEnglish[] = {
+    {u"关于 Marvex", u"About Marvex"},
+    {u"Marvex，1.0 版", u"Marvex, version 1.0"},
+    {u"版权所有 (C)", u"Copyright (C)"},
+    {u"确定", u"OK"},
+};
+
+constexpr MenuItemSpec kLanguageItems[] = {
+    {kCmdChinese, catalog::texts::kChineseLanguageItem, MenuItemKind::Radio},
+    {kCmdEnglish, catalog::texts::kEnglishLanguageItem, MenuItemKind::Radio},
+};
+
 }  // namespace
 
-const DialogTemplate& mainDialogTemplate() {
-    return kMainDialogTemplate;
+const DialogTemplate& mainDialogTemplate(Language language) {
+    static const TranslatedTemplate english(kMainDialogTemplate, kMainEnglish);
+    return language == Language::English ? english.get() : kMainDialogTemplate;
 }
-const DialogTemplate& aboutDialogTemplate() {
-    return kAboutDialogTemplate;
+const DialogTemplate& aboutDialogTemplate(Language language) {
+    static const TranslatedTemplate english(kAboutDialogTemplate, kAboutEnglish);
+    return language == Language::English ? english.get() : kAboutDialogTemplate;
+}
+
+LanguageMenu::LanguageMenu(Language current) {
+    static_assert(std::size(kLanguageItems) == std::tuple_size_v<decltype(items_)>);
+    std::copy(std::begin(kLanguageItems), std::end(kLanguageItems), items_.begin());
+    items_[0].checked = current == Language::Chinese;
+    items_[1].checked = current == Language::English;
+}
+
+MenuSpec LanguageMenu::menu() const {
+    return {catalog::texts::kLanguageMenuCaption, items_};
 }
 
 }  // namespace kolbrin

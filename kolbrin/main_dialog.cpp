@@ -4,6 +4,7 @@
 
 #include "about_dialog.h"
 #include "catalog_numbers.h"
+#include "catalogs.h"
 #include "dialog_templates.h"
 #include "kolbrin_ids.h"
 
@@ -14,10 +15,12 @@ using dialogkit::Event;
 using namespace ids;
 
 CMarvexDlg::CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
-                       std::filesystem::path leadersFile)
-    : DialogBase(services, mainDialogTemplate()),
-      generation_(settings_, {*this, *this, *this}, services.catalog, random,
-                  std::move(leadersFile)) {}
+                       std::filesystem::path leadersFile, dialogkit::LanguageChoice* language)
+    : DialogBase(services, mainDialogTemplate(services.language)),
+      runTexts_(runview::runTexts(services.language)),
+      generation_(settings_, {*this, *this, *this, runTexts_}, services.catalog, random,
+                  std::move(leadersFile)),
+      language_(language) {}
 
 dialogkit::Point CMarvexDlg::minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
                                                  int iconHeight) {
@@ -27,16 +30,9 @@ dialogkit::Point CMarvexDlg::minimizedIconOrigin(int clientWidth, int clientHeig
 bool CMarvexDlg::onInitDialog() {
     dialogkit::Surface& s = surface();
     s.setWindowIcon(kIconProgram);
-    std::u16string text;
-    for (int i = 0; i < compact::kTypeListCount; ++i) {
-        catalog().lookup(static_cast<std::uint16_t>(compact::kTypeListFirst + i), text);
-        s.insertItem(kTypeList, i, text);
-    }
+    s.addSystemMenuItems(LanguageMenu(services().language).menu());
+    fillLists();
     s.setCurrentIndex(kTypeList, kTypeLand);
-    for (int i = 0; i < compact::kStyleListCount; ++i) {
-        catalog().lookup(static_cast<std::uint16_t>(compact::kStyleListFirst + i), text);
-        s.insertItem(kStyleList, i, text);
-    }
     s.setCurrentIndex(kStyleList, 0);
     s.setRange(kSkillSlider, kSkillLowest, kSkillHighest);
     setProgressRange(kProgressLowest, kProgressHighest);
@@ -50,6 +46,44 @@ bool CMarvexDlg::onInitDialog() {
     // The handlers come last: nothing the start-up sets is a user's change.
     connectHandlers();
     return true;
+}
+
+void CMarvexDlg::fillLists() {
+    dialogkit::Surface& s = surface();
+    std::u16string text;
+    for (int i = 0; i < compact::kTypeListCount; ++i) {
+        catalog().lookup(static_cast<std::uint16_t>(compact::kTypeListFirst + i), text);
+        s.insertItem(kTypeList, i, text);
+    }
+    for (int i = 0; i < compact::kStyleListCount; ++i) {
+        catalog().lookup(static_cast<std::uint16_t>(compact::kStyleListFirst + i), text);
+        s.insertItem(kStyleList, i, text);
+    }
+}
+
+void CMarvexDlg::onContextMenu(const dialogkit::EventArgs& args) {
+    trackPopupMenu(LanguageMenu(services().language).menu(), args.screenPos);
+}
+
+// The whole window in the chosen language at once: captions and lists; what the user has
+// typed, ticked and chosen stays.
+void CMarvexDlg::onLanguage(leadercore::Language language) {
+    if (language_ == nullptr) return;
+    const leadercore::Language before = services().language;
+    language_->choose(language);
+    runTexts_ = runview::runTexts(language);
+    dialogkit::Surface& s = surface();
+    s.setMenuItemChecked(kCmdChinese, language == leadercore::Language::Chinese);
+    s.setMenuItemChecked(kCmdEnglish, language == leadercore::Language::English);
+    if (language == before) return;
+    retranslate(mainDialogTemplate(language), catalog::compactCatalog(before));
+    const int type = s.currentIndex(kTypeList);
+    const int style = s.currentIndex(kStyleList);
+    s.clearItems(kTypeList);
+    s.clearItems(kStyleList);
+    fillLists();
+    s.setCurrentIndex(kTypeList, type);
+    s.setCurrentIndex(kStyleList, style);
 }
 
 void CMarvexDlg::doDataExchange(dialogkit::DataExchange& dx) {
@@ -104,11 +138,25 @@ void CMarvexDlg::warning(std::u16string_view text) {
 
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
     progressRedraw_.reset(lowest, highest, surface().controlRect(kProgress).width);
+    rangeShown_ = false;
     surface().setRange(kProgress, lowest, highest);
 }
 
+// Once per leader: the bar hears of a position only when its drawn length changes, and
+// repaints (which a toolkit may do at once) at most at the screen's pace, so the bar costs
+// a run a few dozen repaints, not one per pixel; the first position of a range and the
+// last always show. A length that comes too soon after a repaint is let go, and the bar
+// catches up at the next one.
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
-    if (progressRedraw_.changes(position)) surface().setPosition(kProgress, position);
+    constexpr auto kRepaintInterval = std::chrono::milliseconds(16);
+    if (!progressRedraw_.changes(position)) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (rangeShown_ && position != progressRedraw_.highest() &&
+        now - progressShown_ < kRepaintInterval)
+        return;
+    progressShown_ = now;
+    rangeShown_ = true;
+    surface().setPosition(kProgress, position);
 }
 
 template <class Handler>
@@ -132,6 +180,12 @@ void CMarvexDlg::connectHandlers() {
     handle(kSkillSlider, Event::SliderPainted, &CMarvexDlg::onSliderPainted);
     handle(kSkillEdit, Event::TextChanged, &CMarvexDlg::onSkillEditChanged);
     surface().on(dialogkit::kNoId, Event::Paint, [this] { onPaint(); });
+    surface().on(dialogkit::kNoId, Event::ContextMenu,
+                 [this](const dialogkit::EventArgs& args) { onContextMenu(args); });
+    surface().on(kCmdChinese, Event::Clicked,
+                 [this] { onLanguage(leadercore::Language::Chinese); });
+    surface().on(kCmdEnglish, Event::Clicked,
+                 [this] { onLanguage(leadercore::Language::English); });
 }
 
 void CMarvexDlg::onOK() {

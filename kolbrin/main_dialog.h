@@ -3,12 +3,14 @@
 // the small rules that keep its controls consistent, and the buttons that reach the
 // generation and the About box. Its controls are reached by number
 // through dialogkit only.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
 #include "compact_generation.h"
 #include "compact_settings.h"
 #include "dialogkit/dialog_base.h"
+#include "dialogkit/language_choice.h"
 #include "progress_redraw.h"
 #include "random_source.h"
 
@@ -19,9 +21,10 @@ class CMarvexDlg final : public dialogkit::DialogBase,
                          private WarningPrompter,
                          private ProgressView {
   public:
-    // `leadersFile` is Leaders.txt in the working folder.
+    // `leadersFile` is Leaders.txt in the working folder. `language` is the user's choice
+    // of language behind the language commands; without one they do nothing.
     CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
-               std::filesystem::path leadersFile);
+               std::filesystem::path leadersFile, dialogkit::LanguageChoice* language = nullptr);
 
     CompactSettings& settings() { return settings_; }
     const CompactSettings& settings() const { return settings_; }
@@ -59,11 +62,19 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onSkillEditChanged();
     void onAboutClicked();
     void onPaint();
+    void fillLists();
+    void onContextMenu(const dialogkit::EventArgs& args);
+    void onLanguage(leadercore::Language language);
 
     CompactSettings settings_;
+    // The run's texts in the language the window speaks; the generation reads them here.
+    runview::RunTexts runTexts_;
     CompactGeneration generation_;
+    dialogkit::LanguageChoice* language_;
     bool inExchange_ = false;
-    leadercore::ProgressRedraw progressRedraw_;  // lengths in pixels
+    leadercore::ProgressRedraw progressRedraw_;              // lengths in pixels
+    std::chrono::steady_clock::time_point progressShown_{};  // when the bar was last repainted
+    bool rangeShown_ = false;  // the bar has shown a position of its range
 };
 
 }  // namespace kolbrin

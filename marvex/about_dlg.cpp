@@ -20,7 +20,7 @@ std::u16string CAboutDlg::versionString() {
 }
 
 CAboutDlg::CAboutDlg(const dialogkit::Services& services)
-    : DialogBase(services, aboutDialogTemplate()) {}
+    : DialogBase(services, aboutDialogTemplate(services.language)) {}
 
 std::u16string CAboutDlg::mailTarget(std::u16string_view address) {
     return u"mailto:" + std::u16string(address);

@@ -1,5 +1,6 @@
 // Dialog 100, the About box (dialog units).
 #include "dialog_templates.h"
+#include "dialogkit/translated_template.h"
 #include "marvex_ids.h"
 
 namespace marvex {
@@ -19,10 +20,16 @@ constexpr ControlSpec kControls[] = {
 constexpr DialogTemplate kDialog{ids::kAboutDialog,    DialogKind::Popup, u"关于 Marvex", 166, 80,
                                  {u"MS Shell Dlg", 9}, kControls};
 
+constexpr TextPair kEnglish[] = {
+    {u"关于 Marvex", u"About Marvex"},
+    {u"确定", u"OK"},
+};
+
 }  // namespace
 
-const DialogTemplate& aboutDialogTemplate() {
-    return kDialog;
+const DialogTemplate& aboutDialogTemplate(Language language) {
+    static const TranslatedTemplate english(kDialog, kEnglish);
+    return language == Language::English ? english.get() : kDialog;
 }
 
 }  // namespace marvex

@@ -1,6 +1,8 @@
 // Dialog 102 and its menu bar 170, as the resource lays them out (dialog units).
 #include "dialog_templates.h"
+#include "dialogkit/translated_template.h"
 #include "marvex_ids.h"
+#include "shared_labels.h"
 
 namespace marvex {
 namespace {
@@ -45,20 +47,53 @@ constexpr MenuItemSpec kToolsMenu[] = {
 constexpr MenuItemSpec kAboutMenu[] = {
     {ids::kCmdAbout, u"关于(&A)"},
 };
+constexpr MenuItemSpec kLanguageMenu[] = {
+    {ids::kCmdChinese, catalog::texts::kChineseLanguageItem, MenuItemKind::Radio},
+    {ids::kCmdEnglish, catalog::texts::kEnglishLanguageItem, MenuItemKind::Radio},
+};
 constexpr MenuSpec kMenus[] = {
     {u"文件(&F)", kFileMenu},
     {u"工具(&O)", kToolsMenu},
     {u"关于(&A)", kAboutMenu},
+    {catalog::texts::kLanguageMenuCaption, kLanguageMenu},
 };
 constexpr MenuBarSpec kMenuBar{ids::kMainMenu, kMenus};
 
 constexpr DialogTemplate kDialog{ids::kMainDialog,     DialogKind::Popup, u"Marvex", 303, 216,
                                  {u"MS Shell Dlg", 9}, kControls,         &kMenuBar};
 
+constexpr TextPair kEnglish[] = {
+    {u"输出", u"Output"},
+    {u"使用ID生成", u"By ID"},
+    {u"手动输入数量", u"Counts"},
+    {u"陆军个数：", u"Land:"},
+    {u"空军个数：", u"Air:"},
+    {u"海军个数：", u"Naval:"},
+    {u"预览", u"Preview"},
+    {u"生成", u"Generate"},
+    {u"退出", u"Exit"},
+    {u"设置数据", u"Preset"},
+    {u"文件(&F)", u"&File"},
+    {u"新建(&N)", u"&New"},
+    {u"打开(&O)", u"&Open"},
+    {u"退出(&X)", u"E&xit"},
+    {u"工具(&O)", u"T&ools"},
+    {u"导出设置(&E)", u"&Export settings"},
+    {u"导入设置(&I)", u"&Import settings"},
+    {u"生成音乐文件(&M)", u"Build &music file"},
+    {u"选项(&O)", u"O&ptions"},
+    {u"关于(&A)", u"&About"},
+};
+
 }  // namespace
 
-const DialogTemplate& mainDialogTemplate() {
-    return kDialog;
+const DialogTemplate& mainDialogTemplate(Language language) {
+    static const TranslatedTemplate english(kDialog, kEnglish);
+    return language == Language::English ? english.get() : kDialog;
+}
+
+const MenuSpec& languageMenu() {
+    return kMenus[std::size(kMenus) - 1];
 }
 
 }  // namespace marvex

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dialog_templates.h"
+#include "dialogkit/translated_template.h"
 #include "marvex_ids.h"
 
 namespace marvex {
@@ -115,10 +116,21 @@ constexpr std::array<DialogTemplate, ids::kPageCount> kPages{
     page(3, kSkillPage), page(4, kTraitPage), page(5, kPortraitPage),
 };
 
+// The other captions of the pages are catalog entries.
+constexpr TextPair kEnglish[] = {
+    {u"姓名", u"Name"},
+};
+
 }  // namespace
 
-const DialogTemplate& pageTemplate(int index) {
-    return kPages.at(static_cast<std::size_t>(index));
+const DialogTemplate& pageTemplate(int index, Language language) {
+    static const std::array<TranslatedTemplate, ids::kPageCount> english{
+        TranslatedTemplate(kPages[0], kEnglish), TranslatedTemplate(kPages[1], kEnglish),
+        TranslatedTemplate(kPages[2], kEnglish), TranslatedTemplate(kPages[3], kEnglish),
+        TranslatedTemplate(kPages[4], kEnglish), TranslatedTemplate(kPages[5], kEnglish),
+    };
+    const auto at = static_cast<std::size_t>(index);
+    return language == Language::English ? english.at(at).get() : kPages.at(at);
 }
 
 }  // namespace marvex

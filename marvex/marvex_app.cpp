@@ -11,6 +11,8 @@
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
+#include "run_texts.h"
+#include "settings_owner.h"
 #include "system_random.h"
 #include "tool_commands.h"
 #include "utf.h"
@@ -32,10 +34,22 @@ int CMarvexApp::initInstance(int& argc, char** argv) {
             dialogkit::answerStartOptions(argc, argv, {"marvex", kSummary, version}, std::cout))
         return *answered;
     dialogkit::Platform platform(argc, argv, {u"Marvex", iconTable(), ids::kIconProgram});
+    const catalog::texts::SettingsOwner& owner = catalog::texts::settingsOwner();
+    const auto settings =
+        dialogkit::openUserSettings({std::u16string(owner.maker), std::u16string(owner.family)});
+    dialogkit::LanguageChoice language(dialogkit::startLanguage(argc, argv, *settings, std::cerr),
+                                       &catalog::fullCatalog, *settings, platform.platformTexts());
     leadercore::SystemRandom random;
     leadercore::CodePage codePageInForce = leadercore::CodePage::Latin1;
-    const MarvexContext context{platform.services(catalog::fullCatalog()), random, codePageInForce,
-                                std::filesystem::path(kLeadersFile)};
+    runview::RunTexts shownTexts = runview::runTexts(language.current());
+    language.follow(
+        [&shownTexts](leadercore::Language chosen) { shownTexts = runview::runTexts(chosen); });
+    const MarvexContext context{platform.services(language.catalog(), language.current()),
+                                random,
+                                codePageInForce,
+                                std::filesystem::path(kLeadersFile),
+                                shownTexts,
+                                &language};
     CMarvexDlg dialog(context);
     connectToolCommands(dialog, platformToolsContext());
     dialog.doModal();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "code_page.h"
+#include "dialogkit/language_choice.h"
 #include "dialogkit/services.h"
 #include "random_source.h"
 #include "run_texts.h"
@@ -18,6 +19,9 @@ struct MarvexContext {
     std::filesystem::path leadersFile;
     // The window texts that are no catalog entries, in the language the windows speak.
     const runview::RunTexts& texts = runview::chineseRunTexts();
+    // The user's choice of language, behind the language menu; without one (a test that
+    // needs none) the menu's commands do nothing.
+    dialogkit::LanguageChoice* language = nullptr;
 };
 
 }  // namespace marvex

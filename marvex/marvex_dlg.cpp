@@ -2,6 +2,7 @@
 
 #include "about_dlg.h"
 #include "catalog_numbers.h"
+#include "catalogs.h"
 #include "dialog_templates.h"
 #include "marvex_ids.h"
 
@@ -26,7 +27,7 @@ constexpr std::int32_t kPresetSea = 7000;
 }  // namespace
 
 CMarvexDlg::CMarvexDlg(const MarvexContext& context)
-    : DialogBase(context.services, mainDialogTemplate()),
+    : DialogBase(context.services, mainDialogTemplate(context.services.language)),
       context_(context),
       tab0_(context.services),
       tab1_(context.services),
@@ -52,12 +53,8 @@ bool CMarvexDlg::onInitDialog() {
     DialogBase::onInitDialog();
     auto& s = surface();
     s.setWindowIcon(ids::kIconProgram);
-    for (int tab = 0; tab < ids::kPageCount; ++tab) {
-        std::u16string caption;
-        catalog().lookup(static_cast<std::uint16_t>(catalog::full::kTabCaptionFirst + tab),
-                         caption);
-        s.insertItem(ids::kTabs, tab, caption);
-    }
+    fillTabs();
+    showLanguageChecks();
     createPages();
     for (int index = 0; index < ids::kPageCount; ++index)
         page(index).surface().showWindow(index == 0);
@@ -80,6 +77,40 @@ bool CMarvexDlg::onInitDialog() {
     updateData(false);
     connectHandlers();
     return true;
+}
+
+void CMarvexDlg::fillTabs() {
+    for (int tab = 0; tab < ids::kPageCount; ++tab) {
+        std::u16string caption;
+        catalog().lookup(static_cast<std::uint16_t>(catalog::full::kTabCaptionFirst + tab),
+                         caption);
+        surface().insertItem(ids::kTabs, tab, caption);
+    }
+}
+
+void CMarvexDlg::showLanguageChecks() {
+    const bool english = services().language == leadercore::Language::English;
+    surface().setMenuItemChecked(ids::kCmdChinese, !english);
+    surface().setMenuItemChecked(ids::kCmdEnglish, english);
+}
+
+// The whole window in the chosen language at once: captions, menus, tabs and lists; what
+// the user has typed, ticked and chosen stays, and so does the page in front.
+void CMarvexDlg::onLanguage(leadercore::Language language) {
+    if (context_.language == nullptr) return;
+    const leadercore::Language before = services().language;
+    context_.language->choose(language);
+    if (language != before) {
+        const leadercore::StringCatalog& previousCatalog = catalog::fullCatalog(before);
+        retranslate(mainDialogTemplate(language), previousCatalog);
+        auto& s = surface();
+        const int shownTab = s.currentIndex(ids::kTabs);
+        s.clearItems(ids::kTabs);
+        fillTabs();
+        s.setCurrentIndex(ids::kTabs, shownTab);
+        for (SettingsPage* page : pages_) page->showLanguage(language, previousCatalog);
+    }
+    showLanguageChecks();
 }
 
 void CMarvexDlg::createPages() {
@@ -105,9 +136,11 @@ void CMarvexDlg::connectHandlers() {
 
     setCommand(ids::kCmdExit, [this] { onCancel(); });
     setCommand(ids::kCmdAbout, [this] { onAbout(); });
+    setCommand(ids::kCmdChinese, [this] { onLanguage(leadercore::Language::Chinese); });
+    setCommand(ids::kCmdEnglish, [this] { onLanguage(leadercore::Language::English); });
     for (const dialogkit::MenuSpec& menu : mainDialogTemplate().menuBar->menus) {
         for (const dialogkit::MenuItemSpec& item : menu.items) {
-            if (item.kind != dialogkit::MenuItemKind::Command) continue;
+            if (item.kind == dialogkit::MenuItemKind::Separator) continue;
             const int command = item.command;
             s.on(command, Event::Clicked, [this, command] { runCommand(command); });
         }

@@ -73,6 +73,9 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onPreview();
     void onAbout();
     void runCommand(int command);
+    void fillTabs();
+    void onLanguage(leadercore::Language language);
+    void showLanguageChecks();
 
     MarvexContext context_;
     leadercore::GenerationSettings settings_;

@@ -33,6 +33,8 @@ inline constexpr int kCmdExportSettings = 1602;
 inline constexpr int kCmdOptions = 1603;  // grayed, nothing bound
 inline constexpr int kCmdAbout = 1701;
 inline constexpr int kCmdBuildMusic = 1800;
+inline constexpr int kCmdChinese = 1901;  // the language menu's two radio items
+inline constexpr int kCmdEnglish = 1902;
 
 // The pages in the tab control: index i shows dialog kFirstPageDialog + i.
 inline constexpr int kFirstPageDialog = 146;

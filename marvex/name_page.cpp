@@ -10,11 +10,7 @@ using leadercore::GenerationSettings;
 bool CTab1::onInitDialog() {
     SettingsPage::onInitDialog();
     auto& s = surface();
-    for (int style = 0; style < catalog::full::kNameStyleCount; ++style) {
-        std::u16string name;
-        catalog().lookup(static_cast<std::uint16_t>(catalog::full::kNameStyleFirst + style), name);
-        s.insertItem(ids::kNameStyleList, style, name);
-    }
+    fillStyleList();
     s.setCurrentIndex(ids::kNameStyleList, leadercore::kStyleEnglish);
     s.on(ids::kNameStyleList, dialogkit::Event::SelectionChanged, [this] { onStyleChanged(); });
     s.on(ids::kSurname, dialogkit::Event::Clicked,
@@ -22,6 +18,24 @@ bool CTab1::onInitDialog() {
     s.on(ids::kGivenName, dialogkit::Event::Clicked,
          [this] { keepOneNamePart(ids::kGivenName, ids::kSurname); });
     return true;
+}
+
+void CTab1::fillStyleList() {
+    auto& s = surface();
+    for (int style = 0; style < catalog::full::kNameStyleCount; ++style) {
+        std::u16string name;
+        catalog().lookup(static_cast<std::uint16_t>(catalog::full::kNameStyleFirst + style), name);
+        s.insertItem(ids::kNameStyleList, style, name);
+    }
+}
+
+// The style names in the new language; the chosen style stays chosen.
+void CTab1::onLanguageChanged() {
+    auto& s = surface();
+    const int chosen = s.currentIndex(ids::kNameStyleList);
+    s.clearItems(ids::kNameStyleList);
+    fillStyleList();
+    s.setCurrentIndex(ids::kNameStyleList, chosen);
 }
 
 void CTab1::onStyleChanged() {

@@ -12,8 +12,10 @@ class CTab1 final : public SettingsPage {
 
   protected:
     bool onInitDialog() override;
+    void onLanguageChanged() override;
 
   private:
+    void fillStyleList();
     void onStyleChanged();
     // The clicked box has already changed; it is checked again if the other one is clear.
     void keepOneNamePart(int clicked, int other);

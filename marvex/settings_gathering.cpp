@@ -6,7 +6,8 @@ namespace marvex {
 
 namespace {
 constexpr std::u16string_view kPortraitPageError = u"TAB5错误1!";
-}
+constexpr std::u16string_view kPortraitPageErrorEnglish = u"TAB5 error 1!";
+}  // namespace
 
 bool CMarvexDlg::gatherSettings() {
     tab1_.gather(settings_);
@@ -14,7 +15,9 @@ bool CMarvexDlg::gatherSettings() {
     tab3_.gather(settings_);
     tab4_.gather(settings_);
     if (!tab5_.gather(settings_)) {
-        outputText_ = kPortraitPageError;
+        outputText_ = services().language == leadercore::Language::English
+                          ? kPortraitPageErrorEnglish
+                          : kPortraitPageError;
         load();
         return false;
     }

@@ -9,11 +9,22 @@ namespace marvex {
 class SettingsPage : public dialogkit::DialogBase {
   public:
     SettingsPage(const dialogkit::Services& services, int index)
-        : DialogBase(services, pageTemplate(index)) {}
+        : DialogBase(services, pageTemplate(index, services.language)), index_(index) {}
+
+    // The window now speaks `language` (its catalog is already that language's): captions
+    // follow, and a page redoes the texts its code has set.
+    void showLanguage(Language language, const leadercore::StringCatalog& previousCatalog) {
+        retranslate(pageTemplate(index_, language), previousCatalog);
+        onLanguageChanged();
+    }
 
   protected:
     void onOK() override {}
     void onCancel() override {}
+    virtual void onLanguageChanged() {}
+
+  private:
+    int index_;
 };
 
 // Page 0, "全局": no controls and no values.

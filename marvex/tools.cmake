@@ -9,6 +9,7 @@ endif()
 # Everything that needs no toolkit: the game install lookup, song.txt, the probe's files.
 add_library(marvextools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/music/initial_folder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/music/music_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/song_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/song_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/wine_install.cpp

@@ -16,6 +16,7 @@
 
 #include "code_page.h"
 #include "file_failure.h"
+#include "language.h"
 #include "leaders_file_writer.h"
 
 namespace runview {
@@ -61,6 +62,10 @@ struct RunTexts {
 
 // The windows' own language, simplified Chinese.
 const RunTexts& chineseRunTexts();
+// English, shown when the user asks for it (english_run_texts.cpp).
+const RunTexts& englishRunTexts();
+// The table of `language`.
+const RunTexts& runTexts(leadercore::Language language);
 
 struct TextValue {
     std::u16string_view name;  // without the braces

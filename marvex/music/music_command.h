@@ -8,25 +8,22 @@
 
 #include "code_page.h"
 #include "dialogkit/dialog_base.h"
+#include "language.h"
 #include "main_dialog_ops.h"
+#include "music/music_texts.h"
 
 namespace marvex::music {
 
-inline constexpr std::u16string_view kNoFileChosen = u"未选取文件!";
-inline constexpr std::u16string_view kMusicCancelled = u"取消背景音乐文件生成!";
-
-inline constexpr std::u16string_view kChooserTitle = u"请选择音乐文件";
-inline constexpr std::u16string_view kFilterDescription = u"HOI3音乐文件";
 inline constexpr std::u16string_view kFilterExtension = u"mp3";
 // The whole answer of the chooser, the folder and every name, has to fit in here.
 inline constexpr std::size_t kChooserBufferChars = 78301;
 // A pick too big for the chooser's answer. Picking in several goes would not help: every
 // output replaces song.txt, so the message names the limit one pick has to stay within,
 // kChooserBufferChars.
-std::u16string tooManyFilesMessage();
+std::u16string tooManyFilesMessage(leadercore::Language language = leadercore::Language::Chinese);
 
 // "%s (*.%s)|*.mp3||" with the description and the extension.
-std::u16string musicFilter();
+std::u16string musicFilter(leadercore::Language language = leadercore::Language::Chinese);
 
 struct MusicCommandContext {
     std::u16string programFolder;  // ends in a folder separator

@@ -6,6 +6,7 @@
 #include "decimal_text.h"
 #include "marvex_ids.h"
 #include "music/music_files_template.h"
+#include "music/music_texts.h"
 #include "music/song_file.h"
 #include "music/song_text.h"
 #include "path_text.h"
@@ -17,15 +18,6 @@ using dialogkit::TreeItem;
 
 namespace {
 
-constexpr std::u16string_view kIndentHint = u"不需要缩进";
-constexpr std::u16string_view kFactorPrompt = u"请在此输入factor内的代码";
-constexpr std::u16string_view kFactorPromptTwoLines = u"请在此输入factor\r\n内的代码";
-constexpr std::u16string_view kClickEachFile = u"请单击每个mp3文件获得详情";
-constexpr std::u16string_view kFileFactorsBefore = u"此节点有";
-constexpr std::u16string_view kFileFactorsAfter = u"因素\r\n请双击mp3文件编辑\r\n播放因子";
-constexpr std::u16string_view kAllFiles = u"所有mp3文件";
-constexpr std::u16string_view kPlayFactor = u"播放因子";
-
 // Item data: the top item and the factor items hold 0, a file item its number of factors.
 constexpr std::intptr_t kNoFactors = 0;
 constexpr std::intptr_t kFactorsPerFile = 1;
@@ -36,7 +28,9 @@ constexpr std::intptr_t kMenuFactorsHighest = 5;
 }  // namespace
 
 CMusicFiles::CMusicFiles(const dialogkit::Services& services, leadercore::CodePage codePage)
-    : DialogBase(services, musicFilesTemplate()), codePage_(codePage) {}
+    : DialogBase(services, musicFilesTemplate(services.language)),
+      codePage_(codePage),
+      texts_(musicTexts(services.language)) {}
 
 void CMusicFiles::fillNames(std::span<const std::u16string> paths) {
     names_.clear();
@@ -47,8 +41,8 @@ bool CMusicFiles::onInitDialog() {
     DialogBase::onInitDialog();
     auto& s = surface();
     s.setWindowIcon(ids::kIconProgram);
-    s.setText(ids::kFactorHint, kIndentHint);
-    s.setText(ids::kFactorCode, kFactorPrompt);
+    s.setText(ids::kFactorHint, texts_.indentHint);
+    s.setText(ids::kFactorCode, texts_.factorPrompt);
     buildTree();
     s.on(ids::kMusicTree, Event::SelectionChanged, [this] { onTreeSelection(); });
     s.on(ids::kMusicTree, Event::ContextMenu,
@@ -64,10 +58,10 @@ bool CMusicFiles::onInitDialog() {
 void CMusicFiles::buildTree() {
     auto& s = surface();
     const TreeItem top =
-        s.insertTreeItem(ids::kMusicTree, dialogkit::kTreeRoot, kAllFiles, kNoFactors);
+        s.insertTreeItem(ids::kMusicTree, dialogkit::kTreeRoot, texts_.allFiles, kNoFactors);
     for (const std::u16string& name : names_) {
         const TreeItem file = s.insertTreeItem(ids::kMusicTree, top, name, kFactorsPerFile);
-        s.insertTreeItem(ids::kMusicTree, file, kPlayFactor, kNoFactors);
+        s.insertTreeItem(ids::kMusicTree, file, texts_.playFactor, kNoFactors);
     }
     s.expandTreeItem(ids::kMusicTree, top, true);
 }
@@ -79,14 +73,14 @@ void CMusicFiles::onTreeSelection() {
     const std::intptr_t factors = s.treeItemData(ids::kMusicTree, selected);
     if (s.treeChild(ids::kMusicTree, selected) == 0) {
         s.setEnabled(ids::kFactorCode, true);
-        s.setText(ids::kFactorCode, kFactorPromptTwoLines);
+        s.setText(ids::kFactorCode, texts_.factorPromptTwoLines);
     } else if (factors == kNoFactors) {
-        s.setText(ids::kFactorCode, kClickEachFile);
+        s.setText(ids::kFactorCode, texts_.clickEachFile);
         s.setEnabled(ids::kFactorCode, false);
     } else {
-        std::u16string text(kFileFactorsBefore);
+        std::u16string text(texts_.fileFactorsBefore);
         text += leadercore::decimalText(factors);
-        text += kFileFactorsAfter;
+        text += texts_.fileFactorsAfter;
         s.setText(ids::kFactorCode, text);
         s.setEnabled(ids::kFactorCode, false);
     }
@@ -99,7 +93,7 @@ void CMusicFiles::onTreeContextMenu(const dialogkit::EventArgs& args) {
     if (selected == 0 || s.treeChild(ids::kMusicTree, selected) == 0) return;
     const std::intptr_t factors = s.treeItemData(ids::kMusicTree, selected);
     if (factors >= kMenuFactorsLowest && factors <= kMenuFactorsHighest)
-        trackPopupMenu(musicTreeMenu(), args.screenPos);
+        trackPopupMenu(musicTreeMenu(services().language), args.screenPos);
 }
 
 void CMusicFiles::onOutputToFile() {
@@ -109,7 +103,7 @@ void CMusicFiles::onOutputToFile() {
     if (result.ok())
         endDialog(dialogkit::kIdOk);
     else
-        services().prompter.warning(songFileWarning(result));
+        services().prompter.warning(songFileWarning(result, services().language));
 }
 
 }  // namespace marvex::music

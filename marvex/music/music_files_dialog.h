@@ -7,6 +7,7 @@
 
 #include "code_page.h"
 #include "dialogkit/dialog_base.h"
+#include "music/music_texts.h"
 
 namespace marvex::music {
 
@@ -32,6 +33,7 @@ class CMusicFiles final : public dialogkit::DialogBase {
     void onOutputToFile();
 
     leadercore::CodePage codePage_;
+    const MusicTexts& texts_;
     std::u16string folder_;
     std::vector<std::u16string> names_;
 };

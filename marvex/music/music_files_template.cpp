@@ -1,6 +1,7 @@
 // Dialog 153, CMusicFiles (dialog units), and menu 157.
 #include "music/music_files_template.h"
 
+#include "dialogkit/translated_template.h"
 #include "marvex_ids.h"
 
 namespace marvex::music {
@@ -29,13 +30,27 @@ constexpr MenuItemSpec kTreeMenuItems[] = {
 };
 constexpr MenuSpec kTreeMenu{u"CMFILETREE", kTreeMenuItems};
 
+constexpr TextPair kEnglish[] = {
+    {u"静态", u"Static"},
+    {u"保存到列表", u"Save to list"},
+    {u"输出到文件", u"Write file"},
+    {u"返回", u"Back"},
+};
+
+constexpr MenuItemSpec kEnglishTreeMenuItems[] = {
+    {ids::kCmdMusicAdd, u"Add"},
+    {ids::kCmdMusicDelete, u"Delete"},
+};
+constexpr MenuSpec kEnglishTreeMenu{u"CMFILETREE", kEnglishTreeMenuItems};
+
 }  // namespace
 
-const DialogTemplate& musicFilesTemplate() {
-    return kDialog;
+const DialogTemplate& musicFilesTemplate(leadercore::Language language) {
+    static const TranslatedTemplate english(kDialog, kEnglish);
+    return language == leadercore::Language::English ? english.get() : kDialog;
 }
-const MenuSpec& musicTreeMenu() {
-    return kTreeMenu;
+const MenuSpec& musicTreeMenu(leadercore::Language language) {
+    return language == leadercore::Language::English ? kEnglishTreeMenu : kTreeMenu;
 }
 
 }  // namespace marvex::music

@@ -1,6 +1,7 @@
 #include "music/song_file.h"
 
 #include "file_failure_text.h"
+#include "music/music_texts.h"
 #include "music/song_text.h"
 #include "run_texts.h"
 #include "text_file.h"
@@ -14,19 +15,14 @@ constexpr std::u16string_view kSyntaxBreakers = u"\"\r\n";
 // song.txt takes the code page the last Generate selected, which the user never sees chosen;
 // each text says which one is in force and how to get one that holds the name. A run with
 // the given name checked (the start state) or the Chinese style selects the Chinese one.
-std::u16string_view codePageAdvice(leadercore::CodePage page) {
+std::u16string_view codePageAdvice(leadercore::CodePage page, const MusicTexts& texts) {
     switch (page) {
         case leadercore::CodePage::Latin1:
-            return u"song.txt 使用最近一次“生成”所选的编码；本次启动后还没有生成过将领，"
-                   u"当前编码只能保存西文字符。\r\n"
-                   u"请先选择中文风格或勾选“名字”，单击“生成”一次，再生成音乐文件。";
+            return texts.adviceNothingGenerated;
         case leadercore::CodePage::Windows1252:
-            return u"song.txt 使用最近一次“生成”所选的编码；上次生成只取西文姓氏，"
-                   u"选用的是西文编码。\r\n"
-                   u"请先选择中文风格或勾选“名字”，再单击“生成”一次，然后生成音乐文件。";
+            return texts.adviceWesternCodePage;
         case leadercore::CodePage::Cp936:
-            return u"当前已是中文编码（GBK），它也无法保存这个字符。\r\n"
-                   u"请给这个音乐文件改名后重新选取。";
+            return texts.adviceChineseCodePage;
     }
     return {};
 }
@@ -63,19 +59,22 @@ SongFileResult writeSongFile(const std::filesystem::path& file,
     return result;
 }
 
-std::u16string songFileWarning(const SongFileResult& result) {
+std::u16string songFileWarning(const SongFileResult& result, leadercore::Language language) {
+    const MusicTexts& texts = musicTexts(language);
+    const std::u16string named = std::u16string(texts.nameBefore) + result.name;
     switch (result.status) {
         case SongFileResult::Status::Written:
             return {};
         case SongFileResult::Status::NameBreaksSyntax:
-            return u"音乐文件“" + result.name +
-                   u"”的文件名含有双引号或换行，游戏无法读取。\r\nsong.txt 未写入。";
+            return named + std::u16string(texts.nameBreaksSyntax) +
+                   std::u16string(texts.notWritten).substr(1);
         case SongFileResult::Status::Unrepresentable:
-            return u"音乐文件“" + result.name + u"”的文件名含有当前编码无法保存的字符" +
-                   runview::describeCharacter(runview::chineseRunTexts(), result.character) +
-                   u"。\r\nsong.txt 未写入。\r\n" + std::u16string(codePageAdvice(result.page));
+            return named + std::u16string(texts.nameUnrepresentable) +
+                   runview::describeCharacter(runview::runTexts(language), result.character) +
+                   std::u16string(texts.notWritten) + u"\r\n" +
+                   std::u16string(codePageAdvice(result.page, texts));
         case SongFileResult::Status::CannotWrite:
-            return runview::fileFailureReport(runview::chineseRunTexts(), kSongWriteError,
+            return runview::fileFailureReport(runview::runTexts(language), kSongWriteError,
                                               result.file, result.failure);
     }
     return {};

@@ -8,6 +8,7 @@
 
 #include "code_page.h"
 #include "file_failure.h"
+#include "language.h"
 
 namespace marvex::music {
 
@@ -38,6 +39,7 @@ SongFileResult writeSongFile(const std::filesystem::path& file,
 // could not be written is named with the reason, under the dialog's own "error!". A name
 // the code page cannot hold is told with why (song.txt takes the code page of the last
 // Generate) and what to do about it.
-std::u16string songFileWarning(const SongFileResult& result);
+std::u16string songFileWarning(const SongFileResult& result,
+                               leadercore::Language language = leadercore::Language::Chinese);
 
 }  // namespace marvex::music

@@ -12,8 +12,12 @@ using dialogkit::Event;
 
 namespace {
 
-constexpr std::u16string_view kImported = u"导入成功!";
-constexpr std::u16string_view kExported = u"导出成功!";
+struct TransferTexts {
+    std::u16string_view imported;
+    std::u16string_view exported;
+};
+constexpr TransferTexts kChinese{u"导入成功!", u"导出成功!"};
+constexpr TransferTexts kEnglish{u"Imported!", u"Exported!"};
 constexpr std::u16string_view kSecondRoot = u"root2";
 // Added at start over the template's: lines at the root, and the check boxes once more.
 constexpr dialogkit::Flags kAddedTreeStyles =
@@ -22,7 +26,7 @@ constexpr dialogkit::Flags kAddedTreeStyles =
 }  // namespace
 
 CSETTINGS::CSETTINGS(const dialogkit::Services& services, TransferMode mode)
-    : DialogBase(services, settingsTransferTemplate()), mode_(mode) {}
+    : DialogBase(services, settingsTransferTemplate(services.language)), mode_(mode) {}
 
 bool CSETTINGS::onInitDialog() {
     DialogBase::onInitDialog();
@@ -30,11 +34,13 @@ bool CSETTINGS::onInitDialog() {
     s.setWindowIcon(ids::kIconProgram);
     s.addTreeStyle(ids::kSettingsTree, kAddedTreeStyles);
     buildTree();
-    s.on(ids::kTransferImport, Event::Clicked, [this] {
-        if (mode_ != TransferMode::Export) surface().setText(ids::kTransferResult, kImported);
+    const TransferTexts& texts =
+        services().language == leadercore::Language::English ? kEnglish : kChinese;
+    s.on(ids::kTransferImport, Event::Clicked, [this, &texts] {
+        if (mode_ != TransferMode::Export) surface().setText(ids::kTransferResult, texts.imported);
     });
-    s.on(ids::kTransferExport, Event::Clicked, [this] {
-        if (mode_ != TransferMode::Import) surface().setText(ids::kTransferResult, kExported);
+    s.on(ids::kTransferExport, Event::Clicked, [this, &texts] {
+        if (mode_ != TransferMode::Import) surface().setText(ids::kTransferResult, texts.exported);
     });
     s.on(ids::kTransferBack, Event::Clicked, [this] { onCancel(); });
     return true;

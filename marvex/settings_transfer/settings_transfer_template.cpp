@@ -1,6 +1,7 @@
 // Dialog 152, CSETTINGS (dialog units).
 #include "settings_transfer/settings_transfer_template.h"
 
+#include "dialogkit/translated_template.h"
 #include "marvex_ids.h"
 
 namespace marvex::settings_transfer {
@@ -22,10 +23,18 @@ constexpr DialogTemplate kDialog{
     ids::kSettingsTransferDialog, DialogKind::Popup, u"Dialog", 316, 180,
     {u"MS Shell Dlg", 8},         kControls};
 
+constexpr TextPair kEnglish[] = {
+    {u"静态", u"Static"},
+    {u"导入", u"Import"},
+    {u"导出", u"Export"},
+    {u"返回", u"Back"},
+};
+
 }  // namespace
 
-const DialogTemplate& settingsTransferTemplate() {
-    return kDialog;
+const DialogTemplate& settingsTransferTemplate(leadercore::Language language) {
+    static const TranslatedTemplate english(kDialog, kEnglish);
+    return language == leadercore::Language::English ? english.get() : kDialog;
 }
 
 }  // namespace marvex::settings_transfer

@@ -12,21 +12,43 @@ leadercore::TextFileResult runProbes(const std::filesystem::path& folder,
     return leadercore::writeTextFile(folder / kDumpFile, dumpText(readDocument(folder)), page);
 }
 
-std::u16string probeWarning(const leadercore::TextFileResult& result) {
+namespace {
+
+struct ProbeTexts {
+    std::u16string_view cannotCreate;  // before the file's name, then `end`
+    std::u16string_view end;
+    std::u16string_view characterIn;   // after the document's name, before the character
+    std::u16string_view cannotEncode;  // after the character, before the dump's name
+    std::u16string_view notWritten;
+};
+
+constexpr ProbeTexts kChinese{u"无法创建 ", u"。", u" 中的字符", u"无法以当前编码写入，",
+                              u" 未写入。"};
+constexpr ProbeTexts kEnglish{u"Cannot create ", u".", u": the character ",
+                              u" cannot be written in the current code page; ",
+                              u" was not written."};
+
+}  // namespace
+
+std::u16string probeWarning(const leadercore::TextFileResult& result,
+                            leadercore::Language language) {
+    const ProbeTexts& t = language == leadercore::Language::English ? kEnglish : kChinese;
     using Status = leadercore::TextFileResult::Status;
+    const std::u16string dump(kDumpFile);
     switch (result.status) {
         case Status::Written:
             return {};
         case Status::CannotCreate:
-            return runview::fileFailureReport(runview::chineseRunTexts(),
-                                              u"无法创建 " + std::u16string(kDumpFile) + u"。",
-                                              kDumpFile, result.failure);
+            return runview::fileFailureReport(
+                runview::runTexts(language),
+                std::u16string(t.cannotCreate) + dump + std::u16string(t.end), kDumpFile,
+                result.failure);
         case Status::WriteFailed:
-            return runview::writeFailedText(runview::chineseRunTexts(), kDumpFile, result.failure);
+            return runview::writeFailedText(runview::runTexts(language), kDumpFile, result.failure);
         case Status::Unrepresentable:
-            return std::u16string(kDocumentFile) + u" 中的字符" +
-                   runview::describeCharacter(runview::chineseRunTexts(), result.character) +
-                   u"无法以当前编码写入，" + std::u16string(kDumpFile) + u" 未写入。";
+            return std::u16string(kDocumentFile) + std::u16string(t.characterIn) +
+                   runview::describeCharacter(runview::runTexts(language), result.character) +
+                   std::u16string(t.cannotEncode) + dump + std::u16string(t.notWritten);
     }
     return {};
 }

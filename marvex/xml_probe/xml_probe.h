@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "code_page.h"
+#include "language.h"
 #include "text_file.h"
 
 namespace marvex::xml_probe {
@@ -41,6 +42,7 @@ std::u16string dumpText(const std::optional<std::string>& documentBytes);
 leadercore::TextFileResult runProbes(const std::filesystem::path& folder,
                                      leadercore::CodePage page);
 // The warning for a failed run; empty for a written out.txt.
-std::u16string probeWarning(const leadercore::TextFileResult& result);
+std::u16string probeWarning(const leadercore::TextFileResult& result,
+                            leadercore::Language language = leadercore::Language::Chinese);
 
 }  // namespace marvex::xml_probe

@@ -8,6 +8,7 @@
 
 #include "block_pipeline.h"
 #ifdef __linux__
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <system_error>
@@ -134,5 +135,25 @@ TEST(BlockPipeline, WithoutThreadsTheCallerFillsEveryBlockItself) {
     });
     if (status == kThreadsStillStart) GTEST_SKIP() << "the process limit does not hold here";
     EXPECT_EQ(status, 0);
+}
+#endif
+
+#ifdef __linux__
+// Pinned to one processor (taskset, a container's share), a run has no spare core: workers
+// would only take turns with the caller, so there are none; on more there are some.
+TEST(BlockPipeline, WorkersFollowTheProcessorsThisProcessMayUse) {
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned pinned = blockWorkersForThisMachine();
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(pinned, 0u);
+    if (CPU_COUNT(&all) > 1) {
+        EXPECT_GE(blockWorkersForThisMachine(), 1u);
+    }
 }
 #endif

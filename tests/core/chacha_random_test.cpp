@@ -23,6 +23,24 @@ TEST(ChaCha20, BlockFunctionMatchesTheReferenceVector) {
     EXPECT_NE(out[1], out[0]);  // the other lanes are the following counters
 }
 
+TEST(ChaCha20, EightBlocksAreTheWordsOfTwoCallsOfFour) {
+    const std::uint32_t key[8] = {0xdeadbeef, 1, 2, 3, 4, 5, 6, 0xffffffff};
+    const std::uint32_t nonce[3] = {7, 8, 9};
+    // A counter near the top, so the lanes' counters wrap as the block function's do.
+    const std::uint32_t counter = 0xfffffffc;
+    std::uint32_t eight[kChaChaWideWords];
+    chacha20EightBlocks(key, counter, nonce, eight);
+    std::uint32_t four[2][kChaChaWordsPerCall];
+    chacha20FourBlocks(key, counter, nonce, four[0]);
+    chacha20FourBlocks(key, counter + kChaChaBlocksPerCall, nonce, four[1]);
+    for (int word = 0; word < kChaChaWordsPerBlock; ++word)
+        for (int block = 0; block < kChaChaWideBlocks; ++block)
+            EXPECT_EQ(eight[kChaChaWideBlocks * word + block],
+                      four[block / kChaChaBlocksPerCall]
+                          [kChaChaBlocksPerCall * word + block % kChaChaBlocksPerCall])
+                << "word " << word << " of block " << block;
+}
+
 TEST(ChaChaRandomService, IsKeyedFromTheSeedAndNeverRepeatsTheKeyWords) {
     ScriptedRandom seed;
     seed.draws = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -123,3 +123,25 @@ TEST(ChaChaStream, BothDoorsShareOneSequence) {
     EXPECT_TRUE(mixed.draw32(d));
     EXPECT_EQ((std::vector<std::uint32_t>{a, b, c, d}), expected);
 }
+
+TEST(ChaChaStream, ARandomSourceDrawsItsValuesInBulkInTheStreamsOrder) {
+    const StreamKey key = streamKeyFromSeed(13);
+    constexpr int kValues = 3 * kChaChaWideWords + 7;  // past several refills
+    ChaChaStream alone(key, 5);
+    const std::vector<std::uint32_t> expected = take(alone, kValues);
+
+    ChaChaStream stream(key, 5);
+    RandomSource random(stream, [] { ADD_FAILURE() << "a stream never fails"; });
+    std::vector<std::uint32_t> drawn;
+    for (int i = 0; i < kValues; ++i) {
+        bool failed = false;
+        drawn.push_back(i % 3 == 0 ? random.deviceValue(&failed) : random.draw());
+        EXPECT_FALSE(failed);
+    }
+    EXPECT_EQ(drawn, expected);
+
+    // After the stream starts over, values taken before are not drawn.
+    stream.select(5);
+    random.dropTakenValues();
+    EXPECT_EQ(random.draw(), expected[0]);
+}

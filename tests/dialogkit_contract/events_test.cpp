@@ -344,6 +344,21 @@ TEST_F(Events, MenuCommandsArriveAsClicks) {
     EXPECT_EQ(reported(), (Fired{{sample::kMenuNew, Event::Clicked}}));
 }
 
+TEST_F(Events, MenuTextsChangeInPlaceAndKeepTheirStates) {
+    const dialogkit::MenuItemSpec items[] = {
+        {sample::kMenuNew, u"&New"},
+        {0, {}, dialogkit::MenuItemKind::Separator},
+        {sample::kMenuGrayed, u"&Options"},
+    };
+    const dialogkit::MenuSpec menus[] = {{u"&File", items}};
+    surface->setMenuTexts({170, menus});
+    EXPECT_EQ(surface->menuItemText(sample::kMenuNew), u"&New");
+    EXPECT_EQ(surface->menuItemText(sample::kMenuGrayed), u"&Options");
+    EXPECT_FALSE(surface->isMenuItemEnabled(sample::kMenuGrayed));
+    user::chooseMenuCommand(*surface, sample::kMenuNew);
+    EXPECT_EQ(only(Event::Clicked), (Fired{{sample::kMenuNew, Event::Clicked}}));
+}
+
 TEST_F(Events, ALinkShowsItsTextAndReportsClicksAndEnter) {
     surface->setText(sample::kLink, u"<a>leaders@marvex.invalid</a>");
     EXPECT_EQ(surface->text(sample::kLink), u"<a>leaders@marvex.invalid</a>");

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QTest>
 #include <utility>
@@ -137,6 +138,21 @@ TEST_F(Events, ALinkShowsItsAddressAsAnAnchor) {
     surface->setText(sample::kLink, u"<a>leaders@marvex.invalid</a>");
     auto* label = static_cast<QLabel*>(w(sample::kLink));
     EXPECT_TRUE(label->text().contains(QStringLiteral(">leaders@marvex.invalid</a>")));
+}
+
+TEST_F(Events, ARightClickOnTheDialogItselfAsksForItsContextMenu) {
+    std::vector<dialogkit::Point> asked;
+    surface->on(dialogkit::kNoId, Event::ContextMenu,
+                [&asked](const dialogkit::EventArgs& a) { asked.push_back(a.screenPos); });
+    QWidget* client = qt::client(*surface);
+    const QPoint at(1, 1);
+    const QPoint global = client->mapToGlobal(at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, global);
+    QApplication::sendEvent(client, &request);
+    input::settle();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].x, global.x());
+    EXPECT_EQ(asked[0].y, global.y());
 }
 
 }  // namespace

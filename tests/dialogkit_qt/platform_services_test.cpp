@@ -76,6 +76,23 @@ TEST_F(PlatformServices, WarningBoxShowsTheChineseOkButton) {
     EXPECT_EQ(shown, QStringList{QStringLiteral("确定")});
 }
 
+TEST_F(PlatformServices, EnglishTakesQtsOwnTextsAndChineseBringsItsCatalogBack) {
+    translations.use(leadercore::Language::English);
+    EXPECT_FALSE(translations.installed());
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    QStringList shown;
+    answerNextModal([&shown](QWidget* box) {
+        shown = buttonTexts(box);
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    qt::QtPrompter(u"Marvex").message(dialogkit::BoxIcon::Warning, u"Warning");
+    EXPECT_EQ(shown, QStringList{QStringLiteral("OK")});
+
+    translations.use(leadercore::Language::Chinese);
+    EXPECT_TRUE(translations.installed());
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+}
+
 class FileChooser : public PlatformServices {
   protected:
     void SetUp() override {
@@ -142,6 +159,29 @@ TEST_F(FileChooser, AnAnswerBeyondTheBufferFails) {
     const OpenFilesResult result = chooser.openFiles(request(tooSmall));
     EXPECT_EQ(result.outcome, OpenFilesResult::Outcome::Failed);
     EXPECT_TRUE(result.paths.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileChooser, SpeaksEnglishWhenTheWindowsDo) {
+    translations.use(leadercore::Language::English);
+    QString lookIn;
+    QStringList buttons;
+    answerNextModal([&](QWidget* dialog) {
+        lookIn = labelText(dialog, "lookInLabel");
+        const auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        for (const QAbstractButton* button : box->buttons()) buttons << button->text();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    dialogkit::OpenFilesRequest english = request();
+    english.title = u"Choose music files";
+    english.filter = u"HOI3 music files (*.mp3)|*.mp3||";
+    EXPECT_EQ(chooser.openFiles(english).outcome, OpenFilesResult::Outcome::Cancelled);
+    EXPECT_EQ(lookIn, QStringLiteral("Look in:"));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("&Open"))) << buttons.join(u',').toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Cancel"))) << buttons.join(u',').toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Writes pictures of Kolbrin's main window and its About box, drawn offscreen by the real
-// widgets: kolbrin.png and kolbrin-about.png in the folder given (default: the current one).
-// The window shows the preset and one previewed leader, so the picture carries content.
+// widgets: kolbrin.png and kolbrin-about.png in the folder given (default: the current one),
+// and the same windows in English as kolbrin-en.png and kolbrin-en-about.png. The window
+// shows the preset and one previewed leader, so the picture carries content.
 #include <QApplication>
 #include <QPixmap>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "catalogs.h"
 #include "cycling_random.h"
@@ -20,18 +22,20 @@
 #include "random_source.h"
 #include "test_services.h"
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
-    namespace ids = kolbrin::ids;
+namespace {
 
+namespace ids = kolbrin::ids;
+
+// Both windows in `language`, as <prefix>.png and <prefix>-about.png.
+bool renderAll(const std::filesystem::path& folder, leadercore::Language language,
+               const std::string& prefix) {
     dialogkit::testing::TestServices kit{kolbrin::iconTable()};
     // Fixed values, so the pictures are the same on every build.
     dialogkit::testing::CyclingRandom random(
         {0x2F000000u, 0x9A000000u, 0xC0000000u, 0x60000000u, 0x70000000u});
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kolbrin-render";
-    kolbrin::CMarvexDlg dialog(kit.services(catalog::compactCatalog()), random,
+    const leadercore::Language& shown = language;
+    kolbrin::CMarvexDlg dialog(kit.services(catalog::compactCatalog(language), shown), random,
                                scratch / "Leaders.txt");
     dialog.create();
     dialog.surface().showWindow(true);
@@ -43,11 +47,11 @@ int main(int argc, char** argv) {
     dialog.surface().notify(ids::kPreview, dialogkit::Event::Clicked);
     dialogkit::testing::settle();
 
-    bool ok = dialogkit::testing::saveWindowPicture(window, folder / "kolbrin.png");
+    bool ok = dialogkit::testing::saveWindowPicture(window, folder / (prefix + ".png"));
     kit.modal.queueDialog([&](dialogkit::Surface& about) {
         dialogkit::testing::settle();
         ok = dialogkit::testing::saveWindowPicture(dialogkit::qt::window(about),
-                                                   folder / "kolbrin-about.png") &&
+                                                   folder / (prefix + "-about.png")) &&
              ok;
     });
     dialog.surface().notify(ids::kAbout, dialogkit::Event::Clicked);
@@ -55,5 +59,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unexpected warning while rendering\n");
         ok = false;
     }
-    return ok ? 0 : 1;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
+    const bool chinese = renderAll(folder, leadercore::Language::Chinese, "kolbrin");
+    const bool english = renderAll(folder, leadercore::Language::English, "kolbrin-en");
+    return chinese && english ? 0 : 1;
 }

@@ -8,4 +8,4 @@ run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" 2>/
 answer=$(run --version)
 [ "$answer" = "$name $version" ] || { echo "--version said: $answer"; exit 1; }
 first=$(run --help | head -n 1)
-[ "$first" = "Usage: $name [--help] [--version]" ] || { echo "--help began: $first"; exit 1; }
+[ "$first" = "Usage: $name [--help] [--version] [--lang zh|en]" ] || { echo "--help began: $first"; exit 1; }

@@ -240,4 +240,23 @@ TEST(Leadergen, DeviceNamesAreRefusedBeforeTheRun) {
         EXPECT_EQ(folder.fileCount(), 0) << name;
     }
 }
+
+// A file another program holds open (an editor that shares no delete access) is refused
+// as in use before the run, and stays as it was.
+TEST(Leadergen, AFileHeldOpenIsRefusedBeforeTheRun) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "Leaders.txt";
+    writeBytes(file, "previous");
+    const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const LeadergenResult r = runLeadergen(folder.path(), "--country GER --land 50000");
+    CloseHandle(held);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("another program holds the file"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("\xE6\xAD\xA3\xE5\x9C\xA8"), std::string::npos)
+        << r.err;  // no status line
+    EXPECT_EQ(readBytes(file), "previous");
+    EXPECT_EQ(folder.fileCount(), 1);
+}
 #endif

@@ -7,7 +7,17 @@
 
 namespace dialogkit {
 
-std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum) {
+std::u16string_view integerRequiredText(leadercore::Language language) {
+    return language == leadercore::Language::English ? kIntegerRequiredTextEnglish
+                                                     : kIntegerRequiredText;
+}
+
+std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum,
+                                leadercore::Language language) {
+    if (language == leadercore::Language::English) {
+        return u"Please enter an integer between " + leadercore::decimalText(minimum) + u" and " +
+               leadercore::decimalText(maximum) + u".";
+    }
     return u"请输入一个介于 " + leadercore::decimalText(minimum) + u" 和 " +
            leadercore::decimalText(maximum) + u" 之间的整数。";
 }
@@ -42,7 +52,7 @@ void DataExchange::integer(int id, std::int32_t& member) {
     }
     const auto value = parseDialogInteger(surface_.text(id));
     if (!value) {
-        fail(id, kIntegerRequiredText);
+        fail(id, integerRequiredText(language_));
         return;
     }
     member = *value;
@@ -77,7 +87,8 @@ void DataExchange::sliderPosition(int id, std::int32_t& member) {
 
 void DataExchange::range(int id, std::int32_t member, std::int32_t minimum, std::int32_t maximum) {
     if (skip() || !saving()) return;
-    if (member < minimum || member > maximum) fail(id, rangeWarningText(minimum, maximum));
+    if (member < minimum || member > maximum)
+        fail(id, rangeWarningText(minimum, maximum, language_));
 }
 
 void DataExchange::fail(int id, std::u16string_view warning) {

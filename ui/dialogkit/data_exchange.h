@@ -14,12 +14,16 @@
 
 #include "dialogkit/prompter.h"
 #include "dialogkit/surface.h"
+#include "language.h"
 
 namespace dialogkit {
 
-// The platform's data-exchange warnings.
+// The platform's data-exchange warnings, in the language the windows speak.
 inline constexpr std::u16string_view kIntegerRequiredText = u"请输入一个整数。";
-std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum);
+inline constexpr std::u16string_view kIntegerRequiredTextEnglish = u"Please enter an integer.";
+std::u16string_view integerRequiredText(leadercore::Language language);
+std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum,
+                                leadercore::Language language = leadercore::Language::Chinese);
 
 // A whole number as the platform's exchange reads one: optional sign, blanks and tabs
 // around it, at least one digit, nothing else, inside the 32-bit range.
@@ -30,8 +34,9 @@ enum class Direction { Save, Load };
 
 class DataExchange {
   public:
-    DataExchange(Surface& surface, Prompter& prompter, Direction direction)
-        : surface_(surface), prompter_(prompter), direction_(direction) {}
+    DataExchange(Surface& surface, Prompter& prompter, Direction direction,
+                 leadercore::Language language = leadercore::Language::Chinese)
+        : surface_(surface), prompter_(prompter), direction_(direction), language_(language) {}
 
     bool saving() const { return direction_ == Direction::Save; }
     bool failed() const { return failed_; }
@@ -51,6 +56,7 @@ class DataExchange {
     Surface& surface_;
     Prompter& prompter_;
     Direction direction_;
+    leadercore::Language language_;
     bool failed_ = false;
 };
 

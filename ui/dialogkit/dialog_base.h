@@ -31,11 +31,20 @@ class DialogBase {
     bool updateData(bool save = true);
     void endDialog(int result);
 
+    // Shows the dialog in another language: `translated` is its template in that language
+    // (the same rows in the same order), and the services' catalog is already that
+    // language's. A caption, title or menu text that still shows the template's text gets
+    // the new one; one that code has set (an output text, a list entry) is the code's to
+    // redo. Values typed, ticked and chosen stay. `previousCatalog` is the catalog the
+    // dialog was showing.
+    void retranslate(const DialogTemplate& translated,
+                     const leadercore::StringCatalog& previousCatalog);
+
     Surface& surface() { return *surface_; }
     const Surface& surface() const { return *surface_; }
     const Services& services() const { return services_; }
     const leadercore::StringCatalog& catalog() const { return services_.catalog; }
-    const DialogTemplate& dialogTemplate() const { return template_; }
+    const DialogTemplate& dialogTemplate() const { return *template_; }
 
   protected:
     // Base start-up: loads the members into the controls. Return value as on the platform
@@ -51,7 +60,7 @@ class DialogBase {
 
   private:
     Services services_;
-    const DialogTemplate& template_;
+    const DialogTemplate* template_;
     std::unique_ptr<Surface> surface_;
 };
 

@@ -84,13 +84,18 @@ struct ControlSpec {
     Flags flags = 0;
 };
 
-enum class MenuItemKind { Command, Separator };
+enum class MenuItemKind {
+    Command,
+    Separator,
+    Radio,  // a command shown with a bullet when checked; the program sets the check
+};
 
 struct MenuItemSpec {
     int command = 0;  // 0 for separators
     std::u16string_view caption{};
     MenuItemKind kind = MenuItemKind::Command;
     bool grayed = false;
+    bool checked = false;  // a Radio item of a pop-up menu shows its bullet
 };
 
 // One drop-down of a menu bar, or a pop-up menu.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogkit/platform_texts.h"
 #include "dialogkit/services.h"
 
 namespace dialogkit {
@@ -29,7 +30,11 @@ class Platform {
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    Services services(const leadercore::StringCatalog& catalog);
+    // `language` is the language the windows speak, which follows the user's choice.
+    Services services(const leadercore::StringCatalog& catalog,
+                      const leadercore::Language& language = Services::kChineseOnly);
+    // Chinese from the start; a program that offers English switches it here.
+    PlatformTexts& platformTexts();
 
   private:
     struct Impl;

@@ -5,6 +5,7 @@
 #include "dialogkit/modal_loop.h"
 #include "dialogkit/prompter.h"
 #include "dialogkit/toolkit.h"
+#include "language.h"
 #include "string_catalog.h"
 
 namespace dialogkit {
@@ -16,6 +17,11 @@ struct Services {
     LinkOpener& links;
     FileChooser& files;
     const leadercore::StringCatalog& catalog;
+    // The language the windows speak now; a program that offers another language hands in
+    // the one it switches, so every dialog follows the user's choice.
+    const leadercore::Language& language = kChineseOnly;
+
+    static constexpr leadercore::Language kChineseOnly = leadercore::Language::Chinese;
 };
 
 }  // namespace dialogkit

@@ -26,11 +26,13 @@ std::optional<int> answerStartOptions(int argc, const char* const* argv,
             return finished(out);
         }
         if (argument == "--help") {
-            out << "Usage: " << program.name << " [--help] [--version]\n\n"
+            out << "Usage: " << program.name << " [--help] [--version] [--lang zh|en]\n\n"
                 << program.summary << "\n\n"
                 << "Options:\n"
-                << "  --help     Print this help and exit\n"
-                << "  --version  Print the version and exit\n";
+                << "  --help        Print this help and exit\n"
+                << "  --version     Print the version and exit\n"
+                << "  --lang zh|en  Open the window in Chinese (zh) or English (en) for this\n"
+                << "                start, whatever language was chosen in the window\n";
             return finished(out);
         }
     }

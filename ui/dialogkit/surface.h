@@ -131,6 +131,14 @@ class Surface {
     virtual std::u16string menuItemText(int command) const = 0;
     virtual bool isMenuItemEnabled(int command) const = 0;
     virtual void setMenuItemEnabled(int command, bool enabled) = 0;
+    virtual bool isMenuItemChecked(int command) const = 0;
+    virtual void setMenuItemChecked(int command, bool checked) = 0;
+    // Gives the built menu bar the captions of `bar`, a bar of the same layout (the same
+    // menus and items in the same order, in another language); states stay as they are.
+    virtual void setMenuTexts(const MenuBarSpec& bar) = 0;
+    // Appends `menu`'s items to the window's system menu, behind a separator; a chosen one
+    // arrives as Event::Clicked for its command. A toolkit without one shows them nowhere.
+    virtual void addSystemMenuItems(const MenuSpec& /*menu*/) {}
 
     // --- the window ------------------------------------------------------------------
     virtual std::u16string title() const = 0;

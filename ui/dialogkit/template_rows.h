@@ -8,6 +8,10 @@
 
 namespace dialogkit {
 
+// Whether a row of `kind` shows its caption as its text (buttons, boxes, labels), rather than
+// holding what the user types or picks.
+bool showsCaption(ControlKind kind);
+
 // The text a control row shows when built: its literal, or the catalog's entry.
 std::u16string captionText(const Caption& caption, const leadercore::StringCatalog& catalog);
 

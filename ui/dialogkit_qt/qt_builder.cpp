@@ -1,5 +1,6 @@
 // Turns a dialog template into Qt widgets: one widget per table row, placed in dialog units
 // of the template's font, wired to the surface's notifications.
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -272,8 +273,11 @@ class Builder {
 };
 
 void buildMenuBar(QtSurface& surface, const MenuBarSpec& row, QMenuBar* bar) {
+    surface.setMenuBar(bar);
     for (const MenuSpec& menuRow : row.menus) {
         QMenu* menu = bar->addMenu(toQString(menuRow.caption));
+        // The radio items of one menu exclude each other, as the platform's bullets do.
+        auto* radios = new QActionGroup(menu);
         for (const MenuItemSpec& item : menuRow.items) {
             if (item.kind == MenuItemKind::Separator) {
                 menu->addSeparator();
@@ -281,6 +285,10 @@ void buildMenuBar(QtSurface& surface, const MenuBarSpec& row, QMenuBar* bar) {
             }
             QAction* action = menu->addAction(toQString(item.caption));
             action->setEnabled(!item.grayed);
+            if (item.kind == MenuItemKind::Radio) {
+                action->setCheckable(true);
+                radios->addAction(action);
+            }
             const int command = item.command;
             QObject::connect(action, &QAction::triggered, bar,
                              [&surface, command] { surface.notify(command, Event::Clicked); });
@@ -321,6 +329,14 @@ std::unique_ptr<Surface> QtToolkit::build(const DialogTemplate& dialog,
     auto* client = new QWidget(host);
     const auto [unitX, unitY] = baseUnits(font);
     auto surface = std::make_unique<QtSurface>(icons_, host, client, unitX, unitY);
+    // A right click on the dialog itself (or on a control that has no menu of its own)
+    // reaches the dialog as a context menu of no control.
+    client->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(client, &QWidget::customContextMenuRequested, client,
+                     [s = surface.get(), client](const QPoint& at) {
+                         const QPoint global = client->mapToGlobal(at);
+                         s->notify(EventArgs{kNoId, Event::ContextMenu, {global.x(), global.y()}});
+                     });
     if (menuBar) {
         buildMenuBar(*surface, *dialog.menuBar, menuBar);
         menuHeight = menuBar->sizeHint().height();

@@ -36,9 +36,14 @@ Platform::Platform(int& argc, char** argv, PlatformOptions options)
 
 Platform::~Platform() = default;
 
-Services Platform::services(const leadercore::StringCatalog& catalog) {
-    return Services{impl_->toolkit, impl_->modal, impl_->prompter,
-                    impl_->links,   impl_->files, catalog};
+PlatformTexts& Platform::platformTexts() {
+    return impl_->translations;
+}
+
+Services Platform::services(const leadercore::StringCatalog& catalog,
+                            const leadercore::Language& language) {
+    return Services{impl_->toolkit, impl_->modal, impl_->prompter, impl_->links,
+                    impl_->files,   catalog,      language};
 }
 
 }  // namespace dialogkit

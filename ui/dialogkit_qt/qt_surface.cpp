@@ -175,6 +175,10 @@ int QtSurface::execPopupMenu(const MenuSpec& menu, Point screenPos) {
         QAction* action = popup.addAction(toQString(item.caption));
         action->setData(item.command);
         action->setEnabled(!item.grayed);
+        if (item.kind == MenuItemKind::Radio) {
+            action->setCheckable(true);
+            action->setChecked(item.checked);
+        }
     }
     const QAction* chosen = popup.exec(QPoint(screenPos.x, screenPos.y));
     return chosen ? chosen->data().toInt() : 0;

@@ -33,6 +33,7 @@ class QtSurface final : public Surface {
     // --- used by the builder and the test access ---
     void addControl(int id, QtControl control);
     void addMenuAction(int command, QAction* action);
+    void setMenuBar(QMenuBar* bar) { menuBar_ = bar; }
     QWidget* controlWidget(int id) const;
     QAction* menuAction(int command) const;
     HostDialog* host() const { return host_; }
@@ -87,6 +88,9 @@ class QtSurface final : public Surface {
     std::u16string menuItemText(int command) const override;
     bool isMenuItemEnabled(int command) const override;
     void setMenuItemEnabled(int command, bool enabled) override;
+    bool isMenuItemChecked(int command) const override;
+    void setMenuItemChecked(int command, bool checked) override;
+    void setMenuTexts(const MenuBarSpec& bar) override;
 
     std::u16string title() const override;
     void setTitle(std::u16string_view title) override;
@@ -112,6 +116,7 @@ class QtSurface final : public Surface {
     int baseUnitY_;
     ControlTable<QtControl> controls_;
     std::map<int, QAction*> menuActions_;
+    QMenuBar* menuBar_ = nullptr;
 };
 
 }  // namespace dialogkit::qt

@@ -13,15 +13,23 @@ constexpr char kQtCatalog[] = "qtbase_zh_CN";
 }  // namespace
 
 PlatformTranslations::PlatformTranslations() {
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     loaded_ = translator_.load(QLatin1String(kQtCatalog),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded_) QCoreApplication::installTranslator(&translator_);
+    use(leadercore::Language::Chinese);
 }
 
 PlatformTranslations::~PlatformTranslations() {
-    if (loaded_) QCoreApplication::removeTranslator(&translator_);
+    if (installed_) QCoreApplication::removeTranslator(&translator_);
     QLocale::setDefault(previousLocale_);
+}
+
+void PlatformTranslations::use(leadercore::Language language) {
+    const bool chinese = language == leadercore::Language::Chinese;
+    QLocale::setDefault(chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                : QLocale(QLocale::English, QLocale::UnitedStates));
+    if (chinese && loaded_ && !installed_)
+        installed_ = QCoreApplication::installTranslator(&translator_);
+    if (!chinese && installed_) installed_ = !QCoreApplication::removeTranslator(&translator_);
 }
 
 }  // namespace dialogkit::qt

@@ -12,6 +12,10 @@ QWidget* window(Surface& surface) {
     return static_cast<QtSurface&>(surface).host();
 }
 
+QWidget* client(Surface& surface) {
+    return static_cast<QtSurface&>(surface).client();
+}
+
 QAction* menuAction(Surface& surface, int command) {
     return static_cast<QtSurface&>(surface).menuAction(command);
 }

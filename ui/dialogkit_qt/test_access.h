@@ -10,6 +10,7 @@ namespace dialogkit::qt {
 
 QWidget* widget(Surface& surface, int id);  // nullptr when the dialog has no such control
 QWidget* window(Surface& surface);          // the dialog's own widget
+QWidget* client(Surface& surface);          // its client area, under the menu bar
 QAction* menuAction(Surface& surface, int command);
 
 }  // namespace dialogkit::qt

@@ -3,6 +3,7 @@
 add_library(dialogkit_win32 STATIC
   ${CMAKE_CURRENT_LIST_DIR}/menu_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_routing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registry_user_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/template_writer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_messages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_platform.cpp
@@ -18,7 +19,7 @@ add_library(dialogkit_win32 STATIC
 # oldest Windows with every control style used here.
 target_compile_definitions(dialogkit_win32 PUBLIC UNICODE _UNICODE NOMINMAX
                            _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_link_libraries(dialogkit_win32 PUBLIC dialogkit comctl32 comdlg32 shell32 gdi32
+target_link_libraries(dialogkit_win32 PUBLIC dialogkit comctl32 comdlg32 shell32 gdi32 advapi32
                       PRIVATE leaders_warnings)
 
 if(LEADERS_BUILD_TESTS)
@@ -30,7 +31,8 @@ if(LEADERS_BUILD_TESTS)
   # Input helpers that send the platform's own messages, with the recorders.
   add_library(dialogkit_win32_testing STATIC
     ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_dialog_input.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_input.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../testing/win32_text_room.cpp)
   # backend_services.h of this backend, for the dialog tests that run on both.
   target_include_directories(dialogkit_win32_testing PUBLIC
                              ${CMAKE_CURRENT_LIST_DIR}/../testing/win32)

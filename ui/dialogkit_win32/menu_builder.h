@@ -10,5 +10,7 @@ namespace dialogkit::win32 {
 HMENU buildPopupMenu(const MenuSpec& menu);
 // A menu bar with one drop-down per MenuSpec; destroyed with the window it is set on.
 HMENU buildMenuBar(const MenuBarSpec& bar);
+// Marks the checked state of item `command` of `menu` with a bullet rather than a tick.
+void showAsRadio(HMENU menu, int command);
 
 }  // namespace dialogkit::win32

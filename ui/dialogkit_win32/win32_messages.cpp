@@ -52,6 +52,8 @@ bool Win32Surface::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
             notify(id, Event::SliderMoved);
             return true;
         }
+        case WM_SYSCOMMAND:
+            return handleSystemCommand(wParam);
         case WM_CONTEXTMENU:
             handleContextMenu(reinterpret_cast<HWND>(wParam), lParam);
             return true;
@@ -138,6 +140,18 @@ bool Win32Surface::handleNotify(const NMHDR& header, LRESULT& result) {
         default:
             return false;
     }
+}
+
+bool Win32Surface::handleSystemCommand(WPARAM command) {
+    // The system keeps the low four bits of its own commands; the ones this program added
+    // come back as they were given, so they are compared whole.
+    for (const int own : systemCommands_) {
+        if (command == static_cast<WPARAM>(own)) {
+            notify(own, Event::Clicked);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Win32Surface::handleContextMenu(HWND from, LPARAM at) {

@@ -5,6 +5,16 @@
 #include "dialogkit_win32/win32_toolkit.h"
 
 namespace dialogkit {
+namespace {
+
+// The buttons of message boxes and the file chooser are the system's own and speak its
+// language, whichever language the programs' windows speak.
+class SystemTexts final : public PlatformTexts {
+  public:
+    void use(leadercore::Language) override {}
+};
+
+}  // namespace
 
 struct Platform::Impl {
     explicit Impl(const PlatformOptions& options) : prompter(options.applicationName) {}
@@ -14,6 +24,7 @@ struct Platform::Impl {
     BlockingModalLoop modal;
     win32::ShellLinkOpener links;
     win32::OpenFileNameChooser files;
+    SystemTexts texts;
 };
 
 // The platform's C runtime has parsed the command line already; nothing reads it.
@@ -22,9 +33,14 @@ Platform::Platform(int& /*argc*/, char** /*argv*/, PlatformOptions options)
 
 Platform::~Platform() = default;
 
-Services Platform::services(const leadercore::StringCatalog& catalog) {
-    return Services{impl_->toolkit, impl_->modal, impl_->prompter,
-                    impl_->links,   impl_->files, catalog};
+PlatformTexts& Platform::platformTexts() {
+    return impl_->texts;
+}
+
+Services Platform::services(const leadercore::StringCatalog& catalog,
+                            const leadercore::Language& language) {
+    return Services{impl_->toolkit, impl_->modal, impl_->prompter, impl_->links,
+                    impl_->files,   catalog,      language};
 }
 
 }  // namespace dialogkit

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "dialogkit/control_table.h"
 #include "dialogkit/surface.h"
@@ -82,6 +83,10 @@ class Win32Surface final : public Surface {
     std::u16string menuItemText(int command) const override;
     bool isMenuItemEnabled(int command) const override;
     void setMenuItemEnabled(int command, bool enabled) override;
+    bool isMenuItemChecked(int command) const override;
+    void setMenuItemChecked(int command, bool checked) override;
+    void setMenuTexts(const MenuBarSpec& bar) override;
+    void addSystemMenuItems(const MenuSpec& menu) override;
 
     std::u16string title() const override;
     void setTitle(std::u16string_view title) override;
@@ -109,6 +114,9 @@ class Win32Surface final : public Surface {
     // win32_messages.cpp: true when the message was handled, with its result.
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool handleCommand(int id, int code, HWND from);
+    bool handleSystemCommand(WPARAM command);
+    // The menu bar or the system menu, whichever holds `command`; null for neither.
+    HMENU menuHolding(int command) const;
     bool handleNotify(const NMHDR& header, LRESULT& result);
     void handleContextMenu(HWND from, LPARAM at);
     bool handlePaint();
@@ -117,6 +125,7 @@ class Win32Surface final : public Surface {
     DialogKind kind_;
     HWND dialog_ = nullptr;
     HMENU menu_ = nullptr;
+    std::vector<int> systemCommands_;  // the commands this program added to the system menu
     ControlTable<Win32Control> controls_;
     std::map<HWND, int> ids_;
     bool modalRunning_ = false;

@@ -66,6 +66,63 @@ void Win32Surface::setMenuItemEnabled(int command, bool enabled) {
     DrawMenuBar(dialog_);
 }
 
+HMENU Win32Surface::menuHolding(int command) const {
+    if (hasMenuItem(command)) return menu_;
+    for (const int own : systemCommands_) {
+        if (own == command) return GetSystemMenu(dialog_, FALSE);
+    }
+    return nullptr;
+}
+
+bool Win32Surface::isMenuItemChecked(int command) const {
+    const HMENU menu = menuHolding(command);
+    if (menu == nullptr) return false;
+    return (GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void Win32Surface::setMenuItemChecked(int command, bool checked) {
+    const HMENU menu = menuHolding(command);
+    if (menu == nullptr) return;
+    CheckMenuItem(menu, static_cast<UINT>(command),
+                  MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void Win32Surface::setMenuTexts(const MenuBarSpec& bar) {
+    if (menu_ == nullptr) return;
+    const auto setText = [](HMENU menu, UINT item, BOOL byPosition, std::u16string_view text) {
+        std::wstring wide = toWide(text);
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STRING;
+        info.dwTypeData = wide.data();
+        SetMenuItemInfoW(menu, item, byPosition, &info);
+    };
+    for (std::size_t m = 0; m < bar.menus.size(); ++m) {
+        setText(menu_, static_cast<UINT>(m), TRUE, bar.menus[m].caption);
+        for (const MenuItemSpec& item : bar.menus[m].items) {
+            if (item.kind == MenuItemKind::Separator) continue;
+            setText(menu_, static_cast<UINT>(item.command), FALSE, item.caption);
+        }
+    }
+    DrawMenuBar(dialog_);
+}
+
+void Win32Surface::addSystemMenuItems(const MenuSpec& menu) {
+    const HMENU system = GetSystemMenu(dialog_, FALSE);
+    if (system == nullptr) return;
+    AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
+    for (const MenuItemSpec& item : menu.items) {
+        if (item.kind == MenuItemKind::Separator) {
+            AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        AppendMenuW(system, MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED),
+                    static_cast<UINT_PTR>(item.command), toWide(item.caption).c_str());
+        if (item.kind == MenuItemKind::Radio) showAsRadio(system, item.command);
+        systemCommands_.push_back(item.command);
+    }
+}
+
 std::u16string Win32Surface::title() const {
     return windowText(dialog_);
 }

@@ -46,6 +46,8 @@ void chooseTreeItem(Surface& surface, int id, TreeItem item);
 // A right click on tree item `item`, which asks for the tree's context menu; returns the
 // point of the screen clicked.
 Point rightClickTreeItem(Surface& surface, int id, TreeItem item);
+// A right click on the dialog itself, off its controls, which asks for its context menu.
+void rightClickDialog(Surface& surface);
 // Chooses menu bar command `command`.
 void chooseMenuCommand(Surface& surface, int command);
 

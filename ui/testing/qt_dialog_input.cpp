@@ -149,6 +149,16 @@ Point rightClickTreeItem(Surface& surface, int id, TreeItem item) {
     return {onScreen.x(), onScreen.y()};
 }
 
+void rightClickDialog(Surface& surface) {
+    QWidget* client = qt::client(surface);
+    // Offscreen, a right button press is not turned into a menu request: send the request
+    // that press makes on a real screen, in a corner no control covers.
+    const QPoint at(1, 1);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, client->mapToGlobal(at));
+    QApplication::sendEvent(client, &request);
+    settle();
+}
+
 void chooseMenuCommand(Surface& surface, int command) {
     qt::menuAction(surface, command)->trigger();
     settle();

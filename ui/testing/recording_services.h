@@ -13,8 +13,9 @@ namespace dialogkit::testing {
 template <class Toolkit>
 struct RecordingServices {
     explicit RecordingServices(IconTable icons = {}) : toolkit(makeToolkit(std::move(icons))) {}
-    Services services(const leadercore::StringCatalog& catalog) {
-        return Services{toolkit, modal, prompter, links, files, catalog};
+    Services services(const leadercore::StringCatalog& catalog,
+                      const leadercore::Language& language = Services::kChineseOnly) {
+        return Services{toolkit, modal, prompter, links, files, catalog, language};
     }
 
     Toolkit toolkit;

@@ -166,6 +166,11 @@ Point rightClickTreeItem(Surface& surface, int id, TreeItem item) {
     return {onScreen.x, onScreen.y};
 }
 
+void rightClickDialog(Surface& surface) {
+    // A corner of the client area that no control covers: the dialog hears the click.
+    testing::rightClick(win32::dialogWindow(surface), POINT{1, 1});
+}
+
 void chooseMenuCommand(Surface& surface, int command) {
     // What the menu bar sends when the user picks an item.
     PostMessageW(win32::dialogWindow(surface), WM_COMMAND, MAKEWPARAM(command, 0), 0);

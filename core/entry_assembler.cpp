@@ -1,0 +1,180 @@
+#include "entry_assembler.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "catalog_numbers.h"
+#include "leader_text.h"
+
+namespace leadercore {
+
+namespace {
+
+// Fragments up to this size are copied with one fixed-size copy, which the compiler turns
+// into a few moves instead of a call: most of an entry is such short pieces. The bytes
+// read past a fragment's end land in room the next piece overwrites.
+constexpr std::size_t kCopyWidth = 32;
+// The widest 32-bit integer in decimal, with its sign.
+constexpr std::size_t kIntegerRoom = 11;
+constexpr int kTypeWords = 3;  // land, air, sea
+
+// ID, the skill before the name, skill, maximum skill, picture.
+constexpr std::size_t kIntegersPerEntry = 5;
+
+constexpr std::uint32_t kOneDigit = 10;
+
+char* putInteger(char* out, std::int32_t value) {
+    // Skills are single digits.
+    if (static_cast<std::uint32_t>(value) < kOneDigit) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    return std::to_chars(out, out + kIntegerRoom, value).ptr;
+}
+
+std::u16string widened(std::string_view ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+}  // namespace
+
+EntryAssembler::Fragment EntryAssembler::encode(std::u16string_view text) {
+    Fragment fragment;
+    fragment.offset = bytes_.size();
+    // On a character the code page cannot hold the entry stops there, so the fragment is
+    // never written and keeps only the character.
+    if (!encoder_.append(text, bytes_, &fragment.refused)) bytes_.resize(fragment.offset);
+    fragment.size = bytes_.size() - fragment.offset;
+    return fragment;
+}
+
+EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
+                               std::u16string_view country, const PickedTexts& texts)
+    : encoder_(page) {
+    using namespace leader_text;
+    const LeaderRecord defaults;
+    nameOpen_ = encode(widened(kAfterId));
+    defaultName_ = encode(defaults.name);
+    blank_ = encode(u" ");
+
+    std::size_t longestName = defaultName_.size;
+    for (const CatalogRange& range : texts.names) {
+        FragmentRange encoded{range, {}};
+        for (std::uint32_t n = range.first; n <= range.last; ++n) {
+            encoded.fragments.push_back(encode(pickedText(catalog, static_cast<std::uint16_t>(n))));
+            longestName = std::max(longestName, encoded.fragments.back().size);
+        }
+        names_.push_back(std::move(encoded));
+    }
+    std::size_t longestTrait = 0;
+    for (const CatalogRange& range : texts.traits) {
+        FragmentRange encoded{range, {}};
+        for (std::uint32_t n = range.first; n <= range.last; ++n) {
+            encoded.fragments.push_back(
+                encode(widened(kBeforeTrait) +
+                       std::u16string(pickedText(catalog, static_cast<std::uint16_t>(n))) +
+                       widened(kAfterTrait)));
+            longestTrait = std::max(longestTrait, encoded.fragments.back().size);
+        }
+        traitLines_.push_back(std::move(encoded));
+    }
+
+    std::u16string upper(country);
+    for (char16_t& c : upper) c = upperCase(c);
+    std::size_t longestAfterName = 0;
+    for (int t = 0; t <= kTypeWords; ++t) {
+        const std::u16string_view word =
+            t == 0 ? std::u16string_view{}
+                   : pickedText(catalog, static_cast<std::uint16_t>(catalog::kTypeWordBase + t));
+        afterName_.push_back(encode(widened(kAfterName) + upper + widened(kAfterCountry) +
+                                    std::u16string(word) + widened(kAfterType)));
+        longestAfterName = std::max(longestAfterName, afterName_.back().size);
+    }
+
+    maxSkillKey_ = encode(widened(kAfterSkill));
+    char loyalty[kFixed2Room];
+    const std::string_view loyaltyText(
+        loyalty, static_cast<std::size_t>(formatFixed2(defaults.loyalty, loyalty) - loyalty));
+    loyaltyAndPictureKey_ =
+        encode(widened(kAfterMaxSkill) + widened(loyaltyText) + widened(kAfterLoyalty));
+    lineEnd_ = encode(widened(kAfterPicture));
+    history_ = encode(widened(kEntryHistory));
+    // Room to read a whole copy width past the last fragment.
+    bytes_.append(kCopyWidth, '\0');
+
+    const std::size_t fixed = nameOpen_.size + blank_.size + maxSkillKey_.size +
+                              loyaltyAndPictureKey_.size + lineEnd_.size + history_.size;
+    mostBytes_ = fixed + kIntegersPerEntry * kIntegerRoom + 2 * longestName + longestAfterName +
+                 kMostTraits * longestTrait + kCopyWidth;
+}
+
+const EntryAssembler::Fragment& EntryAssembler::find(const std::vector<FragmentRange>& ranges,
+                                                     std::uint16_t number) const {
+    for (const FragmentRange& range : ranges)
+        if (number >= range.numbers.first && number <= range.numbers.last)
+            return range.fragments[number - range.numbers.first];
+    return empty_;
+}
+
+char* EntryAssembler::put(char* out, const Fragment& fragment) const {
+    const char* from = bytes_.data() + fragment.offset;
+    if (fragment.size <= kCopyWidth)
+        std::memcpy(out, from, kCopyWidth);
+    else
+        std::memcpy(out, from, fragment.size);
+    return out + fragment.size;
+}
+
+char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepresentable) const {
+    const Fragment* parts[2] = {nullptr, nullptr};
+    switch (pick.nameForm) {
+        case NameForm::Default:
+            parts[0] = &defaultName_;
+            break;
+        case NameForm::One:
+            parts[0] = pick.firstName ? &find(names_, pick.firstName) : &empty_;
+            break;
+        case NameForm::Two:
+            parts[0] = pick.firstName ? &find(names_, pick.firstName) : &empty_;
+            parts[1] = pick.secondName ? &find(names_, pick.secondName) : &empty_;
+            break;
+    }
+    const std::size_t typeIndex = pick.typeWord > catalog::kTypeWordBase &&
+                                          pick.typeWord <= catalog::kTypeWordBase + kTypeWords
+                                      ? std::size_t{pick.typeWord} - catalog::kTypeWordBase
+                                      : 0;
+    const Fragment& afterName = afterName_[typeIndex];
+    for (const Fragment* part : {parts[0], parts[1], &afterName}) {
+        if (part && part->refused) {
+            if (unrepresentable) *unrepresentable = part->refused;
+            return nullptr;
+        }
+    }
+
+    out = putInteger(out, pick.id);
+    out = put(out, nameOpen_);
+    if (pick.maxSkillBeforeName) out = putInteger(out, pick.maxSkill);
+    out = put(out, *parts[0]);
+    if (parts[1]) {
+        out = put(out, blank_);
+        out = put(out, *parts[1]);
+    }
+    out = put(out, afterName);
+    out = putInteger(out, pick.skill);
+    out = put(out, maxSkillKey_);
+    out = putInteger(out, pick.maxSkill);
+    out = put(out, loyaltyAndPictureKey_);
+    out = putInteger(out, pick.picture);
+    out = put(out, lineEnd_);
+    for (std::uint8_t i = 0; i < pick.traitCount; ++i) {
+        const Fragment& line = find(traitLines_, pick.traits[i]);
+        if (line.refused) {
+            if (unrepresentable) *unrepresentable = line.refused;
+            return nullptr;
+        }
+        out = put(out, line);
+    }
+    return put(out, history_);
+}
+
+}  // namespace leadercore

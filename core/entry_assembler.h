@@ -1,0 +1,89 @@
+#pragma once
+// A run's entries assembled from bytes: every text a leader can hold (names, the country,
+// type words, trait lines, the fixed parts) is encoded once, when the run starts, and an
+// entry is then numbers and copies. The bytes are those of the entry form of a record
+// filled from the same pick (leader_text.h), character for character.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "code_page.h"
+#include "leader_pick.h"
+#include "leaders_file_writer.h"
+#include "string_catalog.h"
+
+namespace leadercore {
+
+// Catalog numbers first to last, both included.
+struct CatalogRange {
+    std::uint16_t first;
+    std::uint16_t last;
+};
+
+// The catalog numbers a run's picks can name: names, and the lists of trait keys.
+struct PickedTexts {
+    std::vector<CatalogRange> names;
+    std::vector<CatalogRange> traits;
+};
+
+class EntryAssembler {
+  public:
+    // `country` as the record would hold it; it is upper-cased here as the writers do.
+    EntryAssembler(const StringCatalog& catalog, CodePage page, std::u16string_view country,
+                   const PickedTexts& texts);
+
+    // The room write() may use for one entry.
+    std::size_t mostBytes() const { return mostBytes_; }
+
+    // Writes the entry of `pick` from `out` on, with room for mostBytes(), and returns its
+    // end; nullptr when a text of the entry holds a character the code page cannot hold,
+    // with that character (the first in the entry's order).
+    char* write(const LeaderPick& pick, char* out, char32_t* unrepresentable) const;
+
+  private:
+    struct Fragment {
+        std::size_t offset = 0;
+        std::size_t size = 0;
+        char32_t refused = 0;  // a character the code page cannot hold, or 0
+    };
+    struct FragmentRange {
+        CatalogRange numbers;
+        std::vector<Fragment> fragments;  // one per number
+    };
+    Fragment encode(std::u16string_view text);
+    const Fragment& find(const std::vector<FragmentRange>& ranges, std::uint16_t number) const;
+    char* put(char* out, const Fragment& fragment) const;
+
+    CodePageEncoder encoder_;
+    std::string bytes_;  // every fragment, one after another
+    Fragment empty_;
+    Fragment nameOpen_;
+    Fragment defaultName_;
+    Fragment blank_;
+    std::vector<FragmentRange> names_;
+    std::vector<FragmentRange> traitLines_;
+    // The closing quote of the name, the country and type lines, and the key of the skill,
+    // by type word: 0 for none, then the three words of the catalog.
+    std::vector<Fragment> afterName_;
+    Fragment maxSkillKey_;
+    Fragment loyaltyAndPictureKey_;
+    Fragment lineEnd_;
+    Fragment history_;
+    std::size_t mostBytes_ = 0;
+};
+
+// A run's AppendEntry: each slot's pick, from `pickFor(slot, random)`, assembled.
+template <class PickFor>
+AppendEntry assembledEntries(const EntryAssembler& assembler, PickFor pickFor) {
+    return [&assembler, pickFor](const LeaderSlot& slot, RandomSource& random, EntryBytes& out,
+                                 char32_t* unrepresentable) {
+        const LeaderPick pick = pickFor(slot, random);
+        const char* end = assembler.write(pick, out.room(assembler.mostBytes()), unrepresentable);
+        if (end) out.wroteTo(end);
+        return end != nullptr;
+    };
+}
+
+}  // namespace leadercore

@@ -1,0 +1,84 @@
+// The Windows store of the user's settings: string values of one key under
+// HKEY_CURRENT_USER, created by the first write only.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "dialogkit_win32/registry_user_settings.h"
+#include "dialogkit_win32/win32_text.h"
+
+namespace {
+
+using dialogkit::win32::RegistryUserSettings;
+
+// A key of this suite's own, removed before and after each case.
+constexpr char16_t kTestKey[] = u"Software\\dialogkit tests\\user settings";
+constexpr char16_t kTestMakerKey[] = u"Software\\dialogkit tests";
+
+class RegistryUserSettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { removeKey(); }
+    void TearDown() override { removeKey(); }
+    static void removeKey() {
+        RegDeleteTreeW(HKEY_CURRENT_USER, dialogkit::win32::toWide(kTestMakerKey).c_str());
+    }
+    static bool keyExists() {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, dialogkit::win32::toWide(kTestKey).c_str(), 0,
+                          KEY_READ, &key) != ERROR_SUCCESS)
+            return false;
+        RegCloseKey(key);
+        return true;
+    }
+};
+
+TEST_F(RegistryUserSettingsTest, AStoreNeverWrittenReadsNothingAndCreatesNoKey) {
+    const RegistryUserSettings store(kTestKey);
+    EXPECT_EQ(store.read("Language"), std::nullopt);
+    EXPECT_FALSE(keyExists());
+}
+
+TEST_F(RegistryUserSettingsTest, EveryValueReadsBackAsWrittenThroughANewStore) {
+    const std::u16string values[] = {u"en", u"", u"中文", u"\U0001F600", u"a\nb\\c"};
+    for (const auto& value : values) {
+        RegistryUserSettings writer(kTestKey);
+        ASSERT_TRUE(writer.write("Value", value));
+        EXPECT_EQ(RegistryUserSettings(kTestKey).read("Value"), value);
+    }
+    EXPECT_TRUE(keyExists());
+}
+
+TEST_F(RegistryUserSettingsTest, WritingOneSettingKeepsTheOthers) {
+    RegistryUserSettings store(kTestKey);
+    ASSERT_TRUE(store.write("Language", u"en"));
+    ASSERT_TRUE(store.write("FirstId", u"590000"));
+    ASSERT_TRUE(store.write("Language", u"zh"));
+    EXPECT_EQ(store.read("Language"), u"zh");
+    EXPECT_EQ(store.read("FirstId"), u"590000");
+}
+
+TEST_F(RegistryUserSettingsTest, AValueOfAnotherTypeReadsAsNone) {
+    RegistryUserSettings store(kTestKey);
+    ASSERT_TRUE(store.write("Language", u"en"));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, dialogkit::win32::toWide(kTestKey).c_str(), 0,
+                            KEY_SET_VALUE, &key),
+              ERROR_SUCCESS);
+    const DWORD number = 1;
+    RegSetValueExW(key, L"Language", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                   sizeof number);
+    RegCloseKey(key);
+    EXPECT_EQ(store.read("Language"), std::nullopt);
+}
+
+TEST_F(RegistryUserSettingsTest, ANameThatIsNoPlainWordIsRefused) {
+    RegistryUserSettings store(kTestKey);
+    EXPECT_FALSE(store.write("two words", u"x"));
+    EXPECT_FALSE(keyExists());
+}
+
+TEST(RegistryUserSettingsKey, IsTheMakersFamilyUnderSoftware) {
+    EXPECT_EQ(dialogkit::win32::userSettingsKey({u"Marvex Workshop", u"Marvex"}),
+              u"Software\\Marvex Workshop\\Marvex");
+}
+
+}  // namespace

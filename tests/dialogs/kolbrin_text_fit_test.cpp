@@ -1,0 +1,55 @@
+// Every English text of both Kolbrin windows fits its control at 96, 120 and 144 dots per
+// inch; the fixed Chinese layout is measured the same way and its overflows listed.
+#include <gtest/gtest.h>
+
+#include "backend_services.h"
+#include "catalog_numbers.h"
+#include "catalogs.h"
+#include "dialog_templates.h"
+#include "icon_resources.h"
+#include "kolbrin_ids.h"
+#include "text_fit_check.h"
+
+namespace kolbrin {
+namespace {
+
+using dialog_tests::catalogRun;
+using dialog_tests::ListTexts;
+using leadercore::Language;
+
+class KolbrinTextFit : public ::testing::TestWithParam<Language> {
+  protected:
+    const leadercore::StringCatalog& catalog() const { return catalog::compactCatalog(GetParam()); }
+    dialog_tests::Judge judge() const {
+        return GetParam() == Language::English ? dialog_tests::Judge::MustFit
+                                               : dialog_tests::Judge::ListOnly;
+    }
+    dialogkit::testing::BackendServices fakes{iconTable()};
+};
+
+TEST_P(KolbrinTextFit, TheMainDialogAndItsLists) {
+    const dialogkit::DialogTemplate& dialog = mainDialogTemplate(GetParam());
+    const ListTexts lists[] = {
+        {ids::kStyleList, catalogRun(catalog(), catalog::compact::kStyleListFirst,
+                                     catalog::compact::kStyleListCount)},
+        {ids::kTypeList,
+         catalogRun(catalog(), catalog::compact::kTypeListFirst, catalog::compact::kTypeListCount)},
+    };
+    const auto surface = fakes.toolkit.build(dialog, catalog());
+    dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), lists);
+}
+
+TEST_P(KolbrinTextFit, TheAboutBox) {
+    const dialogkit::DialogTemplate& dialog = aboutDialogTemplate(GetParam());
+    const auto surface = fakes.toolkit.build(dialog, catalog());
+    dialog_tests::checkEveryText(*surface, dialog, catalog(), judge());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, KolbrinTextFit,
+                         ::testing::Values(Language::Chinese, Language::English),
+                         [](const auto& info) {
+                             return info.param == Language::English ? "English" : "Chinese";
+                         });
+
+}  // namespace
+}  // namespace kolbrin

@@ -1,0 +1,81 @@
+// Every English text of every Marvex window fits its control at 96, 120 and 144 dots per
+// inch; the fixed Chinese layout is measured the same way and its overflows listed.
+#include <gtest/gtest.h>
+
+#include "backend_services.h"
+#include "catalog_numbers.h"
+#include "catalogs.h"
+#include "dialog_templates.h"
+#include "icon_resources.h"
+#include "marvex_ids.h"
+#include "music/music_files_template.h"
+#include "settings_transfer/settings_transfer_template.h"
+#include "text_fit_check.h"
+
+namespace marvex {
+namespace {
+
+using dialog_tests::catalogRun;
+using dialog_tests::ListTexts;
+using leadercore::Language;
+
+class MarvexTextFit : public ::testing::TestWithParam<Language> {
+  protected:
+    // A page is built inside the main dialog's tab control, as the program builds it.
+    void expectFits(const dialogkit::DialogTemplate& dialog,
+                    std::span<const ListTexts> lists = {}) {
+        const bool page = dialog.kind == dialogkit::DialogKind::Child;
+        const auto host =
+            page ? fakes.toolkit.build(mainDialogTemplate(GetParam()), catalog()) : nullptr;
+        const auto surface = fakes.toolkit.build(dialog, catalog(), host.get(),
+                                                 page ? ids::kTabs : dialogkit::kNoId);
+        dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), lists);
+    }
+    const leadercore::StringCatalog& catalog() const { return catalog::fullCatalog(GetParam()); }
+
+    dialog_tests::Judge judge() const {
+        return GetParam() == Language::English ? dialog_tests::Judge::MustFit
+                                               : dialog_tests::Judge::ListOnly;
+    }
+    dialogkit::testing::BackendServices fakes{iconTable()};
+};
+
+TEST_P(MarvexTextFit, TheMainDialogAndItsTabs) {
+    const ListTexts tabs[] = {
+        {ids::kTabs, catalogRun(catalog(), catalog::full::kTabCaptionFirst, ids::kPageCount),
+         catalogRun(catalog::fullCatalog(Language::Chinese), catalog::full::kTabCaptionFirst,
+                    ids::kPageCount)}};
+    expectFits(mainDialogTemplate(GetParam()), tabs);
+}
+
+TEST_P(MarvexTextFit, EverySettingsPageAndItsLists) {
+    const ListTexts lists[] = {
+        {ids::kNameStyleList,
+         catalogRun(catalog(), catalog::full::kNameStyleFirst, catalog::full::kNameStyleCount)},
+        {ids::kPortraitSetList,
+         catalogRun(catalog(), catalog::full::kPortraitSetFirst, catalog::full::kPortraitSetCount)},
+    };
+    for (int page = 0; page < ids::kPageCount; ++page) {
+        const dialogkit::DialogTemplate& dialog = pageTemplate(page, GetParam());
+        std::vector<ListTexts> own;
+        for (const ListTexts& list : lists) {
+            if (dialog_tests::rowOf(dialog, list.id) != nullptr) own.push_back(list);
+        }
+        expectFits(dialog, own);
+    }
+}
+
+TEST_P(MarvexTextFit, TheAboutBoxTheMusicListAndTheTransferDialog) {
+    expectFits(aboutDialogTemplate(GetParam()));
+    expectFits(music::musicFilesTemplate(GetParam()));
+    expectFits(settings_transfer::settingsTransferTemplate(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MarvexTextFit,
+                         ::testing::Values(Language::Chinese, Language::English),
+                         [](const auto& info) {
+                             return info.param == Language::English ? "English" : "Chinese";
+                         });
+
+}  // namespace
+}  // namespace marvex

@@ -1,0 +1,88 @@
+// The English table beside the Chinese one: every template takes the same values, every
+// kind of failed write has its reason, and no Chinese word is left in it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "file_failure_text.h"
+#include "run_texts.h"
+#include "utf.h"
+
+namespace {
+
+using namespace runview;
+using leadercore::FileFailureKind;
+
+std::set<std::u16string> valueNames(std::u16string_view pattern) {
+    std::set<std::u16string> names;
+    for (std::size_t open = pattern.find(u'{'); open != std::u16string_view::npos;
+         open = pattern.find(u'{', open + 1)) {
+        const std::size_t close = pattern.find(u'}', open);
+        if (close == std::u16string_view::npos) break;
+        names.emplace(pattern.substr(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+std::vector<std::u16string_view> everyText(const RunTexts& t) {
+    std::vector<std::u16string_view> texts{
+        t.characterShown,
+        t.statusLand,
+        t.statusAir,
+        t.statusSea,
+        t.statusDone,
+        t.fileLine,
+        t.reasonLine,
+        t.writeFailed,
+        t.unrepresentableLeader,
+        t.tagWritesScript,
+        t.unrepresentableTag,
+        t.compact.firstIdAboveLast,
+        t.compact.countsOutOfRange,
+        t.compact.tagEmpty,
+        t.compact.tagUnknown,
+        t.compact.previewRefused,
+        t.compact.generateRefused,
+        t.compact.fileCreateFailed,
+        t.compact.randomFailed,
+    };
+    texts.insert(texts.end(), t.failureReasons.begin(), t.failureReasons.end());
+    return texts;
+}
+
+TEST(EnglishRunTexts, EveryTemplateTakesTheValuesOfTheChineseOne) {
+    const auto chinese = everyText(chineseRunTexts());
+    const auto english = everyText(englishRunTexts());
+    ASSERT_EQ(english.size(), chinese.size());
+    for (std::size_t i = 0; i < chinese.size(); ++i) {
+        EXPECT_FALSE(english[i].empty()) << i;
+        EXPECT_EQ(valueNames(english[i]), valueNames(chinese[i])) << leadercore::toUtf8(english[i]);
+    }
+}
+
+TEST(EnglishRunTexts, HoldNoChineseWord) {
+    for (const std::u16string_view text : everyText(englishRunTexts())) {
+        for (const char16_t c : text) {
+            EXPECT_FALSE((c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF))
+                << leadercore::toUtf8(text);
+        }
+    }
+}
+
+TEST(EnglishRunTexts, EveryKindOfFailedWriteHasItsReason) {
+    const RunTexts& texts = englishRunTexts();
+    for (int kind = static_cast<int>(FileFailureKind::EmptyName);
+         kind <= static_cast<int>(FileFailureKind::Other); ++kind) {
+        EXPECT_FALSE(
+            fileFailureReason(texts, {static_cast<FileFailureKind>(kind), "errno 5"}).empty())
+            << kind;
+    }
+    EXPECT_EQ(fileFailureReason(texts, {FileFailureKind::Other, "errno 5"}),
+              u"system error: errno 5");
+    EXPECT_EQ(&runTexts(leadercore::Language::English), &texts);
+    EXPECT_EQ(&runTexts(leadercore::Language::Chinese), &chineseRunTexts());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The settings a user keeps between starts, shared by both programs: a few named texts.
+// Nothing is written until the user chooses something; a program that only reads leaves
+// no trace. Each backend opens the production store (a file under the user's
+// configuration folder on Linux, the user's registry on Windows); tests use
+// MemoryUserSettings.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dialogkit {
+
+class UserSettings {
+  public:
+    virtual ~UserSettings() = default;
+    // The value stored under `name`, or nothing when none is stored or the store cannot
+    // be read.
+    virtual std::optional<std::u16string> read(std::string_view name) const = 0;
+    // Stores `value` under `name`; false when the store refused it (nothing changed then).
+    virtual bool write(std::string_view name, std::u16string_view value) = 0;
+};
+
+// Whose settings these are: the maker and the family of programs that share them.
+struct UserSettingsOwner {
+    std::u16string maker;
+    std::u16string family;
+};
+
+// A setting's name is a plain word (letters, digits, '_' and '.'), so every store keeps
+// it as it stands.
+bool isUserSettingName(std::string_view name);
+
+// The production store of `owner` on this platform. Each backend defines it.
+std::unique_ptr<UserSettings> openUserSettings(const UserSettingsOwner& owner);
+
+}  // namespace dialogkit

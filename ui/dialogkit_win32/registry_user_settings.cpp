@@ -1,0 +1,88 @@
+#include "dialogkit_win32/registry_user_settings.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "dialogkit_win32/win32_text.h"
+
+namespace dialogkit::win32 {
+namespace {
+
+// Longer than any setting a program writes; a longer value is somebody else's.
+constexpr DWORD kLargestValueBytes = 64 * 1024;
+
+std::wstring valueName(std::string_view name) {
+    return std::wstring(name.begin(), name.end());
+}
+
+class OpenKey {
+  public:
+    OpenKey() = default;
+    ~OpenKey() {
+        if (key_ != nullptr) RegCloseKey(key_);
+    }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+    HKEY* out() { return &key_; }
+    HKEY get() const { return key_; }
+
+  private:
+    HKEY key_ = nullptr;
+};
+
+}  // namespace
+
+RegistryUserSettings::RegistryUserSettings(std::u16string key) : key_(std::move(key)) {}
+
+std::optional<std::u16string> RegistryUserSettings::read(std::string_view name) const {
+    if (!isUserSettingName(name)) return std::nullopt;
+    OpenKey key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, toWide(key_).c_str(), 0, KEY_QUERY_VALUE, key.out()) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    const auto value = valueName(name);
+    DWORD type = 0;
+    DWORD bytes = 0;
+    if (RegQueryValueExW(key.get(), value.c_str(), nullptr, &type, nullptr, &bytes) !=
+            ERROR_SUCCESS ||
+        type != REG_SZ || bytes > kLargestValueBytes)
+        return std::nullopt;
+    // One unit more than asked for, so a value stored without its terminating zero ends.
+    std::vector<wchar_t> text(bytes / sizeof(wchar_t) + 1, L'\0');
+    DWORD got = bytes;
+    if (RegQueryValueExW(key.get(), value.c_str(), nullptr, &type,
+                         reinterpret_cast<BYTE*>(text.data()), &got) != ERROR_SUCCESS ||
+        type != REG_SZ || got > bytes)
+        return std::nullopt;
+    auto result = fromWide(std::wstring_view(text.data(), got / sizeof(wchar_t)));
+    while (!result.empty() && result.back() == u'\0') result.pop_back();
+    return result;
+}
+
+bool RegistryUserSettings::write(std::string_view name, std::u16string_view value) {
+    if (!isUserSettingName(name)) return false;
+    OpenKey key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, toWide(key_).c_str(), 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, key.out(),
+                        nullptr) != ERROR_SUCCESS)
+        return false;
+    const auto stored = toWide(value);
+    const auto bytes = static_cast<DWORD>((stored.size() + 1) * sizeof(wchar_t));
+    return RegSetValueExW(key.get(), valueName(name).c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(stored.c_str()), bytes) == ERROR_SUCCESS;
+}
+
+std::u16string userSettingsKey(const UserSettingsOwner& owner) {
+    return u"Software\\" + owner.maker + u"\\" + owner.family;
+}
+
+}  // namespace dialogkit::win32
+
+namespace dialogkit {
+
+std::unique_ptr<UserSettings> openUserSettings(const UserSettingsOwner& owner) {
+    return std::make_unique<win32::RegistryUserSettings>(win32::userSettingsKey(owner));
+}
+
+}  // namespace dialogkit
