@@ -9,6 +9,7 @@
 #include "dialogkit/start_options.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
+#include "platform/game_install.h"
 #include "settings_owner.h"
 #include "system_random.h"
 #include "utf.h"
@@ -42,6 +43,7 @@ bool CMarvexApp::InitInstance(int& argc, char** argv) {
     leadercore::SystemRandom random;
     // Leaders.txt in the working folder, whatever folder that is when a run starts.
     CMarvexDlg dialog(services, random, "Leaders.txt", &language);
+    dialog.setModServices({&marvex::platform::gameInstallFolder, settings.get()});
     dialog.doModal();  // its result is not needed: every way out ends the program
     return false;
 }

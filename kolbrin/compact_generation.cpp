@@ -209,9 +209,9 @@ bool CompactGeneration::Preview() {
     return true;
 }
 
-RunOutcome CompactGeneration::Generate() {
+RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
     CompactSettings& s = settings_;
-    s.firstId = kFirstLeaderId;
+    s.firstId = firstId;
     if (CheckInput()) {
         withdrawSuccess();
         ports_.prompter.warning(messages().generateRefused);

@@ -49,8 +49,8 @@ class CompactGeneration {
 
     // Button 1024: one leader of selectedType into the pane. False when refused.
     bool Preview();
-    // Button 1000: every land, air and sea leader into Leaders.txt.
-    RunOutcome Generate();
+    // Button 1000: every land, air and sea leader into Leaders.txt, their IDs from `firstId` on.
+    RunOutcome Generate(std::int32_t firstId = kFirstLeaderId);
 
   private:
     const runview::CompactMessages& messages() const { return ports_.texts.compact; }

@@ -5,6 +5,8 @@
 
 #include "dialogkit/translated_template.h"
 #include "kolbrin_ids.h"
+#include "mod_panel_ids.h"
+#include "mod_texts.h"
 #include "shared_labels.h"
 
 namespace kolbrin {
@@ -44,8 +46,54 @@ constexpr ControlSpec kMainControls[] = {
     {kSeaCount, ControlKind::Edit, {49, 189, 40, 14}},
     {kByIdGroup, ControlKind::GroupBox, {116, 139, 148, 76}, u"使用ID生成"},
     {kByIdRange, ControlKind::CheckBox, {162, 139, 12, 10}},
+    // The mod controls inside group 1032, in Tab order.
+    {kNoId, ControlKind::LabelNoWrap, {120, 151, 38, 10}, modpanel::text::kFirstIdLabel},
+    {modpanel::ids::kFirstId,
+     ControlKind::Edit,
+     {159, 149, 40, 12},
+     {},
+     0,
+     modpanel::text::kFirstIdTip},
+    {modpanel::ids::kNextFree,
+     ControlKind::CheckBox,
+     {202, 150, 58, 10},
+     modpanel::text::kNextFreeShort,
+     0,
+     modpanel::text::kNextFreeTip},
+    {kNoId, ControlKind::LabelNoWrap, {120, 165, 38, 10}, modpanel::text::kSeedLabel},
+    {modpanel::ids::kSeed, ControlKind::Edit, {159, 163, 40, 12}, {}, 0, modpanel::text::kSeedTip},
+    {modpanel::ids::kCheckIds,
+     ControlKind::PushButton,
+     {202, 163, 58, 12},
+     modpanel::text::kCheckIds,
+     kDisabled,
+     modpanel::text::kCheckIdsTip},
+    {modpanel::ids::kFolderList,
+     ControlKind::ListBox,
+     {120, 177, 90, 35},
+     {},
+     0,
+     modpanel::text::kFolderListTip},
+    {modpanel::ids::kAddFolder,
+     ControlKind::PushButton,
+     {212, 177, 48, 11},
+     modpanel::text::kAddFolder,
+     0,
+     modpanel::text::kAddFolderTip},
+    {modpanel::ids::kRemoveFolder,
+     ControlKind::PushButton,
+     {212, 189, 48, 11},
+     modpanel::text::kRemoveFolder,
+     kDisabled,
+     modpanel::text::kRemoveFolderTip},
+    {modpanel::ids::kAddGameFolder,
+     ControlKind::PushButton,
+     {212, 201, 48, 11},
+     modpanel::text::kAddGameFolder,
+     kDisabled,
+     modpanel::text::kAddGameFolderTip},
     // Long messages wrap, Chinese between characters, so every word of them can be read.
-    {kOutput, ControlKind::Label, {201, 5, 119, 133}, u"输出"},
+    {kOutput, ControlKind::Label, {201, 5, 119, 133}, u"输出", kNoPrefix},
     {kAbout, ControlKind::PushButton, {275, 159, 50, 14}, u"关于"},
     {kPreview, ControlKind::PushButton, {275, 173, 50, 14}, u"预览"},
     {kGenerate, ControlKind::PushButton, {275, 187, 50, 14}, u"生成"},
@@ -61,7 +109,7 @@ constexpr DialogTemplate kMainDialogTemplate{kMainDialog, DialogKind::Popup, u"M
 constexpr ControlSpec kAboutControls[] = {
     {kAboutIcon, ControlKind::Icon, {14, 14, 20, 20}, Caption::iconResource(kIconProgram)},
     // The layout's placeholders; onInitDialog replaces both before the box is first shown.
-    {kAboutVersion, ControlKind::LabelNoWrap, {42, 14, 114, 8}, u"Marvex，1.0 版"},
+    {kAboutVersion, ControlKind::LabelNoWrap, {42, 14, 114, 8}, u"Marvex，1.0 版", kNoPrefix},
     {kAboutContact, ControlKind::Label, {42, 26, 114, 24}, u"版权所有 (C)"},
     {kAboutOk, ControlKind::DefaultPushButton, {58, 52, 50, 14}, u"确定"},
 };

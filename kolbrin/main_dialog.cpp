@@ -1,5 +1,6 @@
 #include "main_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "about_dialog.h"
@@ -18,8 +19,10 @@ CMarvexDlg::CMarvexDlg(const dialogkit::Services& services, leadercore::RandomSe
                        std::filesystem::path leadersFile, dialogkit::LanguageChoice* language)
     : DialogBase(services, mainDialogTemplate(services.language)),
       runTexts_(runview::runTexts(services.language)),
-      generation_(settings_, {*this, *this, *this, runTexts_}, services.catalog, random,
-                  std::move(leadersFile)),
+      modPanel_(services, random),
+      leadersFile_(std::move(leadersFile)),
+      generation_(settings_, {*this, *this, *this, runTexts_}, services.catalog, modPanel_.random(),
+                  leadersFile_),
       language_(language) {}
 
 dialogkit::Point CMarvexDlg::minimizedIconOrigin(int clientWidth, int clientHeight, int iconWidth,
@@ -43,6 +46,7 @@ bool CMarvexDlg::onInitDialog() {
     s.setEnabled(kPictureBase, false);
     s.setEnabled(kByIdRange, false);
     s.setShown(kTypeList, false);
+    modPanel_.start(*this, *this);
     // The handlers come last: nothing the start-up sets is a user's change.
     connectHandlers();
     return true;
@@ -166,9 +170,46 @@ void CMarvexDlg::handle(int control, Event event, Handler handler) {
     });
 }
 
+// The mod controls decide where the run starts and what it draws from. The counts are read
+// for the IDs the run takes only when folders are listed: a negative count lets a later
+// type's range start below the first ID, and those IDs count too.
+void CMarvexDlg::onGenerateClicked() {
+    const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
+        [this] {
+            readAll();
+            const CompactSettings& m = settings_;
+            const auto ranges =
+                leadercore::consecutiveTypeRanges(0, m.landCount, m.airCount, m.seaCount);
+            std::optional<std::int64_t> lowest;
+            std::int64_t highest = 0;
+            for (const leadercore::TypeRange& range : ranges) {
+                if (range.last < range.first) continue;
+                lowest = std::min<std::int64_t>(lowest.value_or(range.first), range.first);
+                highest = std::max<std::int64_t>(highest, range.last);
+            }
+            return std::optional<modpanel::RunSpan>(
+                lowest ? modpanel::RunSpan{*lowest, highest - *lowest + 1} : modpanel::RunSpan{});
+        },
+        leadersFile_);
+    if (!start) return;
+    if (generation_.Generate(start->firstId) == RunOutcome::Completed && !start->paneNote.empty()) {
+        settings_.outputText += u"\r\n" + start->paneNote;
+        writeAll();
+    }
+}
+
+void CMarvexDlg::onCancel() {
+    modPanel_.remember();
+    DialogBase::onCancel();
+}
+
+void CMarvexDlg::onPreviewClicked() {
+    if (modPanel_.beginPreview()) generation_.Preview();
+}
+
 void CMarvexDlg::connectHandlers() {
-    surface().on(kGenerate, Event::Clicked, [this] { generation_.Generate(); });
-    surface().on(kPreview, Event::Clicked, [this] { generation_.Preview(); });
+    surface().on(kGenerate, Event::Clicked, [this] { onGenerateClicked(); });
+    surface().on(kPreview, Event::Clicked, [this] { onPreviewClicked(); });
     handle(kAbout, Event::Clicked, &CMarvexDlg::onAboutClicked);
     handle(kStyleList, Event::SelectionChanged, &CMarvexDlg::onNameStyleChanged);
     handle(kSamePortrait, Event::Clicked, &CMarvexDlg::onSamePortraitClicked);

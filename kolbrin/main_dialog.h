@@ -11,6 +11,7 @@
 #include "compact_settings.h"
 #include "dialogkit/dialog_base.h"
 #include "dialogkit/language_choice.h"
+#include "mod_panel.h"
 #include "progress_redraw.h"
 #include "random_source.h"
 
@@ -26,6 +27,11 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     CMarvexDlg(const dialogkit::Services& services, leadercore::RandomService& random,
                std::filesystem::path leadersFile, dialogkit::LanguageChoice* language = nullptr);
 
+    // What the mod controls of group 1032 need from outside; before the dialog is created.
+    void setModServices(modpanel::ModPanelServices services) {
+        modPanel_.setServices(std::move(services));
+    }
+
     CompactSettings& settings() { return settings_; }
     const CompactSettings& settings() const { return settings_; }
 
@@ -39,6 +45,9 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void doDataExchange(dialogkit::DataExchange& exchange) override;
     // Enter and the hidden button 1: the preset, never the end of the dialog.
     void onOK() override;
+    // Esc, the close box and 2 "退出": the mod controls keep what was typed there, then the
+    // dialog ends.
+    void onCancel() override;
 
   private:
     bool readAll() override;
@@ -60,6 +69,8 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onByIdRangeClicked();
     void onSliderPainted();
     void onSkillEditChanged();
+    void onGenerateClicked();
+    void onPreviewClicked();
     void onAboutClicked();
     void onPaint();
     void fillLists();
@@ -69,6 +80,8 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     CompactSettings settings_;
     // The run's texts in the language the window speaks; the generation reads them here.
     runview::RunTexts runTexts_;
+    modpanel::ModPanel modPanel_;  // before the generation, which draws from its source
+    std::filesystem::path leadersFile_;
     CompactGeneration generation_;
     dialogkit::LanguageChoice* language_;
     bool inExchange_ = false;

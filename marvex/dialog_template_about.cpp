@@ -11,7 +11,7 @@ using K = ControlKind;
 
 constexpr ControlSpec kControls[] = {
     {ids::kAboutIcon, K::Icon, {14, 14, 20, 20}, Caption::iconResource(ids::kIconProgram)},
-    {ids::kAboutVersion, K::Label, {42, 14, 114, 8}},
+    {ids::kAboutVersion, K::Label, {42, 14, 114, 8}, {}, kNoPrefix},
     {ids::kAboutCopyright, K::Label, {42, 26, 114, 8}},
     {ids::kAboutLink, K::Link, {42, 40, 114, 8}},
     {kIdOk, K::DefaultPushButton, {60, 49, 45, 16}, u"确定"},

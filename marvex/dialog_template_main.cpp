@@ -13,7 +13,7 @@ using K = ControlKind;
 constexpr ControlSpec kControls[] = {
     {ids::kTabs, K::TabControl, {7, 9, 176, 140}},
     // Long messages wrap, Chinese between characters, so every word of them can be read.
-    {ids::kOutput, K::Label, {186, 6, 117, 131}, u"输出"},
+    {ids::kOutput, K::Label, {186, 6, 117, 131}, u"输出", kNoPrefix},
     {ids::kByIdGroup, K::GroupBox, {187, 140, 56, 15}, u"使用ID生成"},
     {ids::kByIdRange, K::CheckBox, {227, 141, 12, 10}},
     {ids::kCountsGroup, K::GroupBox, {6, 154, 243, 27}, u"手动输入数量"},

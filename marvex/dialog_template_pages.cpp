@@ -5,12 +5,59 @@
 #include "dialog_templates.h"
 #include "dialogkit/translated_template.h"
 #include "marvex_ids.h"
+#include "mod_panel_ids.h"
+#include "mod_texts.h"
 
 namespace marvex {
 namespace {
 
 using namespace dialogkit;
 using K = ControlKind;
+
+// Page 0 holds the mod controls; in Tab order, each label before its box.
+constexpr ControlSpec kGlobalPage[] = {
+    {kNoId, K::LabelNoWrap, {8, 10, 54, 10}, modpanel::text::kFirstIdLabel},
+    {modpanel::ids::kFirstId, K::Edit, {64, 8, 60, 12}, {}, 0, modpanel::text::kFirstIdTip},
+    {modpanel::ids::kNextFree,
+     K::CheckBox,
+     {8, 24, 164, 10},
+     modpanel::text::kNextFree,
+     0,
+     modpanel::text::kNextFreeTip},
+    {kNoId, K::LabelNoWrap, {8, 40, 54, 10}, modpanel::text::kSeedLabel},
+    {modpanel::ids::kSeed, K::Edit, {64, 38, 108, 12}, {}, 0, modpanel::text::kSeedTip},
+    {kNoId, K::LabelNoWrap, {8, 56, 110, 10}, modpanel::text::kFoldersLabel},
+    {modpanel::ids::kFolderList,
+     K::ListBox,
+     {8, 67, 112, 50},
+     {},
+     0,
+     modpanel::text::kFolderListTip},
+    {modpanel::ids::kAddFolder,
+     K::PushButton,
+     {124, 67, 48, 12},
+     modpanel::text::kAddFolder,
+     0,
+     modpanel::text::kAddFolderTip},
+    {modpanel::ids::kRemoveFolder,
+     K::PushButton,
+     {124, 80, 48, 12},
+     modpanel::text::kRemoveFolder,
+     kDisabled,
+     modpanel::text::kRemoveFolderTip},
+    {modpanel::ids::kAddGameFolder,
+     K::PushButton,
+     {124, 93, 48, 12},
+     modpanel::text::kAddGameFolder,
+     kDisabled,
+     modpanel::text::kAddGameFolderTip},
+    {modpanel::ids::kCheckIds,
+     K::PushButton,
+     {124, 106, 48, 12},
+     modpanel::text::kCheckIds,
+     kDisabled,
+     modpanel::text::kCheckIdsTip},
+};
 
 constexpr ControlSpec kNamePage[] = {
     {ids::kNameStyleList, K::ListBox, {8, 8, 80, 90}},
@@ -112,8 +159,8 @@ constexpr DialogTemplate page(int index, std::span<const ControlSpec> controls) 
 }
 
 constexpr std::array<DialogTemplate, ids::kPageCount> kPages{
-    page(0, {}),         page(1, kNamePage),  page(2, kCountryPage),
-    page(3, kSkillPage), page(4, kTraitPage), page(5, kPortraitPage),
+    page(0, kGlobalPage), page(1, kNamePage),  page(2, kCountryPage),
+    page(3, kSkillPage),  page(4, kTraitPage), page(5, kPortraitPage),
 };
 
 // The other captions of the pages are catalog entries.

@@ -11,6 +11,7 @@
 #include "icon_resources.h"
 #include "marvex_dlg.h"
 #include "marvex_ids.h"
+#include "platform/game_install.h"
 #include "run_texts.h"
 #include "settings_owner.h"
 #include "system_random.h"
@@ -51,6 +52,7 @@ int CMarvexApp::initInstance(int& argc, char** argv) {
                                 shownTexts,
                                 &language};
     CMarvexDlg dialog(context);
+    dialog.setModServices({&platform::gameInstallFolder, settings.get()});
     connectToolCommands(dialog, platformToolsContext());
     dialog.doModal();
     return 0;

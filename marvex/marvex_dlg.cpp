@@ -36,7 +36,8 @@ CMarvexDlg::CMarvexDlg(const MarvexContext& context)
       tab4_(context.services),
       tab5_(context.services),
       pages_{&tab0_, &tab1_, &tab2_, &tab3_, &tab4_, &tab5_},
-      generation_(runOps(), catalog(), context_.texts, context_.random, context_.codePageInForce,
+      modPanel_(context.services, context.random),
+      generation_(runOps(), catalog(), context_.texts, modPanel_.random(), context_.codePageInForce,
                   context_.leadersFile) {}
 
 // Pages first, then the dialog, as their windows nest.
@@ -56,6 +57,7 @@ bool CMarvexDlg::onInitDialog() {
     fillTabs();
     showLanguageChecks();
     createPages();
+    modPanel_.start(tab0_, *this);
     for (int index = 0; index < ids::kPageCount; ++index)
         page(index).surface().showWindow(index == 0);
     s.setCurrentIndex(ids::kTabs, 0);
@@ -185,12 +187,36 @@ void CMarvexDlg::onOK() {
     save();
 }
 
+// The mod controls decide where the run starts and what it draws from. The range is known
+// only once the counts are saved; the run saves them again and, should a count hold no
+// number, goes on with the same kept members, so both see the same counts.
 void CMarvexDlg::onGenerate() {
-    generation_.generate();
+    const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
+        [this]() -> std::optional<modpanel::RunSpan> {
+            save();
+            const std::optional<std::int64_t> count =
+                leadercore::runLeaderCount(settings_, leadercore::kRunRoom);
+            if (!count) return std::nullopt;
+            return modpanel::RunSpan{0, *count};
+        },
+        context_.leadersFile);
+    if (!start) return;
+    const RunResult result = generation_.generate(start->firstId);
+    if (result.outcome == leadercore::RunOutcome::Completed && !start->paneNote.empty()) {
+        outputText_ += u"\r\n" + start->paneNote;
+        load();
+    }
 }
 
 void CMarvexDlg::onPreview() {
+    if (!modPanel_.beginPreview()) return;
     generation_.preview();
+}
+
+// The mod controls keep what was typed there since their last change.
+void CMarvexDlg::onCancel() {
+    modPanel_.remember();
+    DialogBase::onCancel();
 }
 
 void CMarvexDlg::onAbout() {

@@ -15,6 +15,7 @@
 #include "main_dialog_ops.h"
 #include "marvex_context.h"
 #include "marvex_ids.h"
+#include "mod_panel.h"
 #include "name_page.h"
 #include "portrait_page.h"
 #include "progress_redraw.h"
@@ -38,6 +39,11 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     using Command = std::function<void()>;
     void setCommand(int command, Command handler);
 
+    // What the mod controls of page 0 need from outside; before the dialog is created.
+    void setModServices(modpanel::ModPanelServices services) {
+        modPanel_.setServices(std::move(services));
+    }
+
     const MarvexContext& context() const { return context_; }
     SettingsPage& page(int index) { return *pages_.at(static_cast<std::size_t>(index)); }
 
@@ -55,6 +61,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;
     void onOK() override;  // the preset; never closes the window
+    void onCancel() override;
 
   private:
     bool readAll() override { return save(); }
@@ -87,6 +94,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     CTab4 tab4_;
     CTab5 tab5_;
     std::array<SettingsPage*, 6> pages_;
+    modpanel::ModPanel modPanel_;
     std::map<int, Command> commands_;
     leadercore::ProgressRedraw progressRedraw_;              // lengths in pixels
     std::chrono::steady_clock::time_point progressShown_{};  // when the bar was last repainted

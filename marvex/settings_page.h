@@ -27,7 +27,8 @@ class SettingsPage : public dialogkit::DialogBase {
     int index_;
 };
 
-// Page 0, "全局": no controls and no values.
+// Page 0, "全局": the mod controls, which the main dialog's ModPanel runs; the page keeps no
+// values of its own.
 class CTab0 final : public SettingsPage {
   public:
     explicit CTab0(const dialogkit::Services& services) : SettingsPage(services, 0) {}

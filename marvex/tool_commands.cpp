@@ -15,7 +15,7 @@ void runXmlProbe(CMarvexDlg& dialog, const std::filesystem::path& folder) {
     const auto result = xml_probe::runProbes(folder, dialog.context().codePageInForce);
     if (!result.ok())
         dialog.services().prompter.warning(
-            xml_probe::probeWarning(result, dialog.services().language));
+            xml_probe::probeWarning(result, folder, dialog.services().language));
 }
 
 void openSettingsTransfer(CMarvexDlg& dialog, settings_transfer::TransferMode mode) {

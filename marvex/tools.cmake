@@ -6,33 +6,42 @@ else()
   find_package(pugixml REQUIRED)
 endif()
 
-# Everything that needs no toolkit: the game install lookup, song.txt, the probe's files.
+# Everything that needs no toolkit: song.txt, the probe's files.
 add_library(marvextools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/music/initial_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/music_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/song_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/song_text.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_install.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_registry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_registry_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/probe_document.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/probe_dump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/well_formed.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/xml_probe.cpp
 )
-# The game install lookup, the program folder and the music folder: one definition per
-# platform behind platform/game_install.h, platform/program_folder.h and
-# platform/music_folder.h.
+# The game install lookup, which the music builder and the mod controls of both programs
+# use: one definition per platform behind platform/game_install.h.
+add_library(gameinstall STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_install.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_registry_file.cpp
+)
 if(WIN32)
-  target_link_libraries(marvextools PUBLIC marvexplatform_windows)
+  target_link_libraries(gameinstall PUBLIC marvexplatform_windows)
 else()
+  target_sources(gameinstall PRIVATE ${CMAKE_CURRENT_LIST_DIR}/platform/game_install_wine.cpp)
+endif()
+target_include_directories(gameinstall PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(gameinstall PUBLIC leadercore PRIVATE leaders_warnings)
+
+# The program folder and the music folder: one definition per platform behind
+# platform/program_folder.h and platform/music_folder.h.
+if(NOT WIN32)
   target_sources(marvextools PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/platform/game_install_wine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/music_folder_wine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/program_folder_linux.cpp)
 endif()
 target_include_directories(marvextools PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(marvextools PUBLIC leadercore runview PRIVATE pugixml::pugixml leaders_warnings)
+target_link_libraries(marvextools PUBLIC gameinstall leadercore runview PRIVATE pugixml::pugixml
+                      leaders_warnings)
 
 # The tools' dialogs and their menu commands, on dialogkit's neutral surface (no Qt).
 add_library(marvextooldialogs STATIC

@@ -13,11 +13,18 @@ std::u16string fileFailureReason(const RunTexts& texts, const leadercore::FileFa
     return fillText(reason, {{u"system", leadercore::fromUtf8(failure.systemText)}});
 }
 
+std::u16string fileLine(const RunTexts& texts, const std::filesystem::path& file) {
+    // A relative name is taken from the working folder, as the writer took it.
+    std::error_code unknown;
+    const std::filesystem::path whole = std::filesystem::absolute(file, unknown);
+    return fillText(texts.fileLine, {{u"file", leadercore::pathText16(unknown ? file : whole)}});
+}
+
 std::u16string fileFailureReport(const RunTexts& texts, std::u16string_view fixedText,
                                  const std::filesystem::path& file,
                                  const leadercore::FileFailure& failure) {
     std::u16string report(fixedText);
-    report += fillText(texts.fileLine, {{u"file", leadercore::pathText16(file)}});
+    report += fileLine(texts, file);
     report += fillText(texts.reasonLine, {{u"reason", fileFailureReason(texts, failure)}});
     return report;
 }

@@ -85,7 +85,8 @@ std::u16string unrepresentableLeaderText(const RunTexts& texts, std::int32_t lea
                     {{u"leader", leadercore::decimalText(leaderId)},
                      {u"character", describeCharacter(texts, character)},
                      {u"codePage", codePageText(page)},
-                     {u"name", leadercore::pathText16(file.filename())}});
+                     {u"name", leadercore::pathText16(file.filename())}}) +
+           fileLine(texts, file);
 }
 
 std::u16string tagWritesScriptText(const RunTexts& texts, char32_t character,

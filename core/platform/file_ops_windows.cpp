@@ -227,8 +227,14 @@ bool closeFile(std::intptr_t file) {
 
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
     // One call that either puts the new file in place or leaves the old one untouched.
-    return MoveFileExW(source.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (MoveFileExW(source.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
+        return true;
+    // Windows answers "access denied" both for a protected file and for one another program
+    // took hold of while the leaders were written; the user acts on each differently.
+    if (GetLastError() == ERROR_ACCESS_DENIED && heldByAnotherProgram(target).failed())
+        SetLastError(ERROR_SHARING_VIOLATION);
+    return false;
 }
 
 void removeFile(const std::filesystem::path& path) {

@@ -31,24 +31,26 @@ constexpr ProbeTexts kEnglish{u"Cannot create ", u".", u": the character ",
 }  // namespace
 
 std::u16string probeWarning(const leadercore::TextFileResult& result,
-                            leadercore::Language language) {
+                            const std::filesystem::path& folder, leadercore::Language language) {
     const ProbeTexts& t = language == leadercore::Language::English ? kEnglish : kChinese;
     using Status = leadercore::TextFileResult::Status;
     const std::u16string dump(kDumpFile);
+    const std::filesystem::path dumpFile = folder / kDumpFile;
     switch (result.status) {
         case Status::Written:
             return {};
         case Status::CannotCreate:
             return runview::fileFailureReport(
                 runview::runTexts(language),
-                std::u16string(t.cannotCreate) + dump + std::u16string(t.end), kDumpFile,
+                std::u16string(t.cannotCreate) + dump + std::u16string(t.end), dumpFile,
                 result.failure);
         case Status::WriteFailed:
-            return runview::writeFailedText(runview::runTexts(language), kDumpFile, result.failure);
+            return runview::writeFailedText(runview::runTexts(language), dumpFile, result.failure);
         case Status::Unrepresentable:
             return std::u16string(kDocumentFile) + std::u16string(t.characterIn) +
                    runview::describeCharacter(runview::runTexts(language), result.character) +
-                   std::u16string(t.cannotEncode) + dump + std::u16string(t.notWritten);
+                   std::u16string(t.cannotEncode) + dump + std::u16string(t.notWritten) +
+                   runview::fileLine(runview::runTexts(language), dumpFile);
     }
     return {};
 }

@@ -43,6 +43,7 @@ leadercore::TextFileResult runProbes(const std::filesystem::path& folder,
                                      leadercore::CodePage page);
 // The warning for a failed run; empty for a written out.txt.
 std::u16string probeWarning(const leadercore::TextFileResult& result,
+                            const std::filesystem::path& folder,
                             leadercore::Language language = leadercore::Language::Chinese);
 
 }  // namespace marvex::xml_probe

@@ -39,8 +39,17 @@ TEST_F(TemplateBuilder, AppliesCaptionsAndStartStates) {
     EXPECT_EQ(surface->range(sample::kProgress), std::make_pair(0, 100));
     EXPECT_EQ(surface->currentIndex(sample::kDropDown), -1);
     EXPECT_EQ(surface->currentIndex(sample::kList), -1);
-    EXPECT_EQ(surface->focusedControl(), sample::kEdit);
     EXPECT_FALSE(surface->isWindowShown());
+}
+
+// The focus is placed once the start-up has run (DialogBase::create), so a control the
+// start-up disables is passed over.
+TEST_F(TemplateBuilder, TheFirstFocusGoesToTheFirstEnabledControlThatTakesIt) {
+    surface->focusFirstControl();
+    EXPECT_EQ(surface->focusedControl(), sample::kEdit);
+    surface->setEnabled(sample::kEdit, false);
+    surface->focusFirstControl();
+    EXPECT_EQ(surface->focusedControl(), sample::kSecondEdit);
 }
 
 TEST_F(TemplateBuilder, BuildsTheMenuBarWithGrayedItems) {

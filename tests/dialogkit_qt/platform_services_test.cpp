@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -151,6 +152,21 @@ TEST_F(FileChooser, ReturnsThePickedPathAndSavesNoHistory) {
     const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
     EXPECT_TRUE(qtSettings.allKeys().isEmpty()) << qtSettings.fileName().toStdString();
     EXPECT_FALSE(QFile::exists(qtSettings.fileName())) << qtSettings.fileName().toStdString();
+}
+
+// Leaders.txt and the probe files are written into the working folder: a pick in another
+// folder must not move it there.
+TEST_F(FileChooser, APickLeavesTheWorkingFolderWhereItWas) {
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    answerNextModal(pickBattle);
+    const OpenFilesResult result = chooser.openFiles(request());
+    const QString after = QDir::currentPath();
+    QDir::setCurrent(before);
+    ASSERT_EQ(result.outcome, OpenFilesResult::Outcome::Chosen);
+    EXPECT_EQ(after, QDir(working.path()).canonicalPath());
 }
 
 TEST_F(FileChooser, AnAnswerBeyondTheBufferFails) {

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassCase{sample::kTree, L"SysTreeView32",
                                 TVS_LINESATROOT | TVS_HASBUTTONS | TVS_INFOTIP | TVS_NOHSCROLL},
                       ClassCase{sample::kLink, L"SysLink", WS_TABSTOP},
-                      ClassCase{sample::kPane, L"Static", SS_LEFTNOWORDWRAP},
+                      ClassCase{sample::kPane, L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX},
                       ClassCase{sample::kMultiLine, L"Edit", ES_MULTILINE | ES_AUTOVSCROLL},
                       ClassCase{sample::kButton, L"Button", BS_PUSHBUTTON | WS_TABSTOP},
                       ClassCase{kIdOk, L"Button", BS_DEFPUSHBUTTON | WS_TABSTOP}),

@@ -3,10 +3,13 @@
 // out. The same cases hold on the Qt and the Win32 backend.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "dialog_fixtures/kolbrin_dialog_fixture.h"
 #include "dialogkit/data_exchange.h"
+#include "placement_check.h"
 #include "system_random.h"
 #include "text_lines.h"
 
@@ -186,6 +189,32 @@ TEST_F(KolbrinDialog, AboutOpensTheAboutBoxModally) {
     EXPECT_EQ(version, u"1.3.3.32");
     EXPECT_NE(contact.find(u"\r\n"), std::u16string::npos);
     EXPECT_FALSE(main().endResult());
+}
+
+TEST_F(KolbrinDialog, OpensCentredOnTheScreenAndTheAboutBoxOverIt) {
+    dialog_tests::expectCentredOver(main().windowRect(), user::workArea(main()));
+    dialogkit::PixelRect about{};
+    kit.modal.queueDialog([&about](dialogkit::Surface& box) { about = box.windowRect(); });
+    user::click(main(), kAbout);
+    dialog_tests::expectCentredOver(about, main().windowRect());
+}
+
+// Freshly opened, before any click: 确定 is the one control that takes the focus, so Tab
+// keeps it there, and Enter closes the box.
+TEST_F(KolbrinDialog, TheAboutBoxAnswersTheKeyboardAtOnce) {
+    std::vector<int> focus;
+    std::optional<int> result;
+    kit.modal.queueDialog([&](dialogkit::Surface& about) {
+        user::settle();
+        focus.push_back(about.focusedControl());
+        user::pressOnFocus(about, user::Key::Tab);
+        focus.push_back(about.focusedControl());
+        user::pressOnFocus(about, user::Key::Enter);
+        result = about.endResult();
+    });
+    user::click(main(), kAbout);
+    EXPECT_EQ(focus, (std::vector<int>{dialogkit::kIdOk, dialogkit::kIdOk}));
+    EXPECT_EQ(result, dialogkit::kIdOk);
 }
 
 TEST_F(KolbrinDialog, APaintOfTheShownWindowLeavesEverythingToThePlatform) {

@@ -9,6 +9,7 @@
 
 #include "catalog_numbers.h"
 #include "marvex_dialog_fixture.h"
+#include "placement_check.h"
 #include "text_lines.h"
 
 namespace marvex::testing {
@@ -276,6 +277,14 @@ TEST_F(MarvexDialog, TheAboutCommandShowsTheFileVersion) {
     EXPECT_EQ(seen.copyright, name + u" " + tag + u" " + note);
     // The link shows the bare address; the mail target is the link's, not its text.
     EXPECT_EQ(seen.link, u"<a>" + address + u"</a>");
+}
+
+TEST_F(MarvexDialog, OpensCentredOnTheScreenAndTheAboutBoxOverIt) {
+    dialog_tests::expectCentredOver(main().windowRect(), user::workArea(main()));
+    dialogkit::PixelRect about{};
+    fakes.modal.queueDialog([&about](dialogkit::Surface& box) { about = box.windowRect(); });
+    user::chooseMenuCommand(main(), ids::kCmdAbout);
+    dialog_tests::expectCentredOver(about, main().windowRect());
 }
 
 // Each opening is a fresh box: the version is not appended to the last one's.

@@ -31,6 +31,12 @@ class MarvexTextFit : public ::testing::TestWithParam<Language> {
                                                  page ? ids::kTabs : dialogkit::kNoId);
         dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), lists);
     }
+    // A page is a child window: the platform makes it only inside its tab control.
+    void expectPageFits(const dialogkit::DialogTemplate& page, std::span<const ListTexts> lists) {
+        const auto main = fakes.toolkit.build(mainDialogTemplate(GetParam()), catalog());
+        const auto surface = fakes.toolkit.build(page, catalog(), main.get(), ids::kTabs);
+        dialog_tests::checkEveryText(*surface, page, catalog(), judge(), lists);
+    }
     const leadercore::StringCatalog& catalog() const { return catalog::fullCatalog(GetParam()); }
 
     dialog_tests::Judge judge() const {
@@ -61,7 +67,7 @@ TEST_P(MarvexTextFit, EverySettingsPageAndItsLists) {
         for (const ListTexts& list : lists) {
             if (dialog_tests::rowOf(dialog, list.id) != nullptr) own.push_back(list);
         }
-        expectFits(dialog, own);
+        expectPageFits(dialog, own);
     }
 }
 

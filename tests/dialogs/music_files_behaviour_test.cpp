@@ -206,15 +206,6 @@ struct LeaveCase {
     std::optional<int> result;  // none: the dialog stays open
 };
 
-#ifdef _WIN32
-// The platform's multi-line edit keeps Enter: without want-return it hands Enter only to the
-// dialog's default push button, and this dialog has none, so it stays open. Qt's multi-line
-// edit gives Enter to the dialog, which accepts.
-constexpr std::optional<int> kEnterInTheFactorBox = std::nullopt;
-#else
-constexpr std::optional<int> kEnterInTheFactorBox = dialogkit::kIdOk;
-#endif
-
 void PrintTo(const LeaveCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -249,8 +240,10 @@ TEST_P(Leaving, WritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, Leaving,
     ::testing::Values(LeaveCase{"EnterInTheTreeAccepts", Leave::EnterInTree, dialogkit::kIdOk},
-                      LeaveCase{"EnterInTheFactorBox", Leave::EnterInFactorBox,
-                                kEnterInTheFactorBox},
+                      // The dialog has no default push button: the platform's multi-line
+                      // edit would keep Enter, Qt's hands it on; both accept.
+                      LeaveCase{"EnterInTheFactorBoxAccepts", Leave::EnterInFactorBox,
+                                dialogkit::kIdOk},
                       LeaveCase{"EscCancels", Leave::Esc, dialogkit::kIdCancel},
                       LeaveCase{"TheCloseBoxCancels", Leave::CloseBox, dialogkit::kIdCancel}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -51,6 +51,7 @@ inline void expectBuiltAsTemplateSays(dialogkit::Surface& surface,
         }
         EXPECT_EQ(surface.isEnabled(row.id), (row.flags & dialogkit::kDisabled) == 0);
         EXPECT_EQ(surface.isShown(row.id), (row.flags & dialogkit::kHidden) == 0);
+        EXPECT_EQ(surface.toolTip(row.id), row.tip);
         if (showsItsCaption(row.kind)) {
             std::u16string caption(row.caption.text);
             if (row.caption.entry != 0) catalog.lookup(row.caption.entry, caption);

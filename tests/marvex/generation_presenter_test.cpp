@@ -301,6 +301,7 @@ TEST_F(GenerationPresenterTest, UnrepresentableCharacterKeepsThePreviousFile) {
     ASSERT_EQ(dialog.warnings.size(), 1u);
     EXPECT_NE(dialog.warnings[0].find("将领 590000"), std::string::npos);
     EXPECT_NE(dialog.warnings[0].find("Windows-1252"), std::string::npos);
+    EXPECT_NE(dialog.warnings[0].find("\r\n文件：" + leadersFile().string()), std::string::npos);
     EXPECT_EQ(dialog.loads.back(), dialog.warnings[0]);
     EXPECT_FALSE(dialog.progressShown);
 }
@@ -315,6 +316,22 @@ TEST_F(GenerationPresenterTest, FileThatCannotBeCreatedIsReported) {
                                        "\r\n原因：文件夹不存在。"});
     EXPECT_EQ(dialog.loads.back(), "");  // the pane was emptied
     EXPECT_EQ(folder.fileCount(), 0);
+}
+
+// The programs name Leaders.txt without a folder (the working folder's); the report says
+// which folder that was.
+TEST_F(GenerationPresenterTest, AFileNamedWithoutItsFolderIsReportedWithItsWholePath) {
+    counts(1, 0, 0);
+    std::filesystem::create_directory(leadersFile());  // a folder is never replaced
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const RunOutcome outcome = run(random, "Leaders.txt").generate().outcome;
+    std::filesystem::current_path(before);
+    EXPECT_EQ(outcome, RunOutcome::CannotCreate);
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_NE(dialog.warnings[0].find("\r\n文件：" + leadersFile().string() + "\r\n"),
+              std::string::npos)
+        << dialog.warnings[0];
 }
 
 TEST_F(GenerationPresenterTest, FailedRandomDrawsAreReportedAndTheRunGoesOn) {

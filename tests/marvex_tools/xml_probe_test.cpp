@@ -135,13 +135,15 @@ TEST(XmlProbe, NestingDeeperThanTheLimitIsNoDocument) {
               u"next line \r\n");
 }
 
-TEST(XmlProbe, UnwritableOutputStopsWithAWarningNamingIt) {
+TEST(XmlProbe, UnwritableOutputStopsWithAWarningNamingItsWholePath) {
     TempFolder folder;
     // out.txt as a folder cannot be replaced by a file, even by root.
     std::filesystem::create_directory(folder.path() / "out.txt");
     const auto result = probe::runProbes(folder.path(), CodePage::Latin1);
     EXPECT_FALSE(result.ok());
-    EXPECT_NE(probe::probeWarning(result).find(u"out.txt"), std::u16string::npos);
+    EXPECT_NE(probe::probeWarning(result, folder.path())
+                  .find(u"\r\n文件：" + (folder.path() / "out.txt").u16string() + u"\r\n"),
+              std::u16string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "out.txt"));
 }
 
@@ -152,7 +154,9 @@ TEST(XmlProbe, TextTheCodePageCannotHoldWritesNothing) {
     const auto written = leadercore::writeTextFile(
         out, probe::dumpText(std::string("<r><name>\xe6\x88\x98</name></r>")), CodePage::Latin1);
     EXPECT_EQ(written.status, leadercore::TextFileResult::Status::Unrepresentable);
-    EXPECT_NE(probe::probeWarning(written).find(u"U+6218"), std::u16string::npos);
+    const std::u16string warning = probe::probeWarning(written, folder.path());
+    EXPECT_NE(warning.find(u"U+6218"), std::u16string::npos);
+    EXPECT_NE(warning.find(u"\r\n文件：" + out.u16string()), std::u16string::npos);
     EXPECT_EQ(readBytes(out), "previous");
 }
 

@@ -2,8 +2,11 @@
 // failed write worded, so that a language table that misses one shows here.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "file_failure_text.h"
 #include "generation_settings.h"
+#include "path_text.h"
 #include "run_texts.h"
 #include "utf.h"
 
@@ -29,15 +32,20 @@ TEST(RunTexts, EveryKindOfFailedWriteHasItsReason) {
     EXPECT_EQ(fileFailureReason(texts, {}), u"");
 }
 
-TEST(RunTexts, ReportsNameTheFileTheyWereAskedFor) {
+// A file named without its folder (Leaders.txt in the working folder) is reported with
+// its whole path, so the user knows which folder to look in.
+TEST(RunTexts, ReportsNameTheWholePathOfTheirFile) {
     const RunTexts& texts = chineseRunTexts();
+    const std::string whole =
+        leadercore::toUtf8(leadercore::pathText16(std::filesystem::absolute("mods/ENG.txt")));
     EXPECT_EQ(
         leadercore::toUtf8(writeFailedText(texts, "mods/ENG.txt", {FileFailureKind::DiskFull, ""})),
-        "写入 ENG.txt 失败，原文件保持不变。\r\n文件：mods/ENG.txt\r\n原因：磁盘空间不足。");
+        "写入 ENG.txt 失败，原文件保持不变。\r\n文件：" + whole + "\r\n原因：磁盘空间不足。");
     EXPECT_EQ(leadercore::toUtf8(unrepresentableLeaderText(
                   texts, 590001, U'Ж', leadercore::CodePage::Windows1252, "mods/ENG.txt")),
               "将领 590001 含有字符“Ж”(U+0416)，代码页 Windows-1252 无法表示。ENG.txt "
-              "未写入，原文件保持不变。");
+              "未写入，原文件保持不变。\r\n文件：" +
+                  whole);
 }
 
 TEST(RunTexts, EachTypeHasItsStatus) {

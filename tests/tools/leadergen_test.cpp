@@ -227,15 +227,15 @@ TEST(Leadergen, HelpIsHeadedByTheProgramsNameAndFitsEightyColumns) {
 }  // namespace
 
 #ifdef _WIN32
-// A name Windows keeps for a device is refused before a leader is made: no status line of
-// the run appears, and nothing is written.
+// A name Windows keeps for a device is refused before a leader is made (the file cannot be
+// created, instead of a write that failed after the run), and nothing is written.
 TEST(Leadergen, DeviceNamesAreRefusedBeforeTheRun) {
     for (const char* name : {"LPT1", "PRN", "COM9", "lpt1.txt", "nul.log", "CON"}) {
         TempFolder folder;
         const LeadergenResult r =
             runLeadergen(folder.path(), std::string("-o ") + name + " --country GER --land 50000");
         EXPECT_EQ(r.exitCode, 1) << name << ": " << r.err;
-        EXPECT_EQ(r.err.find("\xE6\xAD\xA3\xE5\x9C\xA8"), std::string::npos)  // 正在, a status line
+        EXPECT_NE(r.err.find(std::string("cannot create ") + name + ": "), std::string::npos)
             << name << ": " << r.err;
         EXPECT_EQ(folder.fileCount(), 0) << name;
     }
@@ -253,9 +253,9 @@ TEST(Leadergen, AFileHeldOpenIsRefusedBeforeTheRun) {
     const LeadergenResult r = runLeadergen(folder.path(), "--country GER --land 50000");
     CloseHandle(held);
     EXPECT_EQ(r.exitCode, 1) << r.err;
+    // Refused when the file is opened, before any leader, and named as in use.
+    EXPECT_NE(r.err.find("cannot create Leaders.txt: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("another program holds the file"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("\xE6\xAD\xA3\xE5\x9C\xA8"), std::string::npos)
-        << r.err;  // no status line
     EXPECT_EQ(readBytes(file), "previous");
     EXPECT_EQ(folder.fileCount(), 1);
 }

@@ -69,6 +69,32 @@ TEST(MoveFileExReplace, RefusedReplaceKeepsThePreviousFileAndSaysWhy) {
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
+// Held by another program only while the run writes, the file is refused at the rename,
+// where Windows answers "access denied" as for a write-protected file: the reason is still
+// that the file is in use (the read-only attribute stays write protection,
+// WindowsRefusedTargets).
+TEST(MoveFileExReplace, AFileTakenHoldOfWhileTheRunWritesIsReportedAsInUse) {
+    TempFolder folder;
+    const auto target = folder.path() / "Leaders.txt";
+    writeBytes(target, "previous");
+    HANDLE held = INVALID_HANDLE_VALUE;
+    {
+        AtomicFileWriter file(target);
+        ASSERT_TRUE(file.open());
+        // Shared for reading and writing, not for deletion, as an editor or the game holds it.
+        held = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        ASSERT_TRUE(file.write("new"));
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(file.failure().kind, FileFailureKind::InUse) << file.error();
+    }
+    CloseHandle(held);
+    EXPECT_EQ(readBytes(target), "previous");
+    EXPECT_EQ(folder.fileCount(), 1);
+}
+
 TEST(MoveFileExReplace, ChineseFileNameIsKeptExactly) {
     TempFolder folder;
     const auto target = folder.path() / std::filesystem::path(u"将领.txt");

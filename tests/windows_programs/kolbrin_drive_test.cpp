@@ -23,6 +23,15 @@ std::ptrdiff_t occurrences(const std::string& text, const std::string& what) {
     return count;
 }
 
+TEST(KolbrinProgram, StartsWithTheFocusOnAnEnabledControlOfItsDialog) {
+    TempFolder work;
+    programs::RunningProgram kolbrin{std::filesystem::absolute(KOLBRIN_PROGRAM), work.path()};
+    HWND focus = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (focus = kolbrin.focus()) != nullptr; }));
+    EXPECT_TRUE(IsChild(kolbrin.mainDialog(), focus));
+    EXPECT_TRUE(IsWindowEnabled(focus));
+}
+
 TEST(KolbrinProgram, ThePresetThenGenerateWritesThePresetsLeaders) {
     TempFolder work;
     programs::RunningProgram kolbrin{std::filesystem::absolute(KOLBRIN_PROGRAM), work.path()};

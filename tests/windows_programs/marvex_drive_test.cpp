@@ -44,6 +44,57 @@ TEST_F(MarvexProgram, WritesTheLeadersOfATypedTagAndCounts) {
               std::vector<std::string>(4, "\tcountry = GER\r"));
 }
 
+// The start-up disables 1038, the first Tab stop after the tab control; the keys work at
+// once all the same.
+TEST_F(MarvexProgram, StartsWithTheFocusOnTheTabControl) {
+    const HWND tabs = marvex.control(ids::kTabs);
+    EXPECT_TRUE(waitUntil([&] { return marvex.focus() == tabs; }));
+}
+
+BOOL CALLBACK findNameBox(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"Edit" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// Files picked in another folder through the program's own chooser: Generate still writes
+// into the folder the program was started in.
+TEST_F(MarvexProgram, APickInTheMusicChooserLeavesTheWorkingFolderWhereItWas) {
+    TempFolder music;
+    writeBytes(music.path() / "battle.mp3", "x");
+    marvex.command(marvex.mainDialog(), ids::kCmdBuildMusic);
+    const HWND chooser = marvex.waitForOtherDialog();
+    ASSERT_NE(chooser, nullptr);
+    HWND nameBox = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        EnumChildWindows(chooser, &findNameBox, reinterpret_cast<LPARAM>(&nameBox));
+        return nameBox != nullptr;
+    }));
+    // Into the folder first, as the user browses there, then the file.
+    marvex.setText(nameBox, music.path().u16string());
+    marvex.command(chooser, IDOK);
+    ASSERT_TRUE(waitUntil([&] { return marvex.text(nameBox).empty(); }));
+    marvex.setText(nameBox, u"battle.mp3");
+    marvex.command(chooser, IDOK);
+    HWND list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        list = marvex.waitForOtherDialog();
+        return list != nullptr && marvex.control(list, ids::kMusicBack) != nullptr;
+    }));
+    marvex.click(marvex.control(list, ids::kMusicBack));
+    const HWND output = marvex.control(ids::kOutput);
+    ASSERT_TRUE(waitUntil([&] { return marvex.text(output) == u"取消背景音乐文件生成!"; }));
+
+    marvex.setText(marvex.control(ids::kCountryTag), u"GER");
+    marvex.setText(marvex.control(ids::kLandCount), u"1");
+    marvex.click(marvex.control(ids::kGenerate));
+    EXPECT_TRUE(waitUntil([&] { return marvex.text(output) == kDone; }));
+    EXPECT_TRUE(std::filesystem::exists(work.path() / "Leaders.txt"));
+    EXPECT_FALSE(std::filesystem::exists(music.path() / "Leaders.txt"));
+}
+
 TEST_F(MarvexProgram, FileNewWritesTheProbeDocumentAndItsDump) {
     marvex.command(marvex.mainDialog(), ids::kCmdNew);
     EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(work.path() / "out.txt"); }));

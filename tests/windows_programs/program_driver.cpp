@@ -128,6 +128,13 @@ void RunningProgram::command(HWND dialog, int id) const {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
+HWND RunningProgram::focus() const {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(process_.dwThreadId, &thread)) return nullptr;
+    return thread.hwndFocus;
+}
+
 bool RunningProgram::waitForExit() const {
     return WaitForSingleObject(process_.hProcess, kExitTimeoutMs) == WAIT_OBJECT_0;
 }

@@ -30,6 +30,8 @@ class RunningProgram {
     void setText(HWND window, std::u16string_view text) const;
     void click(HWND button) const;
     void command(HWND dialog, int id) const;
+    // The window with the keyboard focus in the program's (only) thread; nullptr for none.
+    HWND focus() const;
     // Waits until the program has ended (true) or the timeout has passed (false).
     bool waitForExit() const;
 

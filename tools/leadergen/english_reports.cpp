@@ -60,8 +60,11 @@ std::string_view kindText(FileFailureKind kind) {
 }
 
 // The system's own words where it gave any, which users and scripts already know;
-// otherwise the kind of failure in English.
+// otherwise the kind of failure in English. A file in use leads with that: the system may
+// only have said "access denied", which reads as write protection.
 std::string reasonText(const leadercore::FileFailure& failure) {
+    if (failure.kind == FileFailureKind::InUse && !failure.systemText.empty())
+        return std::string(kindText(failure.kind)) + " (" + failure.systemText + ")";
     if (!failure.systemText.empty()) return failure.systemText;
     return std::string(kindText(failure.kind));
 }

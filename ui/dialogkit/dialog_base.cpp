@@ -16,7 +16,10 @@ void DialogBase::create(DialogBase* parent, int hostControl) {
                                        parent ? &parent->surface() : nullptr, hostControl);
     surface_->on(kIdOk, Event::Clicked, [this] { onOK(); });
     surface_->on(kIdCancel, Event::Clicked, [this] { onCancel(); });
-    onInitDialog();
+    // As on the platform, the start-up answers whether the focus is still to be placed:
+    // after the start-up, so a control it disables or hides is never the one chosen. A
+    // page leaves the focus to the dialog that holds it.
+    if (onInitDialog() && template_->kind == DialogKind::Popup) surface_->focusFirstControl();
 }
 
 int DialogBase::doModal(DialogBase* owner) {

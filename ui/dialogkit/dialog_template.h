@@ -45,6 +45,10 @@ inline constexpr Flags kHScroll = 1u << 7;          // tree or multi-line edit m
 inline constexpr Flags kTreeCheckBoxes = 1u << 8;   // a check box per tree item
 inline constexpr Flags kTreeLinesAtRoot = 1u << 9;  // expand buttons on top-level items
 inline constexpr Flags kTreeItemTips = 1u << 10;    // a tip shows the whole text of a cut item
+// Static text that shows an '&' as typed instead of underlining the next character: text
+// the program or the user fills in, not a caption with an access key.
+inline constexpr Flags kNoPrefix = 1u << 11;
+inline constexpr Flags kReadOnly = 1u << 12;  // edit boxes: read, select and copy, no typing
 
 // A caption is either literal text or a catalog number, looked up when the dialog is built
 // (a missing number leaves the literal, which may be empty). For Icon controls, the icon
@@ -82,6 +86,7 @@ struct ControlSpec {
     DluRect rect{};
     Caption caption{};
     Flags flags = 0;
+    std::u16string_view tip{};  // shown while the pointer rests on the control; empty: none
 };
 
 enum class MenuItemKind {

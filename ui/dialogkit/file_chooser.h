@@ -1,5 +1,5 @@
 #pragma once
-// The open-file dialog as a seam.
+// The open-file dialog and the folder chooser as a seam.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -23,10 +23,17 @@ struct OpenFilesResult {
     std::vector<std::u16string> paths;  // full paths in the order the chooser gave them
 };
 
+struct ChooseFolderRequest {
+    std::u16string title;
+    std::u16string initialFolder;  // empty: wherever the platform starts
+};
+
 class FileChooser {
   public:
     virtual ~FileChooser() = default;
     virtual OpenFilesResult openFiles(const OpenFilesRequest& request) = 0;
+    // The folder the user chose, as a full path; empty when the user cancelled.
+    virtual std::u16string chooseFolder(const ChooseFolderRequest& request) = 0;
 };
 
 }  // namespace dialogkit

@@ -83,8 +83,13 @@ class Surface {
     virtual bool isShown(int id) const = 0;  // the control's own shown flag
     virtual void setShown(int id, bool shown) = 0;
     virtual void setFocus(int id) = 0;
+    // The platform's choice at a dialog's start: the first control, in tab order, that is
+    // shown, enabled and takes the focus from the Tab key.
+    virtual void focusFirstControl() = 0;
     virtual int focusedControl() const = 0;  // kNoId when the focus is elsewhere
     virtual PixelRect controlRect(int id) const = 0;
+    // The tip the control's row gave it, as the toolkit shows it; empty for none.
+    virtual std::u16string toolTip(int id) const = 0;
 
     // --- check boxes and options: 0 clear, 1 checked --------------------------------
     virtual int checkState(int id) const = 0;

@@ -16,7 +16,10 @@ std::u16string_view translated(std::u16string_view text, std::span<const TextPai
 TranslatedTemplate::TranslatedTemplate(const DialogTemplate& original,
                                        std::span<const TextPair> glossary)
     : controls_(original.controls.begin(), original.controls.end()), dialog_(original) {
-    for (ControlSpec& row : controls_) row.caption.text = translated(row.caption.text, glossary);
+    for (ControlSpec& row : controls_) {
+        row.caption.text = translated(row.caption.text, glossary);
+        row.tip = translated(row.tip, glossary);
+    }
     dialog_.caption = translated(original.caption, glossary);
     dialog_.controls = controls_;
     if (original.menuBar == nullptr) return;

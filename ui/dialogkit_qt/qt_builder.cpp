@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <vector>
 
 #include "dialogkit/template_rows.h"
 #include "dialogkit_qt/qt_button_style.h"
@@ -59,6 +60,7 @@ class Builder {
         if (row.kind == ControlKind::DropDownList) placed.setHeight(widget->sizeHint().height());
         widget->setGeometry(placed);
         widget->setEnabled((row.flags & kDisabled) == 0);
+        if (!row.tip.empty()) widget->setToolTip(toQString(row.tip));
         if (row.flags & kHidden) widget->hide();
         widget->installEventFilter(focusWatcher_);
         QtControl control{widget, row.kind, {}};
@@ -74,7 +76,6 @@ class Builder {
         } else {
             others_.push_back(widget);
         }
-        if (!firstFocus_ && takesFocus(row, widget)) firstFocus_ = widget;
     }
 
     void finish() {
@@ -89,7 +90,6 @@ class Builder {
                 }
             }
         }
-        if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
     }
 
   private:
@@ -100,10 +100,6 @@ class Builder {
             if (control.intersects(line)) return true;
         }
         return false;
-    }
-
-    static bool takesFocus(const ControlSpec& row, const QWidget* widget) {
-        return (row.flags & (kDisabled | kHidden)) == 0 && (widget->focusPolicy() & Qt::TabFocus);
     }
 
     // One style for the check boxes and options of a dialog, which dies with it.
@@ -168,6 +164,7 @@ class Builder {
                 return new QLabel(client_);
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(client_);
+                edit->setReadOnly(row.flags & kReadOnly);
                 QObject::connect(edit, &QLineEdit::textChanged, edit,
                                  [s = &surface_, id] { s->notify(id, Event::TextChanged); });
                 return edit;
@@ -175,6 +172,7 @@ class Builder {
             case ControlKind::MultiLineEdit: {
                 auto* edit = new KitMultiLineEdit(client_, row.flags & kWantReturn);
                 if (row.flags & kHScroll) edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+                edit->setReadOnly(row.flags & kReadOnly);
                 QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                                  [s = &surface_, id] { s->notify(id, Event::TextChanged); });
                 return edit;
@@ -268,7 +266,6 @@ class Builder {
     KitButtonStyle* buttonStyle_ = nullptr;
     std::vector<KitGroupBox*> groupBoxes_;
     std::vector<QWidget*> others_;
-    QWidget* firstFocus_ = nullptr;
     RowNumbers numbers_;
 };
 
@@ -294,6 +291,28 @@ void buildMenuBar(QtSurface& surface, const MenuBarSpec& row, QMenuBar* bar) {
                              [&surface, command] { surface.notify(command, Event::Clicked); });
             surface.addMenuAction(command, action);
         }
+    }
+}
+
+// A page's controls are built after every control of the dialog that holds it; Tab reaches
+// them right after the control they sit on (a tab control's tabs), as on the platform. Qt
+// orders only widgets that take the focus at all.
+void placePageInTabOrder(QWidget* hostControl, QWidget* page) {
+    const auto takesFocus = [](const QWidget* w) { return w->focusPolicy() != Qt::NoFocus; };
+    QWidget* after = takesFocus(hostControl) ? hostControl : nullptr;
+    for (QWidget* w = hostControl->nextInFocusChain();
+         hostControl->isAncestorOf(w) && w != page && !page->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if (takesFocus(w)) after = w;
+    }
+    if (after == nullptr) return;
+    std::vector<QWidget*> controls;
+    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (takesFocus(w)) controls.push_back(w);
+    }
+    for (QWidget* control : controls) {
+        QWidget::setTabOrder(after, control);
+        after = control;
     }
 }
 
@@ -353,6 +372,7 @@ std::unique_ptr<Surface> QtToolkit::build(const DialogTemplate& dialog,
     Builder builder(*surface, client, catalog);
     for (const ControlSpec& row : dialog.controls) builder.add(row);
     builder.finish();
+    if (child && parentWidget) placePageInTabOrder(parentWidget, host);
     return surface;
 }
 

@@ -76,4 +76,10 @@ OpenFilesResult QtFileChooser::openFiles(const OpenFilesRequest& request) {
     return result;
 }
 
+std::u16string QtFileChooser::chooseFolder(const ChooseFolderRequest& request) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        QApplication::activeWindow(), toQString(request.title), toQString(request.initialFolder));
+    return folder.isEmpty() ? std::u16string() : toU16(QDir::toNativeSeparators(folder));
+}
+
 }  // namespace dialogkit::qt

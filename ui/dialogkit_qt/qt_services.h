@@ -29,6 +29,7 @@ class QtFileChooser final : public FileChooser {
     // user's settings): these programs save nothing between runs.
     QtFileChooser();
     OpenFilesResult openFiles(const OpenFilesRequest& request) override;
+    std::u16string chooseFolder(const ChooseFolderRequest& request) override;
 };
 
 // "desc (*.a)|*.a|desc2|*.b;*.c||" -> Qt's "desc (*.a);;desc2 (*.b *.c)".

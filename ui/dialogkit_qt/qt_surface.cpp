@@ -96,9 +96,22 @@ void QtSurface::setFocus(int id) {
     controls_.at(id).widget->setFocus(Qt::OtherFocusReason);
 }
 
+void QtSurface::focusFirstControl() {
+    // The focus chain runs in Tab order; a window not yet shown takes the focus when it is.
+    for (QWidget* w = client_->nextInFocusChain(); w != client_; w = w->nextInFocusChain()) {
+        if (!host_->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(host_)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) == 0) continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
 int QtSurface::focusedControl() const {
-    const QWidget* focus = host_->focusWidget();
-    return focus ? controlOf(focus) : kNoId;
+    // The window's focus widget: a page's own remembers the child it last focused even
+    // after the focus has moved on.
+    const QWidget* focus = host_->window()->focusWidget();
+    if (focus == nullptr || !host_->isAncestorOf(focus)) return kNoId;
+    return controlOf(focus);
 }
 
 PixelRect QtSurface::controlRect(int id) const {

@@ -49,8 +49,10 @@ class QtSurface final : public Surface {
     bool isShown(int id) const override;
     void setShown(int id, bool shown) override;
     void setFocus(int id) override;
+    void focusFirstControl() override;
     int focusedControl() const override;
     PixelRect controlRect(int id) const override;
+    std::u16string toolTip(int id) const override;
 
     int checkState(int id) const override;
     void setCheckState(int id, int state) override;

@@ -12,6 +12,10 @@
 
 namespace dialogkit::qt {
 
+std::u16string QtSurface::toolTip(int id) const {
+    return toU16(controls_.at(id).widget->toolTip());
+}
+
 std::u16string QtSurface::text(int id) const {
     const QtControl& c = controls_.at(id);
     switch (c.kind) {

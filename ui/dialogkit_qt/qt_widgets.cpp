@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QToolTip>
@@ -48,6 +49,25 @@ TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new 
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(false);
+    // The focus given to the tab control is the tabs'.
+    setFocusProxy(bar_);
+    // The keys of the platform's property sheets, wherever the focus is in the window.
+    const std::pair<QKeySequence, int> steps[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [keys, step] : steps) {
+        auto* shortcut = new QShortcut(keys, this);
+        QObject::connect(shortcut, &QShortcut::activated, this, [this, step] { stepTab(step); });
+    }
+}
+
+void TabControlWidget::stepTab(int step) {
+    const int count = bar_->count();
+    if (count <= 1) return;
+    bar_->setCurrentIndex((bar_->currentIndex() + step + count) % count);
 }
 
 void TabControlWidget::resizeEvent(QResizeEvent*) {

@@ -29,6 +29,8 @@ class TabControlWidget final : public QWidget {
   public:
     explicit TabControlWidget(QWidget* parent);
     QTabBar* bar() const { return bar_; }
+    // The next tab (step 1) or the one before (-1), the last next to the first.
+    void stepTab(int step);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,6 +100,9 @@ class KitLink final : public QLabel {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The control is one link: Tab leaves it at once instead of first walking onto the
+    // anchor inside its text.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
 // Reports focus-in of the controls it watches.

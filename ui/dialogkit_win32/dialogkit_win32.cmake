@@ -1,6 +1,7 @@
 # The Win32 backend of dialogkit, the only GUI code that includes <windows.h>. Included
 # from ui/CMakeLists.txt in the Windows build.
 add_library(dialogkit_win32 STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/keyboard_navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_routing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry_user_settings.cpp
@@ -19,7 +20,7 @@ add_library(dialogkit_win32 STATIC
 # oldest Windows with every control style used here.
 target_compile_definitions(dialogkit_win32 PUBLIC UNICODE _UNICODE NOMINMAX
                            _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_link_libraries(dialogkit_win32 PUBLIC dialogkit comctl32 comdlg32 shell32 gdi32 advapi32
+target_link_libraries(dialogkit_win32 PUBLIC dialogkit comctl32 comdlg32 shell32 ole32 gdi32 advapi32
                       PRIVATE leaders_warnings)
 
 if(LEADERS_BUILD_TESTS)

@@ -75,6 +75,13 @@ DWORD stateStyle(Flags flags) {
     return style;
 }
 
+DWORD staticStyle(Flags flags) {
+    DWORD style = 0;
+    if (flags & kBorder) style |= SS_SUNKEN;
+    if (flags & kNoPrefix) style |= SS_NOPREFIX;
+    return style;
+}
+
 DWORD treeStyle(Flags flags) {
     // Check boxes come later through the surface, before the first item, as the platform
     // asks of that style.
@@ -87,6 +94,7 @@ DWORD multiLineEditStyle(Flags flags) {
     DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
     if (flags & kWantReturn) style |= ES_WANTRETURN;
     if (flags & kHScroll) style |= ES_AUTOHSCROLL | WS_HSCROLL;
+    if (flags & kReadOnly) style |= ES_READONLY;
     return style;
 }
 
@@ -105,13 +113,16 @@ ControlClass controlClass(const ControlSpec& row) {
         case ControlKind::GroupBox:
             return {kButtonAtom, {}, BS_GROUPBOX};
         case ControlKind::Label:
-            return {kStaticAtom, {}, SS_LEFT | ((flags & kBorder) ? SS_SUNKEN : 0u)};
+            return {kStaticAtom, {}, SS_LEFT | staticStyle(flags)};
         case ControlKind::LabelNoWrap:
-            return {kStaticAtom, {}, SS_LEFTNOWORDWRAP | ((flags & kBorder) ? SS_SUNKEN : 0u)};
+            return {kStaticAtom, {}, SS_LEFTNOWORDWRAP | staticStyle(flags)};
         case ControlKind::Icon:
             return {kStaticAtom, {}, SS_ICON};
         case ControlKind::Edit:
-            return {kEditAtom, {}, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP};
+            return {kEditAtom,
+                    {},
+                    ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP |
+                        ((flags & kReadOnly) ? DWORD{ES_READONLY} : DWORD{0})};
         case ControlKind::MultiLineEdit:
             return {kEditAtom, {}, multiLineEditStyle(flags)};
         case ControlKind::ListBox:
@@ -129,9 +140,10 @@ ControlClass controlClass(const ControlSpec& row) {
         case ControlKind::ProgressBar:
             return {0, PROGRESS_CLASSW, (flags & kBorder) ? DWORD{WS_BORDER} : DWORD{0}};
         case ControlKind::TabControl:
-            // Pages are child windows of the tab control; the dialog manager walks into
-            // them for Tab and arrow keys only through a control parent.
-            return {0, WC_TABCONTROLW, WS_TABSTOP | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
+            // A Tab stop itself: a control parent would be walked into instead, and never
+            // take the focus. The pages it holds are control parents; Tab reaches the shown
+            // one's controls after the tab control (keyboard_navigation.cpp).
+            return {0, WC_TABCONTROLW, WS_TABSTOP | WS_CLIPSIBLINGS};
         case ControlKind::TreeView:
             return {0, WC_TREEVIEWW, treeStyle(flags)};
         case ControlKind::Link:

@@ -4,6 +4,7 @@
 // The shell and common dialog headers need <windows.h> first.
 #include <commdlg.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <vector>
@@ -85,7 +86,10 @@ OpenFilesResult OpenFileNameChooser::openFiles(const OpenFilesRequest& request) 
     dialog.nMaxFile = static_cast<DWORD>(room);
     dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    // The chooser leaves the working folder where it was (Leaders.txt and the probe files
+    // land there) and adds no shortcut to the user's recent documents.
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                   OFN_NOCHANGEDIR | OFN_DONTADDTORECENT |
                    (request.multiSelect ? OFN_ALLOWMULTISELECT : 0);
     OpenFilesResult result;
     if (!GetOpenFileNameW(&dialog)) {
@@ -103,6 +107,34 @@ OpenFilesResult OpenFileNameChooser::openFiles(const OpenFilesRequest& request) 
     result.paths = chosenPaths(written);
     result.outcome = OpenFilesResult::Outcome::Chosen;
     return result;
+}
+
+namespace {
+
+// Opens the chooser at the request's folder once its window exists.
+int CALLBACK selectInitialFolder(HWND chooser, UINT message, LPARAM, LPARAM folder) {
+    if (message == BFFM_INITIALIZED && folder != 0)
+        SendMessageW(chooser, BFFM_SETSELECTIONW, TRUE, folder);
+    return 0;
+}
+
+}  // namespace
+
+std::u16string OpenFileNameChooser::chooseFolder(const ChooseFolderRequest& request) {
+    const std::wstring title = toWide(request.title);
+    const std::wstring folder = toWide(request.initialFolder);
+    BROWSEINFOW browse{};
+    browse.hwndOwner = GetActiveWindow();
+    browse.lpszTitle = title.empty() ? nullptr : title.c_str();
+    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX;
+    browse.lpfn = selectInitialFolder;
+    browse.lParam = folder.empty() ? 0 : reinterpret_cast<LPARAM>(folder.c_str());
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
+    if (!chosen) return {};
+    std::vector<wchar_t> path(MAX_PATH + 1, L'\0');
+    const bool named = SHGetPathFromIDListW(chosen, path.data());
+    CoTaskMemFree(chosen);
+    return named ? fromWide(path.data()) : std::u16string();
 }
 
 }  // namespace dialogkit::win32

@@ -31,6 +31,7 @@ class ShellLinkOpener final : public LinkOpener {
 class OpenFileNameChooser final : public FileChooser {
   public:
     OpenFilesResult openFiles(const OpenFilesRequest& request) override;
+    std::u16string chooseFolder(const ChooseFolderRequest& request) override;
 };
 
 // "desc (*.a)|*.a||" -> the platform's "desc (*.a)\0*.a\0\0".

@@ -2,6 +2,9 @@
 // the check state of check boxes and options.
 #include "dialogkit_win32/win32_surface.h"
 
+#include <commctrl.h>
+
+#include <cwchar>
 #include <utility>
 
 #include "dialogkit_win32/win32_text.h"
@@ -43,6 +46,21 @@ HWND Win32Surface::topLevel() const {
 
 bool Win32Surface::hasControl(int id) const {
     return controls_.has(id);
+}
+
+std::u16string Win32Surface::toolTip(int id) const {
+    if (tips_ == nullptr) return {};
+    // Room for the longest tip a row holds; the control cuts a longer one there.
+    constexpr std::size_t kTipRoom = 1024;
+    std::wstring tip(kTipRoom, L'\0');
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = dialog_;
+    tool.uId = reinterpret_cast<UINT_PTR>(controls_.at(id).window);
+    tool.lpszText = tip.data();
+    SendMessageW(tips_, TTM_GETTEXTW, kTipRoom, reinterpret_cast<LPARAM>(&tool));
+    tip.resize(std::wcslen(tip.c_str()));
+    return fromWide(tip);
 }
 
 std::u16string Win32Surface::text(int id) const {
@@ -103,6 +121,15 @@ void Win32Surface::setFocus(int id) {
     // Through the dialog manager, so that the default button follows the focus.
     SendMessageW(topLevel(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(controls_.at(id).window),
                  TRUE);
+}
+
+void Win32Surface::focusFirstControl() {
+    // The dialog manager picked one while the template was being built, before the
+    // start-up could disable it; it picks again now.
+    const HWND first = GetNextDlgTabItem(dialog_, nullptr, FALSE);
+    if (first != nullptr) {
+        SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    }
 }
 
 int Win32Surface::focusedControl() const {

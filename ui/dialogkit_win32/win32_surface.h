@@ -31,6 +31,8 @@ class Win32Surface final : public Surface {
                                             LPARAM lParam);
     void addControl(int id, Win32Control control);
     void setMenuBar(HMENU menu) { menu_ = menu; }
+    // The tooltip window of the controls' tips; it lives as long as the dialog, its owner.
+    void setToolTips(HWND tips) { tips_ = tips; }
     HWND window() const { return dialog_; }
     HWND controlWindow(int id) const;  // nullptr when the dialog has no such control
     // Which control a window (or one of its parts) belongs to; kNoId for none.
@@ -44,8 +46,10 @@ class Win32Surface final : public Surface {
     bool isShown(int id) const override;
     void setShown(int id, bool shown) override;
     void setFocus(int id) override;
+    void focusFirstControl() override;
     int focusedControl() const override;
     PixelRect controlRect(int id) const override;
+    std::u16string toolTip(int id) const override;
 
     int checkState(int id) const override;
     void setCheckState(int id, int state) override;
@@ -110,6 +114,8 @@ class Win32Surface final : public Surface {
     HICON loadIcon(int iconNumber, int width, int height) const;
     HICON loadIcon(int iconNumber) const;  // at the system's icon size
     HWND topLevel() const;
+    // A dialog (not a page) takes its place once, when it is first shown.
+    void placeOnFirstShow();
 
     // win32_messages.cpp: true when the message was handled, with its result.
     bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -125,10 +131,12 @@ class Win32Surface final : public Surface {
     DialogKind kind_;
     HWND dialog_ = nullptr;
     HMENU menu_ = nullptr;
+    HWND tips_ = nullptr;
     std::vector<int> systemCommands_;  // the commands this program added to the system menu
     ControlTable<Win32Control> controls_;
     std::map<HWND, int> ids_;
     bool modalRunning_ = false;
+    bool placed_ = false;
     // Set while the surface itself changes a tree, whose control reports even such changes.
     bool quietTree_ = false;
     HDC paintDc_ = nullptr;  // inside the minimised window's paint only

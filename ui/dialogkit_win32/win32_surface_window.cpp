@@ -1,5 +1,6 @@
 // The dialog window itself: icons, menu bar items, caption, placement, the minimised
 // paint, and the modal run with its pop-up menus.
+#include <algorithm>
 #include <vector>
 
 #include "dialogkit_win32/menu_builder.h"
@@ -131,8 +132,35 @@ void Win32Surface::setTitle(std::u16string_view title) {
     SetWindowTextW(dialog_, toWide(title).c_str());
 }
 
+void Win32Surface::placeOnFirstShow() {
+    if (kind_ != DialogKind::Popup || placed_) return;
+    placed_ = true;
+    // A main window centred on its screen's work area, any other over its owner, as users
+    // expect of dialog programs; never partly off the work area.
+    const HWND owner = GetWindow(dialog_, GW_OWNER);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner ? owner : dialog_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT area = monitor.rcWork;
+    RECT around = area;
+    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner))
+        GetWindowRect(owner, &around);
+    RECT frame{};
+    GetWindowRect(dialog_, &frame);
+    const LONG width = frame.right - frame.left;
+    const LONG height = frame.bottom - frame.top;
+    const LONG x = std::clamp(around.left + (around.right - around.left - width) / 2, area.left,
+                              std::max(area.left, area.right - width));
+    const LONG y = std::clamp(around.top + (around.bottom - around.top - height) / 2, area.top,
+                              std::max(area.top, area.bottom - height));
+    SetWindowPos(dialog_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32Surface::showWindow(bool shown) {
-    if (shown) clearEnd();
+    if (shown) {
+        clearEnd();
+        placeOnFirstShow();
+    }
     ShowWindow(dialog_, shown ? SW_SHOW : SW_HIDE);
 }
 
@@ -198,6 +226,7 @@ int Win32Surface::execModal() {
     const HWND owner = GetWindow(dialog_, GW_OWNER);
     const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
     if (disableOwner) EnableWindow(owner, FALSE);
+    placeOnFirstShow();
     ShowWindow(dialog_, SW_SHOW);
     modalRunning_ = true;
     MSG message{};

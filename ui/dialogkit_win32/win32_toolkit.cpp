@@ -15,6 +15,7 @@
 #include "dialogkit_win32/menu_builder.h"
 #include "dialogkit_win32/template_writer.h"
 #include "dialogkit_win32/win32_surface.h"
+#include "dialogkit_win32/win32_text.h"
 
 namespace dialogkit::win32 {
 namespace {
@@ -30,6 +31,39 @@ void applyRowState(Win32Surface& surface, int id, const ControlSpec& row) {
     }
 }
 
+// A link control of ours holds one link, so it keeps no key of the dialog's: Tab leaves it
+// at once, and Enter or Space on it is a click, from the first press on.
+LRESULT CALLBACK oneLinkKeys(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR) {
+    const auto activates = [](WPARAM key) { return key == VK_RETURN || key == VK_SPACE; };
+    switch (message) {
+        case WM_GETDLGCODE: {
+            const auto* asked = reinterpret_cast<const MSG*>(lParam);
+            const bool ours =
+                asked != nullptr && asked->message == WM_KEYDOWN && activates(asked->wParam);
+            return ours ? DLGC_WANTMESSAGE : 0;
+        }
+        case WM_KEYDOWN:
+            if (!activates(wParam)) break;
+            {
+                NMHDR header{link, static_cast<UINT_PTR>(GetDlgCtrlID(link)),
+                             static_cast<UINT>(NM_RETURN)};
+                SendMessageW(GetParent(link), WM_NOTIFY, header.idFrom,
+                             reinterpret_cast<LPARAM>(&header));
+            }
+            return 0;
+        case WM_CHAR:
+            if (wParam == L' ' || wParam == L'\r') return 0;
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(link, &oneLinkKeys, 0);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(link, message, wParam, lParam);
+}
+
 // The controls in creation order, which is the order of the template's rows.
 void collectControls(Win32Surface& surface, const DialogTemplate& dialog,
                      const leadercore::StringCatalog& catalog) {
@@ -41,10 +75,38 @@ void collectControls(Win32Surface& surface, const DialogTemplate& dialog,
         // A link's window already shows the template's caption; the surface keeps its
         // marked-up text, which the window does not give back.
         std::u16string rawText;
-        if (row.kind == ControlKind::Link) rawText = captionText(row.caption, catalog);
+        if (row.kind == ControlKind::Link) {
+            rawText = captionText(row.caption, catalog);
+            SetWindowSubclass(child, &oneLinkKeys, 0, 0);
+        }
         surface.addControl(id, Win32Control{child, row.kind, std::move(rawText)});
         applyRowState(surface, id, row);
         child = GetWindow(child, GW_HWNDNEXT);
+    }
+}
+
+// One tooltip window for the dialog, holding the tip of every row that has one.
+void addToolTips(Win32Surface& surface, const DialogTemplate& dialog, HINSTANCE instance) {
+    HWND tips = nullptr;
+    RowNumbers numbers;
+    for (const ControlSpec& row : dialog.controls) {
+        const int id = numbers.numberOf(row);
+        if (row.tip.empty()) continue;
+        if (tips == nullptr) {
+            tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   surface.window(), nullptr, instance, nullptr);
+            if (tips == nullptr) return;  // a dialog without tips still works
+            surface.setToolTips(tips);
+        }
+        std::wstring text = toWide(row.tip);
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = surface.window();
+        tool.uId = reinterpret_cast<UINT_PTR>(surface.controlWindow(id));
+        tool.lpszText = text.data();  // the control keeps its own copy
+        SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
@@ -91,6 +153,7 @@ std::unique_ptr<Surface> Win32Toolkit::build(const DialogTemplate& dialog,
                                  " (error " + std::to_string(GetLastError()) + ")");
     }
     collectControls(*surface, dialog, catalog);
+    addToolTips(*surface, dialog, instance);
     if (dialog.menuBar) {
         attachMenuBar(window, *dialog.menuBar);
         surface->setMenuBar(GetMenu(window));

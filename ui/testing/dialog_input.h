@@ -21,7 +21,7 @@ void retype(Surface& surface, int id, std::u16string_view text);
 // Types `text` after what the control holds, as characters of any script.
 void typeText(Surface& surface, int id, std::u16string_view text);
 // Keys named the same on both backends.
-enum class Key { Enter, Escape, Space, Right, Down, End };
+enum class Key { Tab, Enter, Escape, Space, Right, Down, End, PageDown, PageUp };
 // One press and release of `key` on control `id`, wherever the focus is: the keyboard goes
 // to the focused control, so a case sets the focus first where it matters.
 void pressKey(Surface& surface, int id, Key key);
@@ -50,5 +50,17 @@ Point rightClickTreeItem(Surface& surface, int id, TreeItem item);
 void rightClickDialog(Surface& surface);
 // Chooses menu bar command `command`.
 void chooseMenuCommand(Surface& surface, int command);
+
+// A key pressed where the keyboard focus is in `window`'s window, as the user presses it,
+// with Shift and Ctrl held or not.
+struct Held {
+    bool shift = false;
+    bool control = false;
+};
+void pressOnFocus(Surface& window, Key key, Held held = {});
+
+// Where the user finds a window: the work area (the screen without its task bar) of the
+// screen `window` is on, in the coordinates of Surface::windowRect.
+PixelRect workArea(Surface& window);
 
 }  // namespace dialogkit::testing::user

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -39,8 +40,11 @@ void typeText(Surface& surface, int id, std::u16string_view text) {
 
 namespace {
 
-Qt::Key qtKey(Key key) {
+Qt::Key qtKey(Key key, Held held = {}) {
     switch (key) {
+        case Key::Tab:
+            // Qt names Shift+Tab a key of its own.
+            return held.shift ? Qt::Key_Backtab : Qt::Key_Tab;
         case Key::Enter:
             return Qt::Key_Return;
         case Key::Escape:
@@ -53,8 +57,12 @@ Qt::Key qtKey(Key key) {
             return Qt::Key_Down;
         case Key::End:
             return Qt::Key_End;
+        case Key::PageDown:
+            return Qt::Key_PageDown;
+        case Key::PageUp:
+            return Qt::Key_PageUp;
     }
-    return Qt::Key_unknown;
+    return Qt::Key_Tab;
 }
 
 }  // namespace
@@ -157,6 +165,25 @@ void rightClickDialog(Surface& surface) {
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, client->mapToGlobal(at));
     QApplication::sendEvent(client, &request);
     settle();
+}
+
+void pressOnFocus(Surface& window, Key key, Held held) {
+    QWidget* host = qt::window(window);
+    // Keys go to the active window, as the user's do; Tab walks from its focus widget.
+    host->activateWindow();
+    QApplication::setActiveWindow(host);
+    QWidget* focus = host->focusWidget();
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (held.shift) modifiers |= Qt::ShiftModifier;
+    if (held.control) modifiers |= Qt::ControlModifier;
+    QTest::keyClick(focus != nullptr ? focus : host, qtKey(key, held), modifiers);
+    settle();
+}
+
+PixelRect workArea(Surface& window) {
+    const QScreen* screen = qt::window(window)->screen();
+    const QRect r = screen->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
 }
 
 void chooseMenuCommand(Surface& surface, int command) {

@@ -64,8 +64,14 @@ class CannedFileChooser final : public FileChooser {
         requests.push_back(request);
         return answer;
     }
+    std::u16string chooseFolder(const ChooseFolderRequest& request) override {
+        folderRequests.push_back(request);
+        return folderAnswer;
+    }
     OpenFilesResult answer;  // Cancelled unless a test says otherwise
     std::vector<OpenFilesRequest> requests;
+    std::u16string folderAnswer;  // empty (cancelled) unless a test says otherwise
+    std::vector<ChooseFolderRequest> folderRequests;
 };
 
 }  // namespace dialogkit::testing

@@ -62,6 +62,8 @@ namespace {
 
 UINT virtualKey(Key key) {
     switch (key) {
+        case Key::Tab:
+            return VK_TAB;
         case Key::Enter:
             return VK_RETURN;
         case Key::Escape:
@@ -74,8 +76,12 @@ UINT virtualKey(Key key) {
             return VK_DOWN;
         case Key::End:
             return VK_END;
+        case Key::PageDown:
+            return VK_NEXT;
+        case Key::PageUp:
+            return VK_PRIOR;
     }
-    return 0;
+    return VK_TAB;
 }
 
 }  // namespace
@@ -169,6 +175,48 @@ Point rightClickTreeItem(Surface& surface, int id, TreeItem item) {
 void rightClickDialog(Surface& surface) {
     // A corner of the client area that no control covers: the dialog hears the click.
     testing::rightClick(win32::dialogWindow(surface), POINT{1, 1});
+}
+
+namespace {
+
+// The thread's keyboard state, which GetKeyState reads, with Shift and Ctrl as held; the
+// state before comes back when the press has been handled.
+class HeldKeys {
+  public:
+    explicit HeldKeys(Held held) {
+        GetKeyboardState(saved_);
+        BYTE state[kKeys];
+        CopyMemory(state, saved_, kKeys);
+        for (const int key : {VK_SHIFT, VK_LSHIFT}) state[key] = held.shift ? kDown : 0;
+        for (const int key : {VK_CONTROL, VK_LCONTROL}) state[key] = held.control ? kDown : 0;
+        SetKeyboardState(state);
+    }
+    ~HeldKeys() { SetKeyboardState(saved_); }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+  private:
+    static constexpr int kKeys = 256;
+    static constexpr BYTE kDown = 0x80;
+    BYTE saved_[kKeys] = {};
+};
+
+}  // namespace
+
+void pressOnFocus(Surface& window, Key key, Held held) {
+    const HWND focus = GetFocus();
+    const HWND target = focus != nullptr ? focus : win32::dialogWindow(window);
+    const HeldKeys keys(held);
+    testing::pressKey(target, virtualKey(key));
+}
+
+PixelRect workArea(Surface& window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(win32::dialogWindow(window), MONITOR_DEFAULTTOPRIMARY),
+                    &monitor);
+    const RECT& r = monitor.rcWork;
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 void chooseMenuCommand(Surface& surface, int command) {

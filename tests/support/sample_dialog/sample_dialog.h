@@ -55,7 +55,7 @@ inline constexpr ControlSpec kControls[] = {
     {kTabs, ControlKind::TabControl, {200, 10, 90, 60}},
     {kTree, ControlKind::TreeView, {200, 74, 90, 60}, {}, kTreeLinesAtRoot},
     {kLink, ControlKind::Link, {10, 110, 100, 8}},
-    {kPane, ControlKind::LabelNoWrap, {10, 122, 100, 30}, u"输出"},
+    {kPane, ControlKind::LabelNoWrap, {10, 122, 100, 30}, u"输出", kNoPrefix},
     {kNoId, ControlKind::Label, {120, 122, 30, 10}, Caption::catalog(kMissingEntry)},
     {kMultiLine, ControlKind::MultiLineEdit, {130, 140, 60, 20}},
     {kButton, ControlKind::PushButton, {200, 140, 50, 14}, u"按钮"},

@@ -1,0 +1,188 @@
+#include "mod_panel.h"
+
+#include <algorithm>
+
+#include "decimal_parse.h"
+#include "decimal_text.h"
+#include "dialogkit/data_exchange.h"
+#include "duplicates_dialog.h"
+#include "id_index.h"
+#include "mod_folders.h"
+#include "mod_panel_ids.h"
+#include "mod_texts.h"
+#include "remembered_settings.h"
+#include "run_placement.h"
+
+namespace modpanel {
+
+using dialogkit::Event;
+
+namespace {
+
+bool isBlank(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char16_t c) { return c == u' ' || c == u'\t'; });
+}
+
+}  // namespace
+
+void ModPanel::start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner) {
+    host_ = &host;
+    owner_ = &owner;
+    if (panelServices_.remembered) kept_ = readRememberedSettings(*panelServices_.remembered);
+    const ModSettings& start = kept_;
+    dialogkit::Surface& s = surface();
+    firstId_ = start.firstId;
+    s.setText(ids::kFirstId, leadercore::decimalText(firstId_));
+    s.setCheckState(ids::kNextFree, start.nextFree ? 1 : 0);
+    s.setText(ids::kSeed, start.seed);
+    s.clearItems(ids::kFolderList);
+    for (const std::u16string& folder : start.folders) s.insertItem(ids::kFolderList, -1, folder);
+    gameFolder_ = panelServices_.gameFolder ? panelServices_.gameFolder() : std::u16string();
+    s.setEnabled(ids::kAddGameFolder, !gameFolder_.empty());
+    updateButtons();
+
+    s.on(ids::kAddFolder, Event::Clicked, [this] { onAddFolder(); });
+    s.on(ids::kRemoveFolder, Event::Clicked, [this] { onRemoveFolder(); });
+    s.on(ids::kAddGameFolder, Event::Clicked, [this] { onAddGameFolder(); });
+    s.on(ids::kCheckIds, Event::Clicked, [this] { onCheckIds(); });
+    s.on(ids::kFolderList, Event::SelectionChanged, [this] { updateButtons(); });
+    s.on(ids::kNextFree, Event::Clicked, [this] { remember(); });
+}
+
+void ModPanel::remember() {
+    if (host_ && panelServices_.remembered)
+        rememberChanges(*panelServices_.remembered, kept_, shown());
+}
+
+ModSettings ModPanel::shown() {
+    // A first ID that is no number (or out of range) is not kept: the last good one is.
+    const std::optional<std::int32_t> typed =
+        dialogkit::parseDialogInteger(surface().text(ids::kFirstId));
+    if (typed && *typed >= kLowestFirstId) firstId_ = *typed;
+    return {firstId_, surface().checkState(ids::kNextFree) == 1, surface().text(ids::kSeed),
+            folders()};
+}
+
+std::vector<std::u16string> ModPanel::folders() {
+    std::vector<std::u16string> listed;
+    const int count = surface().itemCount(ids::kFolderList);
+    for (int index = 0; index < count; ++index)
+        listed.push_back(surface().itemText(ids::kFolderList, index));
+    return listed;
+}
+
+// The platform's own exchange: its integer and range warnings, the focus on the box.
+bool ModPanel::readFirstId() {
+    dialogkit::DataExchange exchange(surface(), services_.prompter, dialogkit::Direction::Save);
+    std::int32_t typed = firstId_;
+    exchange.integer(ids::kFirstId, typed);
+    exchange.range(ids::kFirstId, typed, kLowestFirstId, kHighestFirstId);
+    if (exchange.failed()) return false;
+    firstId_ = typed;
+    return true;
+}
+
+bool ModPanel::readSeed() {
+    const std::u16string typed = surface().text(ids::kSeed);
+    if (isBlank(typed)) {
+        random_.useSeed(std::nullopt);
+        return true;
+    }
+    const std::optional<leadercore::ParsedDecimal> seed =
+        leadercore::parseDecimal(std::u16string_view(typed));
+    if (!seed || (seed->negative && seed->magnitude != 0)) {
+        services_.prompter.warning(text::seedRefusal());
+        surface().setFocus(ids::kSeed);
+        return false;
+    }
+    random_.useSeed(seed->magnitude);
+    return true;
+}
+
+std::optional<RunStart> ModPanel::beginRun(const std::function<std::optional<RunSpan>()>& span,
+                                           const std::filesystem::path& replaced) {
+    if (!readFirstId() || !readSeed()) return std::nullopt;
+    remember();
+    const std::vector<std::u16string> listed = folders();
+    if (listed.empty()) return RunStart{firstId_, {}};
+    const std::optional<RunSpan> ids = span();
+    if (!ids) return RunStart{firstId_, {}};
+    const bool nextFree = surface().checkState(ids::kNextFree) == 1;
+    const WindowPlacement placed =
+        placeWindowRun(listed, firstId_ + ids->offset, ids->count, nextFree, replaced);
+    if (!placed.firstId) {
+        services_.prompter.warning(placed.refusal);
+        return std::nullopt;
+    }
+    return RunStart{static_cast<std::int32_t>(*placed.firstId - ids->offset), placed.paneNote};
+}
+
+bool ModPanel::beginPreview() {
+    if (!readSeed()) return false;
+    remember();
+    return true;
+}
+
+void ModPanel::addFolder(const std::u16string& folder) {
+    dialogkit::Surface& s = surface();
+    const std::vector<std::u16string> listed = folders();
+    const auto found = std::find(listed.begin(), listed.end(), folder);
+    if (found == listed.end()) {
+        s.insertItem(ids::kFolderList, -1, folder);
+        s.setCurrentIndex(ids::kFolderList, s.itemCount(ids::kFolderList) - 1);
+    } else {
+        s.setCurrentIndex(ids::kFolderList, static_cast<int>(found - listed.begin()));
+    }
+    updateButtons();
+    remember();
+}
+
+void ModPanel::onAddFolder() {
+    const int selected = surface().currentIndex(ids::kFolderList);
+    const std::u16string near =
+        selected >= 0 ? surface().itemText(ids::kFolderList, selected) : gameFolder_;
+    const std::u16string chosen =
+        services_.files.chooseFolder({std::u16string(text::kFolderChooserTitle), near});
+    if (!chosen.empty()) addFolder(chosen);
+}
+
+void ModPanel::onRemoveFolder() {
+    dialogkit::Surface& s = surface();
+    const int selected = s.currentIndex(ids::kFolderList);
+    if (selected < 0) return;
+    std::vector<std::u16string> listed = folders();
+    listed.erase(listed.begin() + selected);
+    s.clearItems(ids::kFolderList);
+    for (const std::u16string& folder : listed) s.insertItem(ids::kFolderList, -1, folder);
+    if (!listed.empty())
+        s.setCurrentIndex(ids::kFolderList,
+                          std::min(selected, static_cast<int>(listed.size()) - 1));
+    updateButtons();
+    remember();
+}
+
+void ModPanel::onAddGameFolder() {
+    if (!gameFolder_.empty()) addFolder(gameFolder_);
+}
+
+void ModPanel::onCheckIds() {
+    // A check replaces nothing, so every file counts.
+    modids::ModIds read = modids::readModIds(folderPaths(folders()), {});
+    if (!read.error.empty()) {
+        services_.prompter.warning(text::readFailure(read.error));
+        return;
+    }
+    const modids::IdIndex inUse(std::move(read.places));
+    DuplicatesDialog list(services_,
+                          text::duplicatesList(inUse.duplicates(), inUse.size(), read.filesRead));
+    list.doModal(owner_);
+}
+
+void ModPanel::updateButtons() {
+    dialogkit::Surface& s = surface();
+    s.setEnabled(ids::kRemoveFolder, s.currentIndex(ids::kFolderList) >= 0);
+    s.setEnabled(ids::kCheckIds, s.itemCount(ids::kFolderList) > 0);
+}
+
+}  // namespace modpanel

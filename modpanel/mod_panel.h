@@ -1,0 +1,91 @@
+#pragma once
+// The mod controls of a window (1951 to 1958): they live on a page or in a group of the
+// program's own table; this class fills them, keeps the folder list, answers Add, Remove,
+// the game's folder and Check IDs, and reads them when a run starts. A window that leaves
+// them as they start runs exactly as it did without them.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "dialogkit/dialog_base.h"
+#include "dialogkit/user_settings.h"
+#include "mod_settings.h"
+#include "run_random.h"
+
+namespace modpanel {
+
+// What the controls need from outside; each program's start-up (or a test) hands it in.
+struct ModPanelServices {
+    // The game's install folder, empty when the game was not found: the music builder's lookup.
+    std::function<std::u16string()> gameFolder;
+    // Where the controls are kept between starts; none: they start as on a first start.
+    dialogkit::UserSettings* remembered = nullptr;
+};
+
+// The IDs a run takes, from its first ID: `count` IDs from first ID + `offset` on. The offset
+// is below 0 only where a negative count lets a later type's range start below the first ID.
+struct RunSpan {
+    std::int64_t offset = 0;
+    std::int64_t count = 0;
+};
+
+// Where a run starts, and the pane's line that says which range it took (or nothing).
+struct RunStart {
+    std::int32_t firstId;
+    std::u16string paneNote;
+};
+
+class ModPanel {
+  public:
+    ModPanel(const dialogkit::Services& services, leadercore::RandomService& systemRandom)
+        : services_(services), random_(systemRandom) {}
+
+    void setServices(ModPanelServices panelServices) { panelServices_ = std::move(panelServices); }
+
+    // Once the host's controls exist: shows what the user left there at the last start (or
+    // the first start's values) and connects the handlers. The list of IDs defined twice is
+    // modal over `owner`.
+    void start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner);
+    // Keeps what the user changed in the controls for the next start. The panel does so
+    // itself on every change of the list and the check box and at every run; the window
+    // calls it when it closes, for the texts typed since.
+    void remember();
+    // The controls as they stand; a first ID that is no number keeps the last one read.
+    ModSettings shown();
+
+    // The source the window's runs draw from: the program's own, or a seeded stream.
+    leadercore::RandomService& random() { return random_; }
+
+    // Reads the controls for a Generate: none when the run is refused (its box has been
+    // shown). `span` is asked only when folders are listed: the IDs the run takes, none
+    // when the run will refuse its counts itself. `replaced` is the file the run replaces.
+    std::optional<RunStart> beginRun(const std::function<std::optional<RunSpan>()>& span,
+                                     const std::filesystem::path& replaced);
+    // Reads the seed for a Preview; false when it is refused (its box has been shown).
+    bool beginPreview();
+
+  private:
+    dialogkit::Surface& surface() { return host_->surface(); }
+    bool readFirstId();
+    bool readSeed();
+    std::vector<std::u16string> folders();
+    void addFolder(const std::u16string& folder);
+    void onAddFolder();
+    void onRemoveFolder();
+    void onAddGameFolder();
+    void onCheckIds();
+    void updateButtons();
+
+    dialogkit::Services services_;
+    RunRandom random_;
+    ModPanelServices panelServices_;
+    dialogkit::DialogBase* host_ = nullptr;
+    dialogkit::DialogBase* owner_ = nullptr;
+    std::int32_t firstId_ = leadercore::kFirstLeaderId;
+    std::u16string gameFolder_;  // asked once at the start
+    ModSettings kept_;           // what the store holds
+};
+
+}  // namespace modpanel

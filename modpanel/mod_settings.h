@@ -1,0 +1,24 @@
+#pragma once
+// What the mod controls hold: the run's first ID, whether it moves to the first free range,
+// the seed (empty: the system's randomness) and the game and mod folders whose IDs a run
+// must not use. The start values give the run every program wrote before these controls.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "leader_record.h"
+
+namespace modpanel {
+
+// The first ID's limits, as leadergen's --first-id has them.
+inline constexpr std::int32_t kLowestFirstId = 1;
+inline constexpr std::int32_t kHighestFirstId = INT32_MAX;
+
+struct ModSettings {
+    std::int32_t firstId = leadercore::kFirstLeaderId;
+    bool nextFree = false;
+    std::u16string seed;
+    std::vector<std::u16string> folders;
+};
+
+}  // namespace modpanel

@@ -1,0 +1,59 @@
+#pragma once
+// The words of the mod controls, for both programs' tables and messages. The lists of IDs
+// name places as the mod ID reader does ("FILE:LINE").
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "id_index.h"
+
+namespace modpanel::text {
+
+// Captions. Marvex's page has room for the longer forms; Kolbrin's group for the short ones.
+inline constexpr const char16_t* kFirstIdLabel = u"起始ID：";
+inline constexpr const char16_t* kSeedLabel = u"随机种子：";
+inline constexpr const char16_t* kFoldersLabel = u"游戏和模组文件夹：";
+inline constexpr const char16_t* kNextFree = u"顺延到第一个空闲ID段(&N)";
+inline constexpr const char16_t* kNextFreeShort = u"顺延空闲(&N)";
+inline constexpr const char16_t* kAddFolder = u"添加(&D)...";
+inline constexpr const char16_t* kRemoveFolder = u"移除(&R)";
+inline constexpr const char16_t* kAddGameFolder = u"游戏目录(&G)";
+inline constexpr const char16_t* kCheckIds = u"检查ID(&C)";
+inline constexpr const char16_t* kDuplicatesTitle = u"重复定义的ID";
+inline constexpr const char16_t* kDuplicatesClose = u"关闭";
+
+// Tips of the controls.
+inline constexpr const char16_t* kFirstIdTip =
+    u"本次生成的第一个将领ID，陆军、空军、海军依次接续（1 至 2147483647）";
+inline constexpr const char16_t* kNextFreeTip =
+    u"ID段中已有将领定义时，改用起始ID之后第一个完全空闲的ID段";
+inline constexpr const char16_t* kSeedTip =
+    u"留空则使用系统随机数；填入数字，相同的设置生成相同的文件，与 leadergen --seed 一致";
+inline constexpr const char16_t* kFolderListTip =
+    u"生成时不使用这些文件夹中 history/leaders/*.txt 已定义的将领ID";
+inline constexpr const char16_t* kAddFolderTip = u"选择游戏或模组文件夹加入列表";
+inline constexpr const char16_t* kRemoveFolderTip = u"从列表中移除选中的文件夹";
+inline constexpr const char16_t* kAddGameFolderTip = u"把游戏的安装文件夹加入列表";
+inline constexpr const char16_t* kCheckIdsTip = u"列出这些文件夹中重复定义的将领ID及其位置";
+
+inline constexpr std::u16string_view kFolderChooserTitle = u"请选择游戏或模组文件夹";
+inline constexpr std::u16string_view kNothingWritten = u"未写入任何文件。";
+
+// A seed that is neither empty nor a number from 0 to 2^64-1.
+std::u16string seedRefusal();
+// The folders could not be read: the reader's words (file, line, reason).
+std::u16string readFailure(std::string_view readerError);
+// The run's range holds an ID already defined at `place`.
+std::u16string idTaken(const modids::IdPlace& place);
+// No `count` free IDs in a row from `firstId` up to `highestId`.
+std::u16string noFreeRange(std::int64_t firstId, std::int64_t count, std::int64_t highestId);
+// The pane's line after a run moved to the first free range, or found the range asked free.
+std::u16string rangeMoved(std::int64_t askedFirst, std::int64_t firstId, std::int64_t count,
+                          const modids::IdPlace& used);
+std::u16string rangeAsAsked(std::int64_t firstId, std::int64_t count);
+// Every ID defined more than once with all its places, then the summary line.
+std::u16string duplicatesList(const std::vector<modids::DuplicateId>& duplicates,
+                              std::size_t definitions, int filesRead);
+
+}  // namespace modpanel::text

@@ -1,0 +1,43 @@
+#include "run_placement.h"
+
+#include "generation_settings.h"
+#include "mod_folders.h"
+#include "mod_texts.h"
+#include "range_placement.h"
+
+namespace modpanel {
+
+std::vector<std::filesystem::path> folderPaths(const std::vector<std::u16string>& folders) {
+    std::vector<std::filesystem::path> paths;
+    for (const std::u16string& folder : folders) paths.emplace_back(folder);
+    return paths;
+}
+
+WindowPlacement placeWindowRun(const std::vector<std::u16string>& folders, std::int64_t firstId,
+                               std::int64_t count, bool nextFree,
+                               const std::filesystem::path& replaced) {
+    modids::ModIds read = modids::readModIds(folderPaths(folders), replaced);
+    if (!read.error.empty())
+        return {std::nullopt,
+                text::readFailure(read.error) + u"\r\n" + std::u16string(text::kNothingWritten),
+                {}};
+    const modids::IdIndex inUse(std::move(read.places));
+    using Kind = modids::RangePlacement::Kind;
+    const modids::RangePlacement placed =
+        modids::placeRange(inUse, firstId, count, nextFree, leadercore::kHighestLeaderId);
+    switch (placed.kind) {
+        case Kind::AsAsked:
+            return {firstId, {}, nextFree && count > 0 ? text::rangeAsAsked(firstId, count) : u""};
+        case Kind::Moved:
+            return {
+                placed.firstId, {}, text::rangeMoved(firstId, placed.firstId, count, *placed.used)};
+        case Kind::Taken:
+            return {std::nullopt, text::idTaken(*placed.used), {}};
+        case Kind::NoFreeRange:
+            return {
+                std::nullopt, text::noFreeRange(firstId, count, leadercore::kHighestLeaderId), {}};
+    }
+    return {};
+}
+
+}  // namespace modpanel
