@@ -33,7 +33,38 @@ __attribute__((always_inline)) inline void quarterRound(Lanes& a, Lanes& b, Lane
 
 constexpr std::uint32_t kConstants[4] = {0x61707865u, 0x3320646eu, 0x79622d32u, 0x6b206574u};
 
-template <class Lanes>
+// Word i of block b: out[lanes * i + b] when interleaved, out[16 * b + i] block by block.
+enum class WordOrder { Interleaved, BlockByBlock };
+
+// Eight rows of eight lanes turned into eight columns (row r, lane b goes to out[16 * b +
+// r]) in three rounds of pairwise shuffles: 32-bit, 64-bit and 128-bit halves.
+__attribute__((always_inline)) inline void storeColumns(const Lanes8 rows[8], std::uint32_t* out) {
+    Lanes8 pairs[8];
+    for (int r = 0; r < 8; r += 2) {
+        pairs[r] = __builtin_shuffle(rows[r], rows[r + 1], Lanes8{0, 8, 1, 9, 4, 12, 5, 13});
+        pairs[r + 1] = __builtin_shuffle(rows[r], rows[r + 1], Lanes8{2, 10, 3, 11, 6, 14, 7, 15});
+    }
+    Lanes8 quads[8];
+    for (int half = 0; half < 8; half += 4)
+        for (int j = 0; j < 2; ++j) {
+            const Lanes8& low = pairs[half + j];
+            const Lanes8& high = pairs[half + 2 + j];
+            quads[half + 2 * j] = __builtin_shuffle(low, high, Lanes8{0, 1, 8, 9, 4, 5, 12, 13});
+            quads[half + 2 * j + 1] =
+                __builtin_shuffle(low, high, Lanes8{2, 3, 10, 11, 6, 7, 14, 15});
+        }
+    // quads[k] holds lanes k and k + 4 of rows 0-3, quads[4 + k] the same of rows 4-7.
+    for (int k = 0; k < 4; ++k) {
+        const Lanes8 first =
+            __builtin_shuffle(quads[k], quads[4 + k], Lanes8{0, 1, 2, 3, 8, 9, 10, 11});
+        const Lanes8 second =
+            __builtin_shuffle(quads[k], quads[4 + k], Lanes8{4, 5, 6, 7, 12, 13, 14, 15});
+        std::memcpy(out + kChaChaWordsPerBlock * k, &first, sizeof first);
+        std::memcpy(out + kChaChaWordsPerBlock * (k + 4), &second, sizeof second);
+    }
+}
+
+template <class Lanes, WordOrder Order = WordOrder::Interleaved>
 __attribute__((always_inline)) inline void blocks(const std::uint32_t key[8], std::uint32_t counter,
                                                   const std::uint32_t nonce[3],
                                                   std::uint32_t* out) {
@@ -57,9 +88,13 @@ __attribute__((always_inline)) inline void blocks(const std::uint32_t key[8], st
         quarterRound(x[2], x[7], x[8], x[13]);
         quarterRound(x[3], x[4], x[9], x[14]);
     }
-    for (int i = 0; i < 16; ++i) {
-        const Lanes word = x[i] + initial[i];
-        std::memcpy(out + kLanes * i, &word, sizeof word);
+    for (int i = 0; i < 16; ++i) x[i] += initial[i];
+    if constexpr (Order == WordOrder::BlockByBlock) {
+        static_assert(kLanes == 8, "columns are stored eight lanes at a time");
+        storeColumns(x, out);
+        storeColumns(x + 8, out + 8);
+    } else {
+        for (int i = 0; i < 16; ++i) std::memcpy(out + kLanes * i, &x[i], sizeof x[i]);
     }
 }
 
@@ -68,16 +103,47 @@ __attribute__((always_inline)) inline void blocks(const std::uint32_t key[8], st
 // 32-byte values this function spills.
 #if defined(__x86_64__) && !defined(_WIN32)
 #define LEADERS_CHACHA_AVX2 1
+template <WordOrder Order>
 __attribute__((target("avx2"))) void eightBlocksAvx2(const std::uint32_t key[8],
                                                      std::uint32_t counter,
                                                      const std::uint32_t nonce[3],
                                                      std::uint32_t* out) {
-    blocks<Lanes8>(key, counter, nonce, out);
+    blocks<Lanes8, Order>(key, counter, nonce, out);
+}
+
+// The same eight lanes where AVX-512VL is there too: its rotate is one instruction where
+// AVX2 needs two shifts and an or, and its 32 vector registers hold the whole state, so
+// nothing is spilled between the rounds.
+template <WordOrder Order>
+__attribute__((target("avx2,avx512f,avx512vl"))) void eightBlocksAvx512(
+    const std::uint32_t key[8], std::uint32_t counter, const std::uint32_t nonce[3],
+    std::uint32_t* out) {
+    blocks<Lanes8, Order>(key, counter, nonce, out);
 }
 
 bool hasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
+}
+
+bool hasAvx512() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    return has;
+}
+
+// The fastest eight-lane pass this processor has; false where it has none.
+template <WordOrder Order>
+bool eightBlocksInOnePass(const std::uint32_t key[8], std::uint32_t counter,
+                          const std::uint32_t nonce[3], std::uint32_t* out) {
+    if (hasAvx512()) {
+        eightBlocksAvx512<Order>(key, counter, nonce, out);
+        return true;
+    }
+    if (hasAvx2()) {
+        eightBlocksAvx2<Order>(key, counter, nonce, out);
+        return true;
+    }
+    return false;
 }
 #endif
 
@@ -91,10 +157,7 @@ void chacha20FourBlocks(const std::uint32_t key[8], std::uint32_t counter,
 void chacha20EightBlocks(const std::uint32_t key[8], std::uint32_t counter,
                          const std::uint32_t nonce[3], std::uint32_t out[kChaChaWideWords]) {
 #ifdef LEADERS_CHACHA_AVX2
-    if (hasAvx2()) {
-        eightBlocksAvx2(key, counter, nonce, out);
-        return;
-    }
+    if (eightBlocksInOnePass<WordOrder::Interleaved>(key, counter, nonce, out)) return;
 #endif
     // Two passes of four lanes, their words put where the eight lanes would have them.
     std::uint32_t half[kChaChaWordsPerCall];
@@ -106,6 +169,18 @@ void chacha20EightBlocks(const std::uint32_t key[8], std::uint32_t counter,
                         half + kChaChaBlocksPerCall * word,
                         kChaChaBlocksPerCall * sizeof(std::uint32_t));
     }
+}
+
+void chacha20EightBlocksInOrder(const std::uint32_t key[8], std::uint32_t counter,
+                                const std::uint32_t nonce[3], std::uint32_t out[kChaChaWideWords]) {
+#ifdef LEADERS_CHACHA_AVX2
+    if (eightBlocksInOnePass<WordOrder::BlockByBlock>(key, counter, nonce, out)) return;
+#endif
+    std::uint32_t lanes[kChaChaWideWords];
+    chacha20EightBlocks(key, counter, nonce, lanes);
+    for (int block = 0; block < kChaChaWideBlocks; ++block)
+        for (int word = 0; word < kChaChaWordsPerBlock; ++word)
+            out[block * kChaChaWordsPerBlock + word] = lanes[kChaChaWideBlocks * word + block];
 }
 
 }  // namespace leadercore

@@ -21,4 +21,9 @@ void chacha20FourBlocks(const std::uint32_t key[8], std::uint32_t counter,
 void chacha20EightBlocks(const std::uint32_t key[8], std::uint32_t counter,
                          const std::uint32_t nonce[3], std::uint32_t out[kChaChaWideWords]);
 
+// The same eight blocks one whole block after the other (word i of block b is
+// out[16 * b + i]), as ChaCha20's key stream is defined.
+void chacha20EightBlocksInOrder(const std::uint32_t key[8], std::uint32_t counter,
+                                const std::uint32_t nonce[3], std::uint32_t out[kChaChaWideWords]);
+
 }  // namespace leadercore

@@ -21,15 +21,8 @@ void ChaChaStream::select(std::uint64_t number) {
 }
 
 void ChaChaStream::refill() {
-    std::uint32_t lanes[kChaChaWideWords];
-    chacha20EightBlocks(key_.data(), counter_, nonce_.data(), lanes);
+    chacha20EightBlocksInOrder(key_.data(), counter_, nonce_.data(), words_.data());
     counter_ += kChaChaWideBlocks;
-    // The block function interleaves its blocks; the stream hands them out one whole block
-    // after the other, as ChaCha20's key stream is defined.
-    for (int block = 0; block < kChaChaWideBlocks; ++block)
-        for (int word = 0; word < kChaChaWordsPerBlock; ++word)
-            words_[static_cast<std::size_t>(block * kChaChaWordsPerBlock + word)] =
-                lanes[kChaChaWideBlocks * word + block];
     position_ = 0;
 }
 

@@ -41,6 +41,23 @@ TEST(ChaCha20, EightBlocksAreTheWordsOfTwoCallsOfFour) {
                 << "word " << word << " of block " << block;
 }
 
+TEST(ChaCha20, EightBlocksInOrderAreTheInterleavedWordsBlockByBlock) {
+    const std::uint32_t key[8] = {0x01234567, 0x89abcdef, 2, 3, 4, 5, 6, 0x80000000};
+    const std::uint32_t nonce[3] = {0xffffffff, 0, 0x5a5a5a5a};
+    // Every lane's words differ, so a word put in the wrong block or place shows.
+    for (const std::uint32_t counter : {0u, 9u, 0xfffffffbu}) {
+        std::uint32_t interleaved[kChaChaWideWords];
+        chacha20EightBlocks(key, counter, nonce, interleaved);
+        std::uint32_t inOrder[kChaChaWideWords];
+        chacha20EightBlocksInOrder(key, counter, nonce, inOrder);
+        for (int block = 0; block < kChaChaWideBlocks; ++block)
+            for (int word = 0; word < kChaChaWordsPerBlock; ++word)
+                EXPECT_EQ(inOrder[kChaChaWordsPerBlock * block + word],
+                          interleaved[kChaChaWideBlocks * word + block])
+                    << "counter " << counter << ", word " << word << " of block " << block;
+    }
+}
+
 TEST(ChaChaRandomService, IsKeyedFromTheSeedAndNeverRepeatsTheKeyWords) {
     ScriptedRandom seed;
     seed.draws = {1, 2, 3, 4, 5, 6, 7, 8};
