@@ -1,5 +1,6 @@
 // Every row of the sample template built by the dialog manager: window classes and styles,
-// positions from MapDialogRect, captions and start states, the menu bar, pages and icons.
+// positions from MapDialogRect, the frame, the menu bar, pages and icons. What the surface
+// shows of it on both backends is tested once in tests/dialogkit_contract.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -80,12 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassCase{kIdOk, L"Button", BS_DEFPUSHBUTTON | WS_TABSTOP}),
     [](const auto& info) { return std::to_string(info.param.id); });
 
-TEST_F(TemplateBuilder, FindsEveryNumberedControlAndNothingElse) {
-    for (const auto& row : sample::kControls) {
-        if (row.id == dialogkit::kNoId) continue;
-        EXPECT_TRUE(surface->hasControl(row.id)) << row.id;
-    }
-    EXPECT_FALSE(surface->hasControl(4242));
+TEST_F(TemplateBuilder, IsADialogManagerWindowWithNoWindowForAMissingNumber) {
     EXPECT_EQ(control(4242), nullptr);
     EXPECT_EQ(className(win32::dialogWindow(*surface)), L"#32770");
 }
@@ -118,23 +114,6 @@ TEST_F(TemplateBuilder, PlacesControlsWhereTheDialogManagerMapsTheirDialogUnits)
     EXPECT_EQ(pixels.height, size.bottom);
 }
 
-TEST_F(TemplateBuilder, AppliesCaptionsAndStartStates) {
-    EXPECT_EQ(surface->title(), u"样例");
-    EXPECT_EQ(surface->text(sample::kCheck), u"姓");  // from the catalog
-    EXPECT_EQ(surface->text(sample::kPane), u"输出");
-    EXPECT_EQ(surface->text(sample::kGroup), u"组");
-    EXPECT_EQ(surface->checkState(sample::kCheck), 1);
-    EXPECT_EQ(surface->checkState(sample::kOptionA), 1);
-    EXPECT_EQ(surface->checkState(sample::kOptionB), 0);
-    EXPECT_FALSE(surface->isShown(sample::kProgress));
-    EXPECT_TRUE(surface->isShown(sample::kEdit));
-    EXPECT_EQ(surface->range(sample::kSlider), std::make_pair(0, 100));
-    EXPECT_EQ(surface->range(sample::kProgress), std::make_pair(0, 100));
-    EXPECT_EQ(surface->currentIndex(sample::kDropDown), -1);
-    EXPECT_EQ(surface->currentIndex(sample::kList), -1);
-    EXPECT_FALSE(surface->isWindowShown());
-}
-
 TEST_F(TemplateBuilder, ThePopupIsAModalFrameWithCaptionAndSystemMenuInTheTemplatesFont) {
     const HWND dialog = win32::dialogWindow(*surface);
     const LONG style = styleOf(dialog);
@@ -157,25 +136,8 @@ TEST_F(TemplateBuilder, ThePopupsFrameIsFixed) {
     EXPECT_EQ(style & WS_THICKFRAME, 0);
 }
 
-TEST_F(TemplateBuilder, BuildsTheMenuBarWithGrayedItems) {
+TEST_F(TemplateBuilder, GivesTheDialogAMenuBar) {
     EXPECT_NE(GetMenu(win32::dialogWindow(*surface)), nullptr);
-    EXPECT_TRUE(surface->hasMenuItem(sample::kMenuNew));
-    EXPECT_EQ(surface->menuItemText(sample::kMenuNew), u"新建(&N)");
-    EXPECT_TRUE(surface->isMenuItemEnabled(sample::kMenuNew));
-    EXPECT_FALSE(surface->isMenuItemEnabled(sample::kMenuGrayed));
-    EXPECT_FALSE(surface->hasMenuItem(kIdOk));
-    surface->setMenuItemEnabled(sample::kMenuGrayed, true);
-    EXPECT_TRUE(surface->isMenuItemEnabled(sample::kMenuGrayed));
-}
-
-// The focus is placed once the start-up has run (DialogBase::create), so a control the
-// start-up disables is passed over.
-TEST_F(TemplateBuilder, TheFirstFocusGoesToTheFirstEnabledControlThatTakesIt) {
-    surface->focusFirstControl();
-    EXPECT_EQ(surface->focusedControl(), sample::kEdit);
-    surface->setEnabled(sample::kEdit, false);
-    surface->focusFirstControl();
-    EXPECT_EQ(surface->focusedControl(), sample::kSecondEdit);
 }
 
 TEST_F(TemplateBuilder, PlacesAChildPageInsideItsHostControl) {
@@ -186,13 +148,7 @@ TEST_F(TemplateBuilder, PlacesAChildPageInsideItsHostControl) {
     EXPECT_NE(style & WS_CHILD, 0);
     EXPECT_EQ(style & WS_CAPTION, 0);
     EXPECT_NE(GetWindowLongW(pageWindow, GWL_EXSTYLE) & WS_EX_CONTROLPARENT, 0);
-    page->setWindowRect({3, 23, 100, 50});
-    EXPECT_EQ(page->windowRect().x, 3);
-    EXPECT_EQ(page->windowRect().y, 23);
-    EXPECT_EQ(page->windowRect().width, 100);
-    // The page's window goes with its parent's; destroying the page first must be safe too.
     page.reset();
-    EXPECT_TRUE(surface->hasControl(sample::kTabs));
     EXPECT_FALSE(IsWindow(pageWindow));
 }
 

@@ -18,10 +18,24 @@ void clickInto(Surface& surface, int id);
 // Replaces an edit box's text as the user does: select all, type over it (or delete it),
 // so the box never passes through an empty text on the way.
 void retype(Surface& surface, int id, std::u16string_view text);
+// Types `text` after what the control holds, as characters of any script.
+void typeText(Surface& surface, int id, std::u16string_view text);
+// Keys named the same on both backends.
+enum class Key { Tab, Enter, Escape, Space, Right, Down, End, PageDown, PageUp };
+// One press and release of `key` on control `id`, wherever the focus is: the keyboard goes
+// to the focused control, so a case sets the focus first where it matters.
+void pressKey(Surface& surface, int id, Key key);
+// Focuses control `id`, then presses the key.
 void pressEnter(Surface& surface, int id);
 void pressEscape(Surface& surface, int id);
 // One press of the right arrow key: a slider moves one step.
 void pressRight(Surface& surface, int id);
+// A left click at the start of a link's text, where the address is.
+void clickLink(Surface& surface, int id);
+// The control draws itself now, not when the queue gets round to it.
+void paintNow(Surface& surface, int id);
+// Makes the dialog the active window, as the user's click on its frame does.
+void activate(Surface& surface);
 // The window's close box.
 void closeWindow(Surface& surface);
 // Picks row `row` of a list box or drop-down list, or tab `index` of a tab control.
@@ -29,8 +43,9 @@ void chooseRow(Surface& surface, int id, int row);
 void chooseTab(Surface& surface, int id, int index);
 // A left click on tree item `item` (a handle the surface gave), as the user selects it.
 void chooseTreeItem(Surface& surface, int id, TreeItem item);
-// A right click on tree item `item`, which asks for the tree's context menu.
-void rightClickTreeItem(Surface& surface, int id, TreeItem item);
+// A right click on tree item `item`, which asks for the tree's context menu; returns the
+// point of the screen clicked.
+Point rightClickTreeItem(Surface& surface, int id, TreeItem item);
 // A right click on the dialog itself, off its controls, which asks for its context menu.
 void rightClickDialog(Surface& surface);
 // Chooses menu bar command `command`.
@@ -38,7 +53,6 @@ void chooseMenuCommand(Surface& surface, int command);
 
 // A key pressed where the keyboard focus is in `window`'s window, as the user presses it,
 // with Shift and Ctrl held or not.
-enum class Key { Tab, Enter, Space, PageDown, PageUp };
 struct Held {
     bool shift = false;
     bool control = false;

@@ -33,6 +33,45 @@ void retype(Surface& surface, int id, std::u16string_view text) {
     testing::retypeText(qt::widget(surface, id), qt::toQString(text));
 }
 
+void typeText(Surface& surface, int id, std::u16string_view text) {
+    testing::typeText(qt::widget(surface, id), qt::toQString(text));
+    settle();
+}
+
+namespace {
+
+Qt::Key qtKey(Key key, Held held = {}) {
+    switch (key) {
+        case Key::Tab:
+            // Qt names Shift+Tab a key of its own.
+            return held.shift ? Qt::Key_Backtab : Qt::Key_Tab;
+        case Key::Enter:
+            return Qt::Key_Return;
+        case Key::Escape:
+            return Qt::Key_Escape;
+        case Key::Space:
+            return Qt::Key_Space;
+        case Key::Right:
+            return Qt::Key_Right;
+        case Key::Down:
+            return Qt::Key_Down;
+        case Key::End:
+            return Qt::Key_End;
+        case Key::PageDown:
+            return Qt::Key_PageDown;
+        case Key::PageUp:
+            return Qt::Key_PageUp;
+    }
+    return Qt::Key_Tab;
+}
+
+}  // namespace
+
+void pressKey(Surface& surface, int id, Key key) {
+    testing::pressKey(qt::widget(surface, id), qtKey(key));
+    settle();
+}
+
 void pressEnter(Surface& surface, int id) {
     surface.setFocus(id);
     testing::pressKey(qt::widget(surface, id), Qt::Key_Return);
@@ -48,6 +87,25 @@ void pressEscape(Surface& surface, int id) {
 void pressRight(Surface& surface, int id) {
     surface.setFocus(id);
     testing::pressKey(qt::widget(surface, id), Qt::Key_Right);
+    settle();
+}
+
+void clickLink(Surface& surface, int id) {
+    QWidget* link = qt::widget(surface, id);
+    constexpr int kIntoTheText = 8;
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(kIntoTheText, link->height() / 2));
+    settle();
+}
+
+void paintNow(Surface& surface, int id) {
+    qt::widget(surface, id)->repaint();
+}
+
+void activate(Surface& surface) {
+    QWidget* window = qt::window(surface);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
     settle();
 }
 
@@ -85,14 +143,18 @@ void chooseTreeItem(Surface& surface, int id, TreeItem item) {
     settle();
 }
 
-void rightClickTreeItem(Surface& surface, int id, TreeItem item) {
+Point rightClickTreeItem(Surface& surface, int id, TreeItem item) {
     auto* tree = static_cast<QTreeWidget*>(qt::widget(surface, id));
     const QPoint at = treeRowMiddle(tree, item);
+    const QPoint onScreen = tree->viewport()->mapToGlobal(at);
+    QTest::mousePress(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
     // Offscreen, a right button press is not turned into a menu request: send the request
     // that press makes on a real screen.
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, onScreen);
     QApplication::sendEvent(tree->viewport(), &request);
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
     settle();
+    return {onScreen.x(), onScreen.y()};
 }
 
 void rightClickDialog(Surface& surface) {
@@ -104,27 +166,6 @@ void rightClickDialog(Surface& surface) {
     QApplication::sendEvent(client, &request);
     settle();
 }
-
-namespace {
-
-Qt::Key qtKey(Key key, Held held) {
-    switch (key) {
-        case Key::Tab:
-            // Qt names Shift+Tab a key of its own.
-            return held.shift ? Qt::Key_Backtab : Qt::Key_Tab;
-        case Key::Enter:
-            return Qt::Key_Return;
-        case Key::Space:
-            return Qt::Key_Space;
-        case Key::PageDown:
-            return Qt::Key_PageDown;
-        case Key::PageUp:
-            return Qt::Key_PageUp;
-    }
-    return Qt::Key_Tab;
-}
-
-}  // namespace
 
 void pressOnFocus(Surface& window, Key key, Held held) {
     QWidget* host = qt::window(window);

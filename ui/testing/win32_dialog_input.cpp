@@ -54,6 +54,42 @@ void retype(Surface& surface, int id, std::u16string_view text) {
     }
 }
 
+void typeText(Surface& surface, int id, std::u16string_view text) {
+    testing::typeText(win32::controlWindow(surface, id), text);
+}
+
+namespace {
+
+UINT virtualKey(Key key) {
+    switch (key) {
+        case Key::Tab:
+            return VK_TAB;
+        case Key::Enter:
+            return VK_RETURN;
+        case Key::Escape:
+            return VK_ESCAPE;
+        case Key::Space:
+            return VK_SPACE;
+        case Key::Right:
+            return VK_RIGHT;
+        case Key::Down:
+            return VK_DOWN;
+        case Key::End:
+            return VK_END;
+        case Key::PageDown:
+            return VK_NEXT;
+        case Key::PageUp:
+            return VK_PRIOR;
+    }
+    return VK_TAB;
+}
+
+}  // namespace
+
+void pressKey(Surface& surface, int id, Key key) {
+    testing::pressKey(surface, id, virtualKey(key));
+}
+
 void pressEnter(Surface& surface, int id) {
     surface.setFocus(id);
     testing::pressKey(surface, id, VK_RETURN);
@@ -67,6 +103,20 @@ void pressEscape(Surface& surface, int id) {
 void pressRight(Surface& surface, int id) {
     surface.setFocus(id);
     testing::pressKey(surface, id, VK_RIGHT);
+}
+
+void clickLink(Surface& surface, int id) {
+    constexpr POINT kIntoTheText{4, 4};
+    testing::leftClick(win32::controlWindow(surface, id), kIntoTheText);
+}
+
+void paintNow(Surface& surface, int id) {
+    UpdateWindow(win32::controlWindow(surface, id));
+}
+
+void activate(Surface& surface) {
+    SetActiveWindow(win32::dialogWindow(surface));
+    settle();
 }
 
 void closeWindow(Surface& surface) {
@@ -113,9 +163,13 @@ void chooseTreeItem(Surface& surface, int id, TreeItem item) {
     testing::leftClick(tree, treeLabelMiddle(tree, item));
 }
 
-void rightClickTreeItem(Surface& surface, int id, TreeItem item) {
+Point rightClickTreeItem(Surface& surface, int id, TreeItem item) {
     const HWND tree = win32::controlWindow(surface, id);
-    testing::rightClick(tree, treeLabelMiddle(tree, item));
+    const POINT at = treeLabelMiddle(tree, item);
+    testing::rightClick(tree, at);
+    POINT onScreen = at;
+    ClientToScreen(tree, &onScreen);
+    return {onScreen.x, onScreen.y};
 }
 
 void rightClickDialog(Surface& surface) {
@@ -124,22 +178,6 @@ void rightClickDialog(Surface& surface) {
 }
 
 namespace {
-
-UINT virtualKey(Key key) {
-    switch (key) {
-        case Key::Tab:
-            return VK_TAB;
-        case Key::Enter:
-            return VK_RETURN;
-        case Key::Space:
-            return VK_SPACE;
-        case Key::PageDown:
-            return VK_NEXT;
-        case Key::PageUp:
-            return VK_PRIOR;
-    }
-    return VK_TAB;
-}
 
 // The thread's keyboard state, which GetKeyState reads, with Shift and Ctrl as held; the
 // state before comes back when the press has been handled.

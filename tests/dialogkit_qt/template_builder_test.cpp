@@ -1,3 +1,6 @@
+// How the Qt backend builds the sample template: widgets in dialog units of the dialog's
+// font, stacking, window frame and pages. What the surface shows of it on both backends is
+// tested once in tests/dialogkit_contract.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -13,7 +16,6 @@
 
 namespace {
 
-using dialogkit::kIdOk;
 namespace qt = dialogkit::qt;
 
 class TemplateBuilder : public ::testing::Test {
@@ -23,13 +25,11 @@ class TemplateBuilder : public ::testing::Test {
         fakes.toolkit.build(sample::kDialog, sample::catalog());
 };
 
-TEST_F(TemplateBuilder, FindsEveryNumberedControlAndNothingElse) {
+TEST_F(TemplateBuilder, GivesEveryNumberedControlAWidget) {
     for (const auto& row : sample::kControls) {
         if (row.id == dialogkit::kNoId) continue;
-        EXPECT_TRUE(surface->hasControl(row.id)) << row.id;
         EXPECT_NE(qt::widget(*surface, row.id), nullptr) << row.id;
     }
-    EXPECT_FALSE(surface->hasControl(4242));
     EXPECT_EQ(qt::widget(*surface, 4242), nullptr);
 }
 
@@ -63,41 +63,10 @@ TEST_F(TemplateBuilder, PlacesControlsInDialogUnitsOfTheDialogFont) {
     EXPECT_EQ(window->height(), round(180, unitY, 8) + menuHeight);
 }
 
-TEST_F(TemplateBuilder, AppliesCaptionsAndStartStates) {
-    EXPECT_EQ(surface->title(), u"样例");
-    EXPECT_EQ(surface->text(sample::kCheck), u"姓");  // from the catalog
-    EXPECT_EQ(surface->text(sample::kPane), u"输出");
-    EXPECT_EQ(surface->checkState(sample::kCheck), 1);
-    EXPECT_EQ(surface->checkState(sample::kOptionA), 1);
-    EXPECT_EQ(surface->checkState(sample::kOptionB), 0);
-    EXPECT_FALSE(surface->isShown(sample::kProgress));
-    EXPECT_TRUE(surface->isShown(sample::kEdit));
-    EXPECT_EQ(surface->range(sample::kSlider), std::make_pair(0, 100));
-    EXPECT_EQ(surface->currentIndex(sample::kDropDown), -1);
-}
-
-// The focus is placed once the start-up has run (DialogBase::create), so a control the
-// start-up disables is passed over.
-TEST_F(TemplateBuilder, TheFirstFocusGoesToTheFirstEnabledControlThatTakesIt) {
-    surface->focusFirstControl();
-    EXPECT_EQ(surface->focusedControl(), sample::kEdit);
-    surface->setEnabled(sample::kEdit, false);
-    surface->focusFirstControl();
-    EXPECT_EQ(surface->focusedControl(), sample::kSecondEdit);
-}
-
 TEST_F(TemplateBuilder, KeepsGroupBoxesUnderTheControlsTheyFrame) {
     QWidget* group = qt::widget(*surface, sample::kGroup);
     const QObjectList& siblings = group->parentWidget()->children();
     EXPECT_EQ(siblings.indexOf(group), 0);
-}
-
-TEST_F(TemplateBuilder, BuildsTheMenuBarWithGrayedItems) {
-    EXPECT_TRUE(surface->hasMenuItem(sample::kMenuNew));
-    EXPECT_EQ(surface->menuItemText(sample::kMenuNew), u"新建(&N)");
-    EXPECT_TRUE(surface->isMenuItemEnabled(sample::kMenuNew));
-    EXPECT_FALSE(surface->isMenuItemEnabled(sample::kMenuGrayed));
-    EXPECT_FALSE(surface->hasMenuItem(kIdOk));
 }
 
 // A dialog window has a modal frame with a system menu and a close box only, and a size the
@@ -120,11 +89,6 @@ TEST_F(TemplateBuilder, PlacesAChildPageInsideItsHostControl) {
     EXPECT_EQ(pageWidget->parentWidget(), qt::widget(*surface, sample::kTabs));
     EXPECT_FALSE(pageWidget->isWindow());
     EXPECT_EQ(pageWidget->font().pointSize(), 8);
-    page->setWindowRect({3, 23, 100, 50});
-    EXPECT_EQ(page->windowRect().y, 23);
-    // The page's widget goes with its parent's; destroying the page first must be safe too.
-    page.reset();
-    EXPECT_TRUE(surface->hasControl(sample::kTabs));
 }
 
 }  // namespace
