@@ -56,11 +56,15 @@ bool AtomicFileWriter::nameTemporary(
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::filesystem::path candidate =
             temporaryName(replaced_.path, platform::processId(), attempt);
+        // Recorded before the name exists, so that no signal between the two leaves it; a
+        // name of this process that is taken is a leftover of an ended run, which the
+        // handler may remove.
+        temporaries::remember(candidate);
         if (tryName(candidate)) {
-            temporaries::remember(candidate);
             temporary_ = std::move(candidate);
             return true;
         }
+        temporaries::forget(candidate);
         if (errno != EEXIST) break;
     }
     return fail(what, platform::lastFailure());
