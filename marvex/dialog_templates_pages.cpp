@@ -163,9 +163,26 @@ constexpr std::array<DialogTemplate, ids::kPageCount> kPages{
     page(3, kSkillPage),  page(4, kTraitPage), page(5, kPortraitPage),
 };
 
-// The other captions of the pages are catalog entries.
+// The other captions of the pages are catalog entries; the mod controls' words are shared
+// with Kolbrin.
 constexpr TextPair kEnglish[] = {
     {u"姓名", u"Name"},
+    {modpanel::text::kFirstIdLabel, modpanel::text::english::kFirstIdLabel},
+    {modpanel::text::kNextFree, modpanel::text::english::kNextFree},
+    {modpanel::text::kSeedLabel, modpanel::text::english::kSeedLabel},
+    {modpanel::text::kFoldersLabel, modpanel::text::english::kFoldersLabel},
+    {modpanel::text::kAddFolder, modpanel::text::english::kAddFolder},
+    {modpanel::text::kRemoveFolder, modpanel::text::english::kRemoveFolder},
+    {modpanel::text::kAddGameFolder, modpanel::text::english::kAddGameFolder},
+    {modpanel::text::kCheckIds, modpanel::text::english::kCheckIds},
+    {modpanel::text::kFirstIdTip, modpanel::text::english::kFirstIdTip},
+    {modpanel::text::kNextFreeTip, modpanel::text::english::kNextFreeTip},
+    {modpanel::text::kSeedTip, modpanel::text::english::kSeedTip},
+    {modpanel::text::kFolderListTip, modpanel::text::english::kFolderListTip},
+    {modpanel::text::kAddFolderTip, modpanel::text::english::kAddFolderTip},
+    {modpanel::text::kRemoveFolderTip, modpanel::text::english::kRemoveFolderTip},
+    {modpanel::text::kAddGameFolderTip, modpanel::text::english::kAddGameFolderTip},
+    {modpanel::text::kCheckIdsTip, modpanel::text::english::kCheckIdsTip},
 };
 
 }  // namespace

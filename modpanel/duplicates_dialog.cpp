@@ -1,5 +1,7 @@
 #include "duplicates_dialog.h"
 
+#include "dialogkit/translated_template.h"
+
 #include "mod_panel_ids.h"
 #include "mod_texts.h"
 
@@ -23,10 +25,16 @@ constexpr DialogTemplate kDuplicatesDialog{ids::kDuplicatesDialog,
                                            kDuplicatesControls,
                                            nullptr};
 
+constexpr TextPair kEnglish[] = {
+    {text::kDuplicatesTitle, text::english::kDuplicatesTitle},
+    {text::kDuplicatesClose, text::english::kDuplicatesClose},
+};
+
 }  // namespace
 
-const DialogTemplate& duplicatesDialogTemplate() {
-    return kDuplicatesDialog;
+const DialogTemplate& duplicatesDialogTemplate(leadercore::Language language) {
+    static const TranslatedTemplate english(kDuplicatesDialog, kEnglish);
+    return language == leadercore::Language::English ? english.get() : kDuplicatesDialog;
 }
 
 bool DuplicatesDialog::onInitDialog() {

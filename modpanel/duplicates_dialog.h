@@ -4,15 +4,18 @@
 #include <string>
 
 #include "dialogkit/dialog_base.h"
+#include "language.h"
 
 namespace modpanel {
 
-const dialogkit::DialogTemplate& duplicatesDialogTemplate();
+const dialogkit::DialogTemplate& duplicatesDialogTemplate(
+    leadercore::Language language = leadercore::Language::Chinese);
 
 class DuplicatesDialog final : public dialogkit::DialogBase {
   public:
     DuplicatesDialog(const dialogkit::Services& services, std::u16string list)
-        : DialogBase(services, duplicatesDialogTemplate()), list_(std::move(list)) {}
+        : DialogBase(services, duplicatesDialogTemplate(services.language)),
+          list_(std::move(list)) {}
 
   protected:
     bool onInitDialog() override;

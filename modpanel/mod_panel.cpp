@@ -92,7 +92,7 @@ bool ModPanel::readSeed() {
     const std::optional<leadercore::ParsedDecimal> seed =
         leadercore::parseDecimal(std::u16string_view(typed));
     if (!seed || (seed->negative && seed->magnitude != 0)) {
-        services_.prompter.warning(text::seedRefusal());
+        services_.prompter.warning(text::seedRefusal(texts()));
         surface().setFocus(ids::kSeed);
         return false;
     }
@@ -110,7 +110,7 @@ std::optional<RunStart> ModPanel::beginRun(const std::function<std::optional<Run
     if (!ids) return RunStart{firstId_, {}};
     const bool nextFree = surface().checkState(ids::kNextFree) == 1;
     const WindowPlacement placed =
-        placeWindowRun(listed, firstId_ + ids->offset, ids->count, nextFree, replaced);
+        placeWindowRun(listed, firstId_ + ids->offset, ids->count, nextFree, replaced, texts());
     if (!placed.firstId) {
         services_.prompter.warning(placed.refusal);
         return std::nullopt;
@@ -143,7 +143,7 @@ void ModPanel::onAddFolder() {
     const std::u16string near =
         selected >= 0 ? surface().itemText(ids::kFolderList, selected) : gameFolder_;
     const std::u16string chosen =
-        services_.files.chooseFolder({std::u16string(text::kFolderChooserTitle), near});
+        services_.files.chooseFolder({std::u16string(texts().folderChooserTitle), near});
     if (!chosen.empty()) addFolder(chosen);
 }
 
@@ -170,12 +170,12 @@ void ModPanel::onCheckIds() {
     // A check replaces nothing, so every file counts.
     modids::ModIds read = modids::readModIds(folderPaths(folders()), {});
     if (!read.error.empty()) {
-        services_.prompter.warning(text::readFailure(read.error));
+        services_.prompter.warning(text::readFailure(texts(), read.error));
         return;
     }
     const modids::IdIndex inUse(std::move(read.places));
-    DuplicatesDialog list(services_,
-                          text::duplicatesList(inUse.duplicates(), inUse.size(), read.filesRead));
+    DuplicatesDialog list(
+        services_, text::duplicatesList(texts(), inUse.duplicates(), inUse.size(), read.filesRead));
     list.doModal(owner_);
 }
 

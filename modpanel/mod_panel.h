@@ -12,6 +12,7 @@
 #include "dialogkit/dialog_base.h"
 #include "dialogkit/user_settings.h"
 #include "mod_settings.h"
+#include "mod_texts.h"
 #include "run_random.h"
 
 namespace modpanel {
@@ -68,6 +69,8 @@ class ModPanel {
 
   private:
     dialogkit::Surface& surface() { return host_->surface(); }
+    // The words of the language the window speaks now.
+    const text::ModTexts& texts() const { return text::modTexts(services_.language); }
     bool readFirstId();
     bool readSeed();
     std::vector<std::u16string> folders();

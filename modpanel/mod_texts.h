@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "id_index.h"
+#include "language.h"
 
 namespace modpanel::text {
 
@@ -37,23 +38,73 @@ inline constexpr const char16_t* kRemoveFolderTip = u"从列表中移除选中�
 inline constexpr const char16_t* kAddGameFolderTip = u"把游戏的安装文件夹加入列表";
 inline constexpr const char16_t* kCheckIdsTip = u"列出这些文件夹中重复定义的将领ID及其位置";
 
-inline constexpr std::u16string_view kFolderChooserTitle = u"请选择游戏或模组文件夹";
-inline constexpr std::u16string_view kNothingWritten = u"未写入任何文件。";
+// The same captions and tips in English, for the glossaries of the programs' English tables.
+namespace english {
+inline constexpr const char16_t* kFirstIdLabel = u"First ID:";
+inline constexpr const char16_t* kSeedLabel = u"Seed:";
+inline constexpr const char16_t* kFoldersLabel = u"Game and mod folders:";
+inline constexpr const char16_t* kNextFree = u"&Next free range from the first ID";
+inline constexpr const char16_t* kNextFreeShort = u"&Next free";
+inline constexpr const char16_t* kAddFolder = u"A&dd...";
+inline constexpr const char16_t* kRemoveFolder = u"&Remove";
+inline constexpr const char16_t* kAddGameFolder = u"&Game folder";
+inline constexpr const char16_t* kCheckIds = u"&Check IDs";
+inline constexpr const char16_t* kDuplicatesTitle = u"IDs defined more than once";
+inline constexpr const char16_t* kDuplicatesClose = u"Close";
+
+inline constexpr const char16_t* kFirstIdTip =
+    u"The first leader ID of this run; land, air and naval follow on from it (1 to "
+    u"2147483647)";
+inline constexpr const char16_t* kNextFreeTip =
+    u"When the range holds an ID already defined, use the first wholly free range from the "
+    u"first ID on";
+inline constexpr const char16_t* kSeedTip =
+    u"Empty: the system's randomness; a number: the same settings give the same file, as "
+    u"leadergen --seed does";
+inline constexpr const char16_t* kFolderListTip =
+    u"A run uses no leader ID defined in history/leaders/*.txt of these folders";
+inline constexpr const char16_t* kAddFolderTip = u"Choose a game or mod folder to add to the list";
+inline constexpr const char16_t* kRemoveFolderTip = u"Remove the selected folder from the list";
+inline constexpr const char16_t* kAddGameFolderTip = u"Add the game's install folder to the list";
+inline constexpr const char16_t* kCheckIdsTip =
+    u"List the leader IDs these folders define more than once, with their places";
+}  // namespace english
+
+// The words of the boxes, the pane and the folder chooser, one table per language. A
+// template names its values in braces, so each language puts them where its sentences need
+// them: {id} an ID, {place} where it is defined (FILE:LINE), {range} IDs as FIRST-LAST,
+// {count} a number of IDs or places, {highest} the highest value allowed.
+struct ModTexts {
+    std::u16string_view folderChooserTitle;
+    std::u16string_view nothingWritten;
+    std::u16string_view seedRefusal;        // {highest}
+    std::u16string_view readFailure;        // {reason}: the reader's words (file, line, reason)
+    std::u16string_view idTaken;            // {id} {place}
+    std::u16string_view noFreeRange;        // {count} {first} {highest}
+    std::u16string_view rangeMoved;         // {asked} {id} {place} {range}
+    std::u16string_view rangeAsAsked;       // {range}
+    std::u16string_view duplicate;          // {id} {count}: the heading of an ID's places
+    std::u16string_view duplicatesSummary;  // {count} IDs read in {files} files, {duplicates}
+};
+
+const ModTexts& modTexts(leadercore::Language language);
 
 // A seed that is neither empty nor a number from 0 to 2^64-1.
-std::u16string seedRefusal();
+std::u16string seedRefusal(const ModTexts& texts);
 // The folders could not be read: the reader's words (file, line, reason).
-std::u16string readFailure(std::string_view readerError);
+std::u16string readFailure(const ModTexts& texts, std::string_view readerError);
 // The run's range holds an ID already defined at `place`.
-std::u16string idTaken(const modids::IdPlace& place);
+std::u16string idTaken(const ModTexts& texts, const modids::IdPlace& place);
 // No `count` free IDs in a row from `firstId` up to `highestId`.
-std::u16string noFreeRange(std::int64_t firstId, std::int64_t count, std::int64_t highestId);
+std::u16string noFreeRange(const ModTexts& texts, std::int64_t firstId, std::int64_t count,
+                           std::int64_t highestId);
 // The pane's line after a run moved to the first free range, or found the range asked free.
-std::u16string rangeMoved(std::int64_t askedFirst, std::int64_t firstId, std::int64_t count,
-                          const modids::IdPlace& used);
-std::u16string rangeAsAsked(std::int64_t firstId, std::int64_t count);
+std::u16string rangeMoved(const ModTexts& texts, std::int64_t askedFirst, std::int64_t firstId,
+                          std::int64_t count, const modids::IdPlace& used);
+std::u16string rangeAsAsked(const ModTexts& texts, std::int64_t firstId, std::int64_t count);
 // Every ID defined more than once with all its places, then the summary line.
-std::u16string duplicatesList(const std::vector<modids::DuplicateId>& duplicates,
+std::u16string duplicatesList(const ModTexts& texts,
+                              const std::vector<modids::DuplicateId>& duplicates,
                               std::size_t definitions, int filesRead);
 
 }  // namespace modpanel::text

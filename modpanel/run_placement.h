@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "mod_texts.h"
+
 namespace modpanel {
 
 struct WindowPlacement {
@@ -17,10 +19,10 @@ struct WindowPlacement {
 };
 
 // `count` leaders from `firstId` on; `replaced` is the file the run replaces, whose IDs are
-// about to go.
+// about to go. The answer's words come from `texts`.
 WindowPlacement placeWindowRun(const std::vector<std::u16string>& folders, std::int64_t firstId,
                                std::int64_t count, bool nextFree,
-                               const std::filesystem::path& replaced);
+                               const std::filesystem::path& replaced, const text::ModTexts& texts);
 
 // The folders as paths for the reader.
 std::vector<std::filesystem::path> folderPaths(const std::vector<std::u16string>& folders);

@@ -6,6 +6,7 @@
 #include "catalog_numbers.h"
 #include "catalogs.h"
 #include "dialog_templates.h"
+#include "duplicates_dialog.h"
 #include "icon_resources.h"
 #include "marvex_ids.h"
 #include "music/music_files_template.h"
@@ -75,6 +76,11 @@ TEST_P(MarvexTextFit, TheAboutBoxTheMusicListAndTheTransferDialog) {
     expectFits(aboutDialogTemplate(GetParam()));
     expectFits(music::musicFilesTemplate(GetParam()));
     expectFits(settings_transfer::settingsTransferTemplate(GetParam()));
+}
+
+// The list of IDs defined twice is the mod controls' own dialog, the same in both programs.
+TEST_P(MarvexTextFit, TheListOfIdsDefinedTwice) {
+    expectFits(modpanel::duplicatesDialogTemplate(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MarvexTextFit,

@@ -51,6 +51,7 @@ void DialogBase::retranslate(const DialogTemplate& translated,
     for (std::size_t i = 0; i < rows; ++i) {
         const ControlSpec& before = shown.controls[i];
         const int id = numbers.numberOf(before);
+        if (!before.tip.empty()) surface_->setToolTip(id, translated.controls[i].tip);
         if (!showsCaption(before.kind)) continue;
         if (surface_->text(id) != captionText(before.caption, previousCatalog)) continue;
         surface_->setText(id, captionText(translated.controls[i].caption, services_.catalog));

@@ -35,8 +35,8 @@ class DialogBase {
     // (the same rows in the same order), and the services' catalog is already that
     // language's. A caption, title or menu text that still shows the template's text gets
     // the new one; one that code has set (an output text, a list entry) is the code's to
-    // redo. Values typed, ticked and chosen stay. `previousCatalog` is the catalog the
-    // dialog was showing.
+    // redo. Every tip gets the new one. Values typed, ticked and chosen stay. `previousCatalog` is
+    // the catalog the dialog was showing.
     void retranslate(const DialogTemplate& translated,
                      const leadercore::StringCatalog& previousCatalog);
 

@@ -90,6 +90,8 @@ class Surface {
     virtual PixelRect controlRect(int id) const = 0;
     // The tip the control's row gave it, as the toolkit shows it; empty for none.
     virtual std::u16string toolTip(int id) const = 0;
+    // Gives a control that has a tip another one (the tips follow the language).
+    virtual void setToolTip(int id, std::u16string_view tip) = 0;
 
     // --- check boxes and options: 0 clear, 1 checked --------------------------------
     virtual int checkState(int id) const = 0;

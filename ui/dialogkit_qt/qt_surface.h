@@ -53,6 +53,7 @@ class QtSurface final : public Surface {
     int focusedControl() const override;
     PixelRect controlRect(int id) const override;
     std::u16string toolTip(int id) const override;
+    void setToolTip(int id, std::u16string_view tip) override;
 
     int checkState(int id) const override;
     void setCheckState(int id, int state) override;

@@ -16,6 +16,10 @@ std::u16string QtSurface::toolTip(int id) const {
     return toU16(controls_.at(id).widget->toolTip());
 }
 
+void QtSurface::setToolTip(int id, std::u16string_view tip) {
+    controls_.at(id).widget->setToolTip(toQString(tip));
+}
+
 std::u16string QtSurface::text(int id) const {
     const QtControl& c = controls_.at(id);
     switch (c.kind) {

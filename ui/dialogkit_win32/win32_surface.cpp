@@ -63,6 +63,17 @@ std::u16string Win32Surface::toolTip(int id) const {
     return fromWide(tip);
 }
 
+void Win32Surface::setToolTip(int id, std::u16string_view tip) {
+    if (tips_ == nullptr) return;
+    std::wstring text = toWide(tip);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = dialog_;
+    tool.uId = reinterpret_cast<UINT_PTR>(controls_.at(id).window);
+    tool.lpszText = text.data();  // the control keeps its own copy
+    SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 std::u16string Win32Surface::text(int id) const {
     const Win32Control& c = controls_.at(id);
     switch (c.kind) {

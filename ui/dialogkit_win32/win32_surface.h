@@ -50,6 +50,7 @@ class Win32Surface final : public Surface {
     int focusedControl() const override;
     PixelRect controlRect(int id) const override;
     std::u16string toolTip(int id) const override;
+    void setToolTip(int id, std::u16string_view tip) override;
 
     int checkState(int id) const override;
     void setCheckState(int id, int state) override;

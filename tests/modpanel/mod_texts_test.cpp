@@ -1,0 +1,62 @@
+// The English table of the mod controls beside the Chinese one: every template takes the
+// same values and no Chinese word is left in it; the seed's refusal names its highest value.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "mod_texts.h"
+#include "utf.h"
+
+namespace {
+
+using namespace modpanel::text;
+using leadercore::Language;
+
+std::set<std::u16string> valueNames(std::u16string_view pattern) {
+    std::set<std::u16string> names;
+    for (std::size_t open = pattern.find(u'{'); open != std::u16string_view::npos;
+         open = pattern.find(u'{', open + 1)) {
+        const std::size_t close = pattern.find(u'}', open);
+        if (close == std::u16string_view::npos) break;
+        names.emplace(pattern.substr(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+std::vector<std::u16string_view> everyText(const ModTexts& t) {
+    return {
+        t.folderChooserTitle, t.nothingWritten, t.seedRefusal,  t.readFailure, t.idTaken,
+        t.noFreeRange,        t.rangeMoved,     t.rangeAsAsked, t.duplicate,   t.duplicatesSummary};
+}
+
+TEST(ModTexts, EveryEnglishTemplateTakesTheValuesOfTheChineseOne) {
+    const auto chinese = everyText(modTexts(Language::Chinese));
+    const auto english = everyText(modTexts(Language::English));
+    ASSERT_EQ(english.size(), chinese.size());
+    for (std::size_t i = 0; i < chinese.size(); ++i) {
+        EXPECT_FALSE(english[i].empty()) << i;
+        EXPECT_EQ(valueNames(english[i]), valueNames(chinese[i])) << leadercore::toUtf8(english[i]);
+    }
+}
+
+TEST(ModTexts, TheEnglishHoldsNoChineseWord) {
+    for (const std::u16string_view text : everyText(modTexts(Language::English))) {
+        for (const char16_t c : text) {
+            EXPECT_FALSE((c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF))
+                << leadercore::toUtf8(text);
+        }
+    }
+}
+
+TEST(ModTexts, ARefusalsValuesAreFilledInEitherLanguage) {
+    EXPECT_EQ(seedRefusal(modTexts(Language::English)),
+              u"The seed must be empty or a whole number from 0 to 18446744073709551615.");
+    EXPECT_EQ(noFreeRange(modTexts(Language::English), 2147483000, 1000, 2147483647),
+              u"No free range of 1000 IDs from 2147483000 to 2147483647!\r\nNothing was written.");
+    EXPECT_EQ(noFreeRange(modTexts(Language::Chinese), 2147483000, 1000, 2147483647),
+              u"从 2147483000 到 2147483647 没有 1000 个连续的空闲ID！\r\n未写入任何文件。");
+}
+
+}  // namespace
