@@ -16,7 +16,7 @@
 #include "dialogkit/language_choice.h"
 #include "dialogkit/memory_user_settings.h"
 #include "icon_resources.h"
-#include "marvex_dlg.h"
+#include "main_dialog.h"
 #include "marvex_ids.h"
 #include "mod_controls_support.h"
 #include "mod_panel_ids.h"
