@@ -68,8 +68,8 @@ done
 
 for package in "$leadergen_deb" "$marvex_deb"; do
   name="$(dpkg-deb --field "$package" Package)"
-  dpkg-deb -x "$package" "$out/root"
-  doc="$out/root/usr/share/doc/$name"
+  dpkg-deb -x "$package" "$out/unpacked"
+  doc="$out/unpacked/usr/share/doc/$name"
   # The licence's terms word for word (each line indented, paragraphs parted by " .").
   grep -qx 'License: Expat' "$doc/copyright" || fail "$name: the copyright names no MIT (Expat) licence"
   terms="$(sed -n '/^Permission/,$p' "$source_dir/LICENSE" | sed 's/^$/./; s/^/ /')"
@@ -88,7 +88,7 @@ done
 # each of its copies is either proven in bounds while compiling or into a buffer whose size
 # only the running program knows, so no checked call is left for hardening-check to find:
 # its fortification is checked on the compile commands instead.
-for program in "$out"/root/usr/bin/* "$out"/root/usr/games/*; do
+for program in "$out"/unpacked/usr/bin/* "$out"/unpacked/usr/games/*; do
   skip=(--nocfprotection)
   if [ "$(basename "$program")" = leadergen ]; then
     skip+=(--nofortify)
@@ -102,17 +102,17 @@ for program in "$out"/root/usr/bin/* "$out"/root/usr/games/*; do
   if readelf -S "$program" | grep -q ' \.comment '; then fail "$(basename "$program") keeps .comment"; fi
 done
 
-for metainfo in "$out"/root/usr/share/metainfo/*.metainfo.xml; do
+for metainfo in "$out"/unpacked/usr/share/metainfo/*.metainfo.xml; do
   appstreamcli validate --no-net --pedantic "$metainfo" >"$out/validate" 2>&1 ||
     fail "$(basename "$metainfo") is not valid AppStream: $(cat "$out/validate")"
   grep -q "<release version=\"[0-9.]*\" date=\"$date\"/>" "$metainfo" ||
     fail "$(basename "$metainfo") names no release of $date"
   grep -q '<screenshot type="default">' "$metainfo" || fail "$(basename "$metainfo") has no screenshot"
   desktop="$(sed -n 's/.*<launchable type="desktop-id">\(.*\)<.*/\1/p' "$metainfo")"
-  [ -f "$out/root/usr/share/applications/$desktop" ] ||
+  [ -f "$out/unpacked/usr/share/applications/$desktop" ] ||
     fail "$(basename "$metainfo") launches $desktop, which the package does not hold"
 done
-for entry in "$out"/root/usr/share/applications/*.desktop; do
+for entry in "$out"/unpacked/usr/share/applications/*.desktop; do
   grep -q '^Keywords=.' "$entry" || fail "$(basename "$entry") has no Keywords"
 done
 

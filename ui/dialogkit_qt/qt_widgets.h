@@ -29,7 +29,7 @@ class TabControlWidget final : public QWidget {
   public:
     explicit TabControlWidget(QWidget* parent);
     QTabBar* bar() const { return bar_; }
-    // The next tab (step 1) or the one before (-1), the last next to the first.
+    // The next tab (+1) or the one before (-1), the last next to the first.
     void stepTab(int step);
 
   protected:
