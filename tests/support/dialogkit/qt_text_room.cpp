@@ -97,14 +97,6 @@ TextRoom captionRoom(Surface& surface, const DialogTemplate& dialog, const Contr
     return measure(surface, dialog, row, text, dpi);
 }
 
-TextRoom itemRoom(Surface& surface, const DialogTemplate& dialog, const ControlSpec& row,
-                  std::u16string_view text, int dpi) {
-    TextRoom room = measure(surface, dialog, row, text, dpi);
-    // An entry is one line of the list, whatever the list's height.
-    room.height = std::max(room.height, room.neededHeight);
-    return room;
-}
-
 TextRoom tabsRoom(Surface& surface, const DialogTemplate& dialog, const ControlSpec& row,
                   std::span<const std::u16string> captions, int dpi) {
     const Layout layout = layoutAt(surface, dialog, dpi);

@@ -24,9 +24,14 @@ struct TextRoom {
 // on `surface`, at `dpi` dots per inch. Line breaks ("\r\n") make lines of their own.
 TextRoom captionRoom(Surface& surface, const DialogTemplate& dialog, const ControlSpec& row,
                      std::u16string_view text, int dpi);
-// An entry `text` of the list box or drop-down list of `row`.
-TextRoom itemRoom(Surface& surface, const DialogTemplate& dialog, const ControlSpec& row,
-                  std::u16string_view text, int dpi);
+// An entry `text` of the list box or drop-down list of `row`: one line of the list,
+// whatever the list's height.
+inline TextRoom itemRoom(Surface& surface, const DialogTemplate& dialog, const ControlSpec& row,
+                         std::u16string_view text, int dpi) {
+    TextRoom room = captionRoom(surface, dialog, row, text, dpi);
+    if (room.height < room.neededHeight) room.height = room.neededHeight;
+    return room;
+}
 
 // The captions of the tab control of `row`, side by side on its one row of tabs.
 TextRoom tabsRoom(Surface& surface, const DialogTemplate& dialog, const ControlSpec& row,
