@@ -30,10 +30,6 @@ bool AtomicFileWriter::open() {
     discard();
     failure_ = {};
     error_.clear();
-    buffer_.reserve(kBlockSize + 4096);
-    written_ = 0;
-    writeBackFrom_ = 0;
-    syncRequestedAt_ = 0;
     platform::failWritesPastTheSizeLimit();
     if (target_.empty())
         return fail("cannot replace the file", {FileFailureKind::EmptyName, "no file name"});
@@ -48,6 +44,7 @@ bool AtomicFileWriter::open() {
     if (handle_ == platform::kNoFile && !createNamedTemporary()) return false;
     if (!platform::adoptAttributes(handle_, replaced_))
         return fail("cannot keep the file's permissions", platform::lastFailure());
+    chunks_ = std::make_unique<ChunkWriter>(handle_);
     return true;
 }
 
@@ -85,53 +82,22 @@ bool AtomicFileWriter::nameUnnamedTemporary() {
                          });
 }
 
-bool AtomicFileWriter::writeOut(const char* data, std::size_t size) {
-    if (!platform::writeAll(handle_, data, size))
-        return fail("write failed", platform::lastFailure());
-    written_ += size;
-    // The device writes while the caller makes the next block, instead of all at the end.
-    if (written_ - writeBackFrom_ >= kBlockSize) {
-        platform::startWriteBack(handle_, writeBackFrom_, written_ - writeBackFrom_);
-        writeBackFrom_ = written_;
-    }
-    if (written_ - syncRequestedAt_ >= kBackgroundSyncStep) {
-        requestBackgroundSync();
-        syncRequestedAt_ = written_;
-    }
-    if (background_ && background_->failed()) return fail("write failed", background_->finish());
-    return true;
-}
-
-void AtomicFileWriter::requestBackgroundSync() {
-    if (!platform::syncRunsBesideWrites()) return;
-    if (!background_) {
-        try {
-            background_ = std::make_unique<BackgroundSync>(handle_);
-        } catch (const std::system_error&) {
-            return;  // no thread to spare: the sync at the commit does it all
-        }
-    }
-    background_->request();
-}
-
 bool AtomicFileWriter::flush() {
-    if (handle_ == platform::kNoFile) return false;
-    if (!writeOut(buffer_.data(), buffer_.size())) return false;
+    return write({});
+}
+
+bool AtomicFileWriter::write(std::string_view bytes) {
+    if (!chunks_) return false;
+    if (!chunks_->append(buffer_) || !chunks_->append(bytes))
+        return fail("write failed", chunks_->failure());
     buffer_.clear();
     return true;
 }
 
-bool AtomicFileWriter::writeThrough(std::string_view bytes) {
-    return flush() && writeOut(bytes.data(), bytes.size());
-}
-
 bool AtomicFileWriter::commit(const std::function<FileFailure()>& mayReplace) {
-    if (handle_ == platform::kNoFile || !flush()) return false;
-    if (background_) {
-        const FileFailure failure = background_->finish();
-        background_.reset();
-        if (failure.failed()) return fail("write failed", failure);
-    }
+    if (!flush()) return false;
+    if (!chunks_->finish()) return fail("write failed", chunks_->failure());
+    chunks_.reset();
     if (!platform::syncFile(handle_)) return fail("write failed", platform::lastFailure());
     if (temporary_.empty() && !nameUnnamedTemporary()) return false;
     const std::intptr_t file = handle_;
@@ -148,7 +114,7 @@ bool AtomicFileWriter::commit(const std::function<FileFailure()>& mayReplace) {
 }
 
 void AtomicFileWriter::discard() {
-    background_.reset();  // its sync must end before the file is closed
+    chunks_.reset();  // its writes and syncs must end before the file is closed
     if (handle_ != platform::kNoFile) {
         platform::closeFile(handle_);
         handle_ = platform::kNoFile;

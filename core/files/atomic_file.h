@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "background_sync.h"
+#include "chunk_writer.h"
 #include "file_failure.h"
 #include "platform/file_ops.h"
 
@@ -35,16 +35,11 @@ class AtomicFileWriter {
     bool open();
 
     // Callers append bytes to the buffer and call flushIfFull(), so output goes out in
-    // large blocks without a copy per line.
+    // large blocks without a call per line.
     std::string& buffer() { return buffer_; }
     bool flushIfFull() { return buffer_.size() < kBlockSize || flush(); }
-    bool write(std::string_view bytes) {
-        buffer_.append(bytes);
-        return flushIfFull();
-    }
-    // Writes what is buffered and then `bytes`, without copying them into the buffer: for
-    // callers that fill large blocks of their own.
-    bool writeThrough(std::string_view bytes);
+    // Writes what is buffered and then `bytes`: for callers with large blocks of their own.
+    bool write(std::string_view bytes);
 
     // Writes what is buffered, makes it durable and renames the file over the target.
     // `mayReplace`, when given, is asked last, just before the rename: a failure it
@@ -62,7 +57,6 @@ class AtomicFileWriter {
 
   private:
     static constexpr std::size_t kBlockSize = 1 << 20;
-    static constexpr std::uint64_t kBackgroundSyncStep = 16 << 20;
     // Tries this process's temporary names in turn until `tryName` takes one; any failure
     // but a name already taken ends the search with `what`.
     bool nameTemporary(const char* what,
@@ -70,8 +64,6 @@ class AtomicFileWriter {
     bool createNamedTemporary();
     bool nameUnnamedTemporary();
     bool flush();
-    bool writeOut(const char* data, std::size_t size);
-    void requestBackgroundSync();
     bool fail(const char* what, FileFailure failure);
 
     std::filesystem::path target_;
@@ -79,10 +71,7 @@ class AtomicFileWriter {
     std::filesystem::path temporary_;  // empty while the temporary file has no name
     std::intptr_t handle_ = platform::kNoFile;
     std::string buffer_;
-    std::uint64_t written_ = 0;
-    std::uint64_t writeBackFrom_ = 0;  // where the range not yet handed to write-back starts
-    std::uint64_t syncRequestedAt_ = 0;
-    std::unique_ptr<BackgroundSync> background_;  // while the file is open
+    std::unique_ptr<ChunkWriter> chunks_;  // while the file is open
     FileFailure failure_;
     std::string error_;
 };

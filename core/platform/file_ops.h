@@ -36,7 +36,19 @@ std::intptr_t createNewFile(const std::filesystem::path& path);
 // The replaced file's permission bits, its access ACL and the extended attributes the user
 // may set (and its owner, where the user may give it).
 bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced);
-bool writeAll(std::intptr_t file, const char* data, std::size_t size);
+// Writes up to `size` bytes at the file's position; how many, or -1 on failure.
+std::int64_t writeSome(std::intptr_t file, const char* data, std::size_t size);
+// Has the file's writes go from the caller's memory straight to the device, past the
+// system's cache; false, and the file as it was, where the file system has no such writes
+// or needs a finer alignment than `alignment` bytes. Direct writes take memory, offsets
+// and lengths that are multiples of `alignment`.
+bool startDirectWrites(std::intptr_t file, std::size_t alignment);
+// Back to writes through the cache, which take any length.
+bool stopDirectWrites(std::intptr_t file);
+// Whether the last failed write was refused for being direct (its alignment, or a file
+// system that took the mode and then did not support it), so that one through the cache
+// may succeed.
+bool directWriteRefused();
 // Asks the system to start writing a range of the file to the device now, without
 // waiting, so that the flush at the end finds little left to do. Only a hint: it reports
 // nothing, and the flush stays the only promise.

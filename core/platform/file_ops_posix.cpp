@@ -140,17 +140,39 @@ bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced) {
            ::fchmod(fd, static_cast<mode_t>(replaced.permissions)) == 0;
 }
 
-bool writeAll(std::intptr_t file, const char* data, std::size_t size) {
-    while (size > 0) {
+std::int64_t writeSome(std::intptr_t file, const char* data, std::size_t size) {
+    for (;;) {
         const ssize_t n = ::write(static_cast<int>(file), data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
+        if (n >= 0 || errno != EINTR) return n;
     }
-    return true;
+}
+
+bool startDirectWrites(std::intptr_t file, std::size_t alignment) {
+    const int fd = static_cast<int>(file);
+#ifdef STATX_DIOALIGN
+    // Where the system tells the alignment it needs, it is checked first; elsewhere the
+    // first write shows it (directWriteRefused).
+    struct statx about {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_DIOALIGN, &about) == 0 &&
+        (about.stx_mask & STATX_DIOALIGN) != 0 &&
+        (about.stx_dio_offset_align == 0 || about.stx_dio_offset_align > alignment ||
+         about.stx_dio_mem_align > alignment))
+        return false;
+#else
+    static_cast<void>(alignment);
+#endif
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_DIRECT) == 0;
+}
+
+bool stopDirectWrites(std::intptr_t file) {
+    const int fd = static_cast<int>(file);
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_DIRECT) == 0;
+}
+
+bool directWriteRefused() {
+    return errno == EINVAL || errno == EOPNOTSUPP;
 }
 
 void startWriteBack(std::intptr_t file, std::uint64_t offset, std::uint64_t length) {

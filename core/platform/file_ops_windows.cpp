@@ -196,15 +196,25 @@ bool adoptAttributes(std::intptr_t, const ReplacedFile&) {
     return true;
 }
 
-bool writeAll(std::intptr_t file, const char* data, std::size_t size) {
-    while (size > 0) {
-        const DWORD piece = static_cast<DWORD>(size < kMaxWritePiece ? size : kMaxWritePiece);
-        DWORD written = 0;
-        if (!WriteFile(toHandle(file), data, piece, &written, nullptr)) return false;
-        data += written;
-        size -= written;
-    }
+std::int64_t writeSome(std::intptr_t file, const char* data, std::size_t size) {
+    const DWORD piece = static_cast<DWORD>(size < kMaxWritePiece ? size : kMaxWritePiece);
+    DWORD written = 0;
+    if (!WriteFile(toHandle(file), data, piece, &written, nullptr)) return -1;
+    return written;
+}
+
+// Unbuffered writes are chosen when a handle is opened, never changed on an open one: the
+// writes go through the cache manager.
+bool startDirectWrites(std::intptr_t, std::size_t) {
+    return false;
+}
+
+bool stopDirectWrites(std::intptr_t) {
     return true;
+}
+
+bool directWriteRefused() {
+    return false;
 }
 
 void startWriteBack(std::intptr_t, std::uint64_t, std::uint64_t) {

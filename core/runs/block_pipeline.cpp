@@ -10,7 +10,7 @@ namespace leadercore {
 namespace {
 // Two slots per worker: one it fills while the other waits for the caller.
 constexpr unsigned kSlotsPerWorker = 2;
-constexpr unsigned kMostWorkers = 2;
+constexpr unsigned kMostWorkers = 4;
 
 void empty(EntryBlock& block) {
     block.bytes.clear();

@@ -58,7 +58,7 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
             if (unreported == 0) {
                 if (!block || !block->stopped) {
                     block = pipeline.next();
-                    if (!file.writeThrough(block->bytes))
+                    if (!file.write(block->bytes))
                         return fileFailure(RunOutcome::WriteFailed, file);
                     unreported = block->entries;
                 }

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/mount.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -52,7 +55,7 @@ TEST(AtomicFile, ALastRefusalBeforeTheRenameKeepsThePreviousFile) {
     EXPECT_EQ(folder.fileCount(), 1);
 }
 
-TEST(AtomicFile, WriteThroughKeepsTheOrderWithBufferedBytes) {
+TEST(AtomicFile, WritesKeepTheOrderWithBufferedBytes) {
     TempFolder folder;
     const auto target = folder.path() / "Leaders.txt";
     AtomicFileWriter file(target);
@@ -60,9 +63,9 @@ TEST(AtomicFile, WriteThroughKeepsTheOrderWithBufferedBytes) {
     file.buffer() = "buffered ";
     // Blocks past the write-back threshold, so the hint to start writing out is given.
     const std::string block(3 << 20, 'b');
-    ASSERT_TRUE(file.writeThrough(block));
+    ASSERT_TRUE(file.write(block));
     ASSERT_TRUE(file.write(" after"));
-    ASSERT_TRUE(file.writeThrough(" through"));
+    ASSERT_TRUE(file.write(" through"));
     ASSERT_TRUE(file.commit());
     EXPECT_EQ(readBytes(target), "buffered " + block + " after through");
 }
@@ -76,8 +79,7 @@ TEST(AtomicFile, LargeFilesCommitOrDiscardWhileSyncedAlongTheWay) {
     writeBytes(target, "old");
     auto writePieces = [](AtomicFileWriter& file) {
         for (int i = 0; i < kPieces; ++i)
-            if (!file.writeThrough(std::string(1 << 20, static_cast<char>('a' + i % 26))))
-                return false;
+            if (!file.write(std::string(1 << 20, static_cast<char>('a' + i % 26)))) return false;
         return true;
     };
     {
@@ -99,6 +101,40 @@ TEST(AtomicFile, LargeFilesCommitOrDiscardWhileSyncedAlongTheWay) {
         EXPECT_EQ(written[static_cast<std::size_t>(i) << 20], static_cast<char>('a' + i % 26));
     EXPECT_EQ(folder.fileCount(), 1);
 }
+
+#ifndef _WIN32
+// The writer sends large files past the system's cache where the file system allows and
+// through it where not (ramfs): either way every byte arrives in order, also where chunk
+// ends fall in the middle of a write.
+TEST(AtomicFile, LargeFilesArriveWholeWithAndWithoutWritesPastTheCache) {
+    constexpr int kPieces = 60;
+    constexpr std::size_t kPieceSize = 100'003;
+    TempFolder folder;
+    const std::filesystem::path memory = folder.path() / "ramfs";
+    std::filesystem::create_directory(memory);
+    const bool mounted = ::mount("ramfs", memory.c_str(), "ramfs", 0, nullptr) == 0;
+    std::string expected;
+    for (const std::filesystem::path& where : {folder.path(), memory}) {
+        if (where == memory && !mounted) continue;
+        const auto target = where / "Leaders.txt";
+        AtomicFileWriter file(target);
+        ASSERT_TRUE(file.open());
+        expected.clear();
+        for (int i = 0; i < kPieces; ++i) {
+            const std::string piece(kPieceSize + static_cast<std::size_t>(i),
+                                    static_cast<char>('a' + i % 26));
+            expected += piece;
+            ASSERT_TRUE(file.write(piece));
+        }
+        ASSERT_TRUE(file.write("tail"));
+        expected += "tail";
+        ASSERT_TRUE(file.commit()) << file.error();
+        EXPECT_TRUE(readBytes(target) == expected) << where;
+    }
+    if (mounted) ::umount2(memory.c_str(), MNT_DETACH);
+    if (!mounted) GTEST_SKIP() << "no ramfs can be mounted here (needs root)";
+}
+#endif
 
 // A Windows folder's read-only flag does not stop new files; the Windows suite refuses
 // the replace another way.

@@ -25,9 +25,11 @@ namespace fs = std::filesystem;
 using leadercore::FileFailureKind;
 using namespace machine_faults;
 
-constexpr std::size_t kBigWrite = 256 * 1024;
+// Several of the writer's chunks, so that the faults meet its writes past the cache too.
+constexpr std::size_t kBigWrite = 4 << 20;
 constexpr int kTinyDiskKilobytes = 64;
-constexpr rlim_t kSmallFileLimit = 4096;
+// Inside a device block: a direct write then stops short of the block's end.
+constexpr rlim_t kSmallFileLimit = 4096 + 100;
 constexpr const char* kOldText = "previous leaders\r\n";
 
 struct Scene {
