@@ -9,6 +9,7 @@ namespace {
 // One lane per block; GCC turns these into SSE2, AVX2 or NEON instructions.
 typedef std::uint32_t Lanes4 __attribute__((vector_size(16)));
 typedef std::uint32_t Lanes8 __attribute__((vector_size(32)));
+typedef std::uint32_t Lanes16 __attribute__((vector_size(64)));
 
 template <class Lanes, int Bits>
 __attribute__((always_inline)) inline void rotate(Lanes& v) {
@@ -89,7 +90,18 @@ __attribute__((always_inline)) inline void blocks(const std::uint32_t key[8], st
         quarterRound(x[3], x[4], x[9], x[14]);
     }
     for (int i = 0; i < 16; ++i) x[i] += initial[i];
-    if constexpr (Order == WordOrder::BlockByBlock) {
+    if constexpr (Order == WordOrder::BlockByBlock && kLanes == 16) {
+        // Lanes 0-7 are blocks 0-7, lanes 8-15 the eight after them.
+        for (int half = 0; half < 2; ++half) {
+            Lanes8 rows[16];
+            for (int i = 0; i < 16; ++i)
+                std::memcpy(&rows[i], reinterpret_cast<const char*>(&x[i]) + sizeof(Lanes8) * half,
+                            sizeof(Lanes8));
+            std::uint32_t* blocks = out + kChaChaWideWords * half;
+            storeColumns(rows, blocks);
+            storeColumns(rows + 8, blocks + 8);
+        }
+    } else if constexpr (Order == WordOrder::BlockByBlock) {
         static_assert(kLanes == 8, "columns are stored eight lanes at a time");
         storeColumns(x, out);
         storeColumns(x + 8, out + 8);
@@ -119,6 +131,14 @@ __attribute__((target("avx2,avx512f,avx512vl"))) void eightBlocksAvx512(
     const std::uint32_t key[8], std::uint32_t counter, const std::uint32_t nonce[3],
     std::uint32_t* out) {
     blocks<Lanes8, Order>(key, counter, nonce, out);
+}
+
+// Sixteen lanes in the 512-bit registers: twice the blocks per instruction on processors
+// whose units are that wide, as many on those that split them.
+__attribute__((target("avx2,avx512f,avx512vl"))) void sixteenBlocksAvx512(
+    const std::uint32_t key[8], std::uint32_t counter, const std::uint32_t nonce[3],
+    std::uint32_t* out) {
+    blocks<Lanes16, WordOrder::BlockByBlock>(key, counter, nonce, out);
 }
 
 bool hasAvx2() {
@@ -181,6 +201,20 @@ void chacha20EightBlocksInOrder(const std::uint32_t key[8], std::uint32_t counte
     for (int block = 0; block < kChaChaWideBlocks; ++block)
         for (int word = 0; word < kChaChaWordsPerBlock; ++word)
             out[block * kChaChaWordsPerBlock + word] = lanes[kChaChaWideBlocks * word + block];
+}
+
+void chacha20SixteenBlocksInOrder(const std::uint32_t key[8], std::uint32_t counter,
+                                  const std::uint32_t nonce[3],
+                                  std::uint32_t out[kChaChaStreamWords]) {
+#ifdef LEADERS_CHACHA_AVX2
+    if (hasAvx512()) {
+        sixteenBlocksAvx512(key, counter, nonce, out);
+        return;
+    }
+#endif
+    chacha20EightBlocksInOrder(key, counter, nonce, out);
+    chacha20EightBlocksInOrder(key, counter + static_cast<std::uint32_t>(kChaChaWideBlocks), nonce,
+                               out + kChaChaWideWords);
 }
 
 }  // namespace leadercore

@@ -9,6 +9,8 @@ inline constexpr int kChaChaWordsPerBlock = 16;
 inline constexpr int kChaChaWordsPerCall = kChaChaBlocksPerCall * kChaChaWordsPerBlock;
 inline constexpr int kChaChaWideBlocks = 8;
 inline constexpr int kChaChaWideWords = kChaChaWideBlocks * kChaChaWordsPerBlock;
+inline constexpr int kChaChaStreamBlocks = 2 * kChaChaWideBlocks;
+inline constexpr int kChaChaStreamWords = kChaChaStreamBlocks * kChaChaWordsPerBlock;
 
 // Four blocks at counters counter..counter+3, interleaved: word i of block b is
 // out[4 * i + b].
@@ -25,5 +27,11 @@ void chacha20EightBlocks(const std::uint32_t key[8], std::uint32_t counter,
 // out[16 * b + i]), as ChaCha20's key stream is defined.
 void chacha20EightBlocksInOrder(const std::uint32_t key[8], std::uint32_t counter,
                                 const std::uint32_t nonce[3], std::uint32_t out[kChaChaWideWords]);
+
+// Sixteen blocks in order, the same words as two calls of eight in order: in one pass of
+// sixteen lanes where the processor has them.
+void chacha20SixteenBlocksInOrder(const std::uint32_t key[8], std::uint32_t counter,
+                                  const std::uint32_t nonce[3],
+                                  std::uint32_t out[kChaChaStreamWords]);
 
 }  // namespace leadercore

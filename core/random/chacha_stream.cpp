@@ -21,8 +21,8 @@ void ChaChaStream::select(std::uint64_t number) {
 }
 
 void ChaChaStream::refill() {
-    chacha20EightBlocksInOrder(key_.data(), counter_, nonce_.data(), words_.data());
-    counter_ += kChaChaWideBlocks;
+    chacha20SixteenBlocksInOrder(key_.data(), counter_, nonce_.data(), words_.data());
+    counter_ += kChaChaStreamBlocks;
     position_ = 0;
 }
 

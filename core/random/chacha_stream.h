@@ -48,8 +48,8 @@ class ChaChaStream final : public RandomService {
     StreamKey key_;
     std::array<std::uint32_t, 3> nonce_{};
     std::uint32_t counter_ = 0;
-    std::array<std::uint32_t, kChaChaWideWords> words_{};
-    std::size_t position_ = kChaChaWideWords;
+    std::array<std::uint32_t, kChaChaStreamWords> words_{};
+    std::size_t position_ = kChaChaStreamWords;
 };
 
 }  // namespace leadercore

@@ -1,5 +1,6 @@
 #include "entry_assembler.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -40,12 +41,42 @@ std::u16string widened(std::string_view ascii) {
 
 EntryAssembler::Fragment EntryAssembler::encode(std::u16string_view text) {
     Fragment fragment;
-    fragment.offset = bytes_.size();
+    const std::size_t start = bytes_.size();
     // On a character the code page cannot hold the entry stops there, so the fragment is
     // never written and keeps only the character.
-    if (!encoder_.append(text, bytes_, &fragment.refused)) bytes_.resize(fragment.offset);
-    fragment.size = bytes_.size() - fragment.offset;
+    if (!encoder_.append(text, bytes_, &fragment.refused)) bytes_.resize(start);
+    // A run's texts are a few hundred kilobytes at most.
+    fragment.offset = static_cast<std::uint32_t>(start);
+    fragment.size = static_cast<std::uint32_t>(bytes_.size() - start);
     return fragment;
+}
+
+template <class Text>
+EntryAssembler::FragmentTable EntryAssembler::encodeRanges(const std::vector<CatalogRange>& ranges,
+                                                           Text text, std::size_t& longest) {
+    FragmentTable table;
+    if (ranges.empty()) return table;
+    std::uint16_t highest = 0;
+    table.lowest = ranges.front().first;
+    for (const CatalogRange& range : ranges) {
+        table.lowest = std::min(table.lowest, range.first);
+        highest = std::max(highest, range.last);
+    }
+    table.fragments.assign(std::size_t{highest} - table.lowest + 1, empty_);
+    for (const CatalogRange& range : ranges)
+        for (std::uint32_t n = range.first; n <= range.last; ++n) {
+            const Fragment fragment = encode(text(static_cast<std::uint16_t>(n)));
+            table.fragments[n - table.lowest] = fragment;
+            longest = std::max<std::size_t>(longest, fragment.size);
+        }
+    return table;
+}
+
+const EntryAssembler::Fragment& EntryAssembler::FragmentTable::operator[](
+    std::uint16_t number) const {
+    static const Fragment kNone;
+    const std::size_t index = static_cast<std::size_t>(number) - lowest;
+    return number >= lowest && index < fragments.size() ? fragments[index] : kNone;
 }
 
 EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
@@ -58,26 +89,17 @@ EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
     blank_ = encode(u" ");
 
     std::size_t longestName = defaultName_.size;
-    for (const CatalogRange& range : texts.names) {
-        FragmentRange encoded{range, {}};
-        for (std::uint32_t n = range.first; n <= range.last; ++n) {
-            encoded.fragments.push_back(encode(pickedText(catalog, static_cast<std::uint16_t>(n))));
-            longestName = std::max(longestName, encoded.fragments.back().size);
-        }
-        names_.push_back(std::move(encoded));
-    }
+    names_ = encodeRanges(
+        texts.names, [&catalog](std::uint16_t n) { return std::u16string(pickedText(catalog, n)); },
+        longestName);
     std::size_t longestTrait = 0;
-    for (const CatalogRange& range : texts.traits) {
-        FragmentRange encoded{range, {}};
-        for (std::uint32_t n = range.first; n <= range.last; ++n) {
-            encoded.fragments.push_back(
-                encode(widened(kBeforeTrait) +
-                       std::u16string(pickedText(catalog, static_cast<std::uint16_t>(n))) +
-                       widened(kAfterTrait)));
-            longestTrait = std::max(longestTrait, encoded.fragments.back().size);
-        }
-        traitLines_.push_back(std::move(encoded));
-    }
+    traitLines_ = encodeRanges(
+        texts.traits,
+        [&catalog](std::uint16_t n) {
+            return widened(kBeforeTrait) + std::u16string(pickedText(catalog, n)) +
+                   widened(kAfterTrait);
+        },
+        longestTrait);
 
     std::u16string upper(country);
     for (char16_t& c : upper) c = upperCase(c);
@@ -88,7 +110,7 @@ EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
                    : pickedText(catalog, static_cast<std::uint16_t>(catalog::kTypeWordBase + t));
         afterName_.push_back(encode(widened(kAfterName) + upper + widened(kAfterCountry) +
                                     std::u16string(word) + widened(kAfterType)));
-        longestAfterName = std::max(longestAfterName, afterName_.back().size);
+        longestAfterName = std::max<std::size_t>(longestAfterName, afterName_.back().size);
     }
 
     maxSkillKey_ = encode(widened(kAfterSkill));
@@ -108,14 +130,6 @@ EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
                  kMostTraits * longestTrait + kCopyWidth;
 }
 
-const EntryAssembler::Fragment& EntryAssembler::find(const std::vector<FragmentRange>& ranges,
-                                                     std::uint16_t number) const {
-    for (const FragmentRange& range : ranges)
-        if (number >= range.numbers.first && number <= range.numbers.last)
-            return range.fragments[number - range.numbers.first];
-    return empty_;
-}
-
 char* EntryAssembler::put(char* out, const Fragment& fragment) const {
     const char* from = bytes_.data() + fragment.offset;
     if (fragment.size <= kCopyWidth)
@@ -132,11 +146,11 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
             parts[0] = &defaultName_;
             break;
         case NameForm::One:
-            parts[0] = pick.firstName ? &find(names_, pick.firstName) : &empty_;
+            parts[0] = pick.firstName ? &names_[pick.firstName] : &empty_;
             break;
         case NameForm::Two:
-            parts[0] = pick.firstName ? &find(names_, pick.firstName) : &empty_;
-            parts[1] = pick.secondName ? &find(names_, pick.secondName) : &empty_;
+            parts[0] = pick.firstName ? &names_[pick.firstName] : &empty_;
+            parts[1] = pick.secondName ? &names_[pick.secondName] : &empty_;
             break;
     }
     const std::size_t typeIndex = pick.typeWord > catalog::kTypeWordBase &&
@@ -151,7 +165,9 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
         }
     }
 
+    char* const id = out;
     out = putInteger(out, pick.id);
+    const std::size_t idDigits = static_cast<std::size_t>(out - id);
     out = put(out, nameOpen_);
     if (pick.maxSkillBeforeName) out = putInteger(out, pick.maxSkill);
     out = put(out, *parts[0]);
@@ -164,10 +180,16 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
     out = put(out, maxSkillKey_);
     out = putInteger(out, pick.maxSkill);
     out = put(out, loyaltyAndPictureKey_);
-    out = putInteger(out, pick.picture);
+    // Portraits numbered in sequence are the ID again: its digits are copied.
+    if (pick.picture == pick.id) {
+        std::memcpy(out, id, kIntegerRoom);
+        out += idDigits;
+    } else {
+        out = putInteger(out, pick.picture);
+    }
     out = put(out, lineEnd_);
     for (std::uint8_t i = 0; i < pick.traitCount; ++i) {
-        const Fragment& line = find(traitLines_, pick.traits[i]);
+        const Fragment& line = traitLines_[pick.traits[i]];
         if (line.refused) {
             if (unrepresentable) *unrepresentable = line.refused;
             return nullptr;

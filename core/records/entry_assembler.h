@@ -44,16 +44,22 @@ class EntryAssembler {
 
   private:
     struct Fragment {
-        std::size_t offset = 0;
-        std::size_t size = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
         char32_t refused = 0;  // a character the code page cannot hold, or 0
     };
-    struct FragmentRange {
-        CatalogRange numbers;
-        std::vector<Fragment> fragments;  // one per number
+    // The fragments of the catalog numbers from `lowest` on, one per number; a number no
+    // range names has the empty one.
+    struct FragmentTable {
+        std::uint16_t lowest = 0;
+        std::vector<Fragment> fragments;
+        const Fragment& operator[](std::uint16_t number) const;
     };
     Fragment encode(std::u16string_view text);
-    const Fragment& find(const std::vector<FragmentRange>& ranges, std::uint16_t number) const;
+    // `text` gives the text of one catalog number.
+    template <class Text>
+    FragmentTable encodeRanges(const std::vector<CatalogRange>& ranges, Text text,
+                               std::size_t& longest);
     char* put(char* out, const Fragment& fragment) const;
 
     CodePageEncoder encoder_;
@@ -62,8 +68,8 @@ class EntryAssembler {
     Fragment nameOpen_;
     Fragment defaultName_;
     Fragment blank_;
-    std::vector<FragmentRange> names_;
-    std::vector<FragmentRange> traitLines_;
+    FragmentTable names_;
+    FragmentTable traitLines_;
     // The closing quote of the name, the country and type lines, and the key of the skill,
     // by type word: 0 for none, then the three words of the catalog.
     std::vector<Fragment> afterName_;

@@ -58,6 +58,22 @@ TEST(ChaCha20, EightBlocksInOrderAreTheInterleavedWordsBlockByBlock) {
     }
 }
 
+TEST(ChaCha20, SixteenBlocksInOrderAreTwoCallsOfEight) {
+    const std::uint32_t key[8] = {0x01234567, 0x89abcdef, 2, 3, 4, 5, 6, 0x80000000};
+    const std::uint32_t nonce[3] = {0xffffffff, 0, 0x5a5a5a5a};
+    // The last counter wraps within the sixteen blocks.
+    for (const std::uint32_t counter : {0u, 9u, 0xfffffff7u}) {
+        std::uint32_t sixteen[kChaChaStreamWords];
+        chacha20SixteenBlocksInOrder(key, counter, nonce, sixteen);
+        std::uint32_t eight[kChaChaStreamWords];
+        chacha20EightBlocksInOrder(key, counter, nonce, eight);
+        chacha20EightBlocksInOrder(key, counter + kChaChaWideBlocks, nonce,
+                                   eight + kChaChaWideWords);
+        for (int word = 0; word < kChaChaStreamWords; ++word)
+            EXPECT_EQ(sixteen[word], eight[word]) << "counter " << counter << ", word " << word;
+    }
+}
+
 TEST(ChaChaRandomService, IsKeyedFromTheSeedAndNeverRepeatsTheKeyWords) {
     ScriptedRandom seed;
     seed.draws = {1, 2, 3, 4, 5, 6, 7, 8};
