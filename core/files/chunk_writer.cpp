@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/file_ops.h"
+#include "platform/usable_processors.h"
 
 namespace leadercore {
 
@@ -19,8 +20,20 @@ ChunkWriter::~ChunkWriter() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    queued_.notify_one();
-    if (thread_.joinable()) thread_.join();
+    queued_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+bool ChunkWriter::failed() {
+    const std::lock_guard lock(mutex_);
+    return failed_;
+}
+
+void ChunkWriter::keepFailure(const FileFailure& failure) {
+    const std::lock_guard lock(mutex_);
+    if (failed_) return;
+    failure_ = failure;
+    failed_ = true;
 }
 
 bool ChunkWriter::append(std::string_view bytes) {
@@ -37,23 +50,52 @@ bool ChunkWriter::append(std::string_view bytes) {
     return true;
 }
 
+bool ChunkWriter::startWriting() {
+    started_ = true;
+    // With a core to spare the cache's copy and write-back run there, and the device takes
+    // several of its writes at once; on a single core they would cost the core that makes
+    // the bytes, so the chunks go straight to the device.
+    direct_ =
+        platform::usableProcessors() == 1 && platform::startDirectWrites(file_, kDirectAlignment);
+    allocating_ = direct_;
+    const unsigned threads = direct_ ? kDirectWritesAtOnce : 1;
+    try {
+        for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
+    } catch (const std::system_error&) {
+        // The threads that started serve; without any the caller writes each chunk itself.
+    }
+    return !threads_.empty();
+}
+
+void ChunkWriter::allocateAhead(std::uint64_t end) {
+    if (!allocating_ || end <= allocatedTo_) return;
+    // Without the room the writes grow the file instead, and a full disk is then found by
+    // the write that meets it, not by room the file might never have needed.
+    if (platform::allocateRoom(file_, allocatedTo_, kAllocationStep))
+        allocatedTo_ += kAllocationStep;
+    else
+        allocating_ = false;
+}
+
 bool ChunkWriter::queueFilled() {
-    if (!thread_.joinable()) {
-        try {
-            thread_ = std::thread([this] { run(); });
-        } catch (const std::system_error&) {
-            // No thread to spare: the caller writes each chunk itself.
-            if (failed_ || !writeChunk(chunk(filling_), used_, false)) return false;
-            used_ = 0;
-            return true;
-        }
+    const bool threaded = started_ ? !threads_.empty() : startWriting();
+    const std::uint64_t offset = queuedCount_ * kChunkSize;
+    allocateAhead(offset + kChunkSize);
+    if (!threaded) {
+        if (failed() || !writeAt(chunk(filling_), kChunkSize, offset)) return false;
+        ++queuedCount_;
+        ++takenCount_;
+        used_ = 0;
+        return true;
     }
     std::unique_lock lock(mutex_);
+    state_[filling_] = Chunk::Queued;
     ++queuedCount_;
     queued_.notify_one();
-    freed_.wait(lock, [this] { return queuedCount_ < kChunks || failed_; });
+    const std::size_t next = (filling_ + 1) % kChunks;
+    freed_.wait(lock, [&] { return state_[next] == Chunk::Free || failed_; });
     if (failed_) return false;
-    filling_ = (filling_ + 1) % kChunks;
+    filling_ = next;
     used_ = 0;
     return true;
 }
@@ -61,103 +103,110 @@ bool ChunkWriter::queueFilled() {
 void ChunkWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        queued_.wait(lock, [this] { return queuedCount_ > 0 || stopping_; });
+        queued_.wait(lock, [this] { return takenCount_ < queuedCount_ || stopping_; });
         if (stopping_) return;
+        const std::uint64_t number = takenCount_++;
+        const std::size_t index = number % kChunks;
+        state_[index] = Chunk::Writing;
         // After a failure the file is lost anyway: the chunks still queued are only freed.
         const bool write = !failed_;
-        const char* data = chunk(firstQueued_);
         lock.unlock();
-        const bool written = write && writeChunk(data, kChunkSize, false);
+        if (write) writeAt(chunk(index), kChunkSize, number * kChunkSize);
         lock.lock();
-        firstQueued_ = (firstQueued_ + 1) % kChunks;
-        --queuedCount_;
-        if (!written) failed_ = true;
-        freed_.notify_one();
+        state_[index] = Chunk::Free;
+        freed_.notify_all();
     }
 }
 
-bool ChunkWriter::finish() {
-    if (thread_.joinable()) {
-        {
-            std::unique_lock lock(mutex_);
-            freed_.wait(lock, [this] { return queuedCount_ == 0; });
-            stopping_ = true;
-        }
-        queued_.notify_one();
-        thread_.join();
-    }
-    // The thread has ended: what it kept is this thread's now.
-    if (failed_ || !writeChunk(chunks_ ? chunk(filling_) : nullptr, used_, true)) return false;
-    used_ = 0;
-    if (background_) {
-        const FileFailure failure = background_->finish();
-        background_.reset();
-        if (failure.failed()) {
-            failure_ = failure;
-            return false;
-        }
-    }
-    return true;
-}
-
-bool ChunkWriter::writeChunk(const char* data, std::size_t size, bool last) {
-    if (!directTried_ && !last) {
-        directTried_ = true;
-        direct_ = platform::startDirectWrites(file_, kDirectAlignment);
-    }
-    // A last chunk of any length: direct writes take whole aligned blocks only.
-    if (last && direct_) {
-        direct_ = false;
-        if (!platform::stopDirectWrites(file_)) {
-            failure_ = platform::lastFailure();
-            return false;
-        }
-    }
-    return writeOut(data, size);
-}
-
-bool ChunkWriter::writeOut(const char* data, std::size_t size) {
-    const std::uint64_t start = written_;
+bool ChunkWriter::writeAt(const char* data, std::size_t size, std::uint64_t offset) {
+    const std::uint64_t start = offset;
     for (std::size_t left = size; left > 0;) {
-        const std::int64_t n = platform::writeSome(file_, data, left);
+        const std::int64_t n = platform::writeSomeAt(file_, data, left, offset);
         if (n < 0) {
-            // The file system took the direct mode and then refused a write of it (a
-            // short write left the position unaligned, say): the cache takes the rest.
+            // The file system took the direct mode and then refused a write of it (one
+            // that a limit cut short, say): the cache takes the rest.
             if (direct_ && platform::directWriteRefused()) {
                 direct_ = false;
                 if (platform::stopDirectWrites(file_)) continue;
             }
-            failure_ = platform::lastFailure();
+            keepFailure(platform::lastFailure());
             return false;
         }
         data += n;
+        offset += static_cast<std::uint64_t>(n);
         left -= static_cast<std::size_t>(n);
     }
-    written_ += size;
     // Through the cache, the device writes while the caller makes the next chunk, instead
     // of all at the end.
     if (!direct_ && size > 0) platform::startWriteBack(file_, start, size);
-    if (written_ - syncRequestedAt_ >= kBackgroundSyncStep) {
-        requestBackgroundSync();
-        syncRequestedAt_ = written_;
+
+    bool requestSync = false;
+    BackgroundSync* sync = nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        writtenBytes_ += size;
+        if (writtenBytes_ - syncRequestedAt_ >= kBackgroundSyncStep) {
+            syncRequestedAt_ = writtenBytes_;
+            requestSync = platform::syncRunsBesideWrites();
+        }
+        if (requestSync && !background_) {
+            try {
+                background_ = std::make_unique<BackgroundSync>(file_);
+            } catch (const std::system_error&) {
+                requestSync = false;  // no thread to spare: the sync at the commit does it all
+            }
+        }
+        sync = background_.get();
     }
-    if (background_ && background_->failed()) {
-        failure_ = background_->finish();
+    if (requestSync) sync->request();
+    if (sync && sync->failed()) {
+        keepFailure(sync->finish());
         return false;
     }
     return true;
 }
 
-void ChunkWriter::requestBackgroundSync() {
-    if (!platform::syncRunsBesideWrites()) return;
-    if (!background_) {
-        try {
-            background_ = std::make_unique<BackgroundSync>(file_);
-        } catch (const std::system_error&) {
-            return;  // no thread to spare: the sync at the commit does it all
+bool ChunkWriter::finish() {
+    {
+        std::unique_lock lock(mutex_);
+        freed_.wait(lock, [this] {
+            if (takenCount_ < queuedCount_) return false;
+            for (const Chunk state : state_)
+                if (state == Chunk::Writing) return false;
+            return true;
+        });
+        stopping_ = true;
+    }
+    queued_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+    // The threads have ended: what they kept is this thread's now.
+    if (failed_) return false;
+    // A last chunk of any length: direct writes take whole aligned blocks only.
+    if (direct_) {
+        direct_ = false;
+        if (!platform::stopDirectWrites(file_)) {
+            keepFailure(platform::lastFailure());
+            return false;
         }
     }
-    background_->request();
+    const std::uint64_t end = queuedCount_ * kChunkSize + used_;
+    if (used_ > 0 && !writeAt(chunk(filling_), used_, queuedCount_ * kChunkSize)) return false;
+    used_ = 0;
+    // The room allocated ahead and not filled goes again.
+    if (allocatedTo_ > end && !platform::truncateFile(file_, end)) {
+        keepFailure(platform::lastFailure());
+        return false;
+    }
+    if (background_) {
+        const FileFailure failure = background_->finish();
+        background_.reset();
+        if (failure.failed()) {
+            keepFailure(failure);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace leadercore

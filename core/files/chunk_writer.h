@@ -1,9 +1,13 @@
 #pragma once
-// Writes a file in large chunks on a thread of its own, so that the caller makes the next
-// bytes while the device takes the earlier ones. Where the file system allows, the chunks
-// go from this writer's memory straight to the device: no copy into the system's cache,
-// no cache pages to find, fill and write back, which otherwise cost the caller's core as
-// much as making the bytes does. The last chunk, of any length, goes through the cache.
+// Writes a file in large chunks on threads of their own, so that the caller makes the next
+// bytes while the device takes the earlier ones. On a single core, where the file system
+// allows, the chunks go from this writer's memory straight to the device: no copy into the
+// system's cache, no cache pages to find, fill and write back, which would cost that core
+// about as much as making the bytes does. Such writes wait for the device, so two are under
+// way at a time, into room allocated ahead of them. The last chunk, of any length, always
+// goes through the cache.
+#include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +15,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "background_sync.h"
 #include "file_failure.h"
@@ -19,63 +24,72 @@ namespace leadercore {
 
 class ChunkWriter {
   public:
-    // `file` must stay open until finish() or the destructor has returned; the writes start
-    // where the file's position is, which must be its start.
+    // `file` must be empty and stay open until finish() or the destructor has returned.
     explicit ChunkWriter(std::intptr_t file);
-    // Drops the chunks not written yet and waits for the write under way.
+    // Drops the chunks not written yet and waits for the writes under way.
     ~ChunkWriter();
     ChunkWriter(const ChunkWriter&) = delete;
     ChunkWriter& operator=(const ChunkWriter&) = delete;
 
     // Copies `bytes` after those appended before. False once a write has failed.
     bool append(std::string_view bytes);
-    // Writes the rest and waits for every write and the syncs made along the way. False
-    // when any failed.
+    // Writes the rest and waits for every write and the syncs made along the way; the file
+    // then holds exactly the bytes appended. False when any failed.
     bool finish();
     // Why the first failed write or sync failed.
     const FileFailure& failure() const { return failure_; }
 
   private:
     static constexpr std::size_t kChunkSize = 1 << 19;
-    // One being filled, the others written or waiting: enough to keep the device busy.
-    static constexpr std::size_t kChunks = 3;
+    // One being filled, the others written or waiting.
+    static constexpr std::size_t kChunks = 4;
+    static constexpr unsigned kDirectWritesAtOnce = 2;
     // Memory and file offsets of direct writes; a multiple of every common device sector.
     static constexpr std::size_t kDirectAlignment = 4096;
+    // Room allocated ahead of direct writes at a time, so that they fill allocated room
+    // side by side instead of growing the file one after the other.
+    static constexpr std::uint64_t kAllocationStep = 16 << 20;
     static constexpr std::uint64_t kBackgroundSyncStep = 16 << 20;
 
+    enum class Chunk : std::uint8_t { Free, Queued, Writing };
     struct AlignedFree {
         void operator()(char* chunks) const;
     };
 
     char* chunk(std::size_t index) const { return chunks_.get() + index * kChunkSize; }
-    // Hands the chunk being filled to the writing thread, once a chunk is free to fill next.
+    // Hands the chunk being filled to the writing threads, once a chunk is free to fill
+    // next.
     bool queueFilled();
+    bool startWriting();
+    void allocateAhead(std::uint64_t end);
     void run();
-    bool writeChunk(const char* data, std::size_t size, bool last);
-    bool writeOut(const char* data, std::size_t size);
-    void requestBackgroundSync();
+    // Writes one chunk at `offset`; false, and the failure kept, when it failed.
+    bool writeAt(const char* data, std::size_t size, std::uint64_t offset);
+    void keepFailure(const FileFailure& failure);
+    bool failed();
 
     std::intptr_t file_;
     std::unique_ptr<char, AlignedFree> chunks_;
     std::size_t filling_ = 0;  // the chunk appends go to
     std::size_t used_ = 0;     // its bytes so far
+    bool started_ = false;     // the way of writing chosen, the threads started
+    std::atomic<bool> direct_ = false;
+    std::uint64_t allocatedTo_ = 0;  // room allocated ahead of direct writes, or 0
+    bool allocating_ = false;
 
-    // Shared with the writing thread.
+    // Shared with the writing threads.
     std::mutex mutex_;
     std::condition_variable queued_;
     std::condition_variable freed_;
-    std::size_t firstQueued_ = 0;  // the next chunk to write
-    std::size_t queuedCount_ = 0;
+    std::array<Chunk, kChunks> state_{};
+    std::uint64_t queuedCount_ = 0;  // chunks queued so far; chunk n is at n * kChunkSize
+    std::uint64_t takenCount_ = 0;   // of those, taken up by a writing thread
+    std::uint64_t writtenBytes_ = 0;
+    std::uint64_t syncRequestedAt_ = 0;
     bool stopping_ = false;
     bool failed_ = false;
     FileFailure failure_;
-    std::thread thread_;  // started with the first full chunk
-
-    // The writing thread's own (or the caller's, when no thread could be started).
-    bool direct_ = false;
-    bool directTried_ = false;
-    std::uint64_t written_ = 0;
-    std::uint64_t syncRequestedAt_ = 0;
+    std::vector<std::thread> threads_;
     std::unique_ptr<BackgroundSync> background_;
 };
 

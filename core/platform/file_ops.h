@@ -36,8 +36,16 @@ std::intptr_t createNewFile(const std::filesystem::path& path);
 // The replaced file's permission bits, its access ACL and the extended attributes the user
 // may set (and its owner, where the user may give it).
 bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced);
-// Writes up to `size` bytes at the file's position; how many, or -1 on failure.
-std::int64_t writeSome(std::intptr_t file, const char* data, std::size_t size);
+// Writes up to `size` bytes at `offset`; how many, or -1 on failure. Several threads may
+// write at once, at offsets of their own.
+std::int64_t writeSomeAt(std::intptr_t file, const char* data, std::size_t size,
+                         std::uint64_t offset);
+// Allocates room for `length` bytes at `offset` that the file then holds as zeros, growing
+// it where that lies past its end; false where the file system cannot (nothing changed
+// then) or has no room.
+bool allocateRoom(std::intptr_t file, std::uint64_t offset, std::uint64_t length);
+// Cuts or grows the file to `size` bytes.
+bool truncateFile(std::intptr_t file, std::uint64_t size);
 // Has the file's writes go from the caller's memory straight to the device, past the
 // system's cache; false, and the file as it was, where the file system has no such writes
 // or needs a finer alignment than `alignment` bytes. Direct writes take memory, offsets

@@ -140,11 +140,21 @@ bool adoptAttributes(std::intptr_t file, const ReplacedFile& replaced) {
            ::fchmod(fd, static_cast<mode_t>(replaced.permissions)) == 0;
 }
 
-std::int64_t writeSome(std::intptr_t file, const char* data, std::size_t size) {
+std::int64_t writeSomeAt(std::intptr_t file, const char* data, std::size_t size,
+                         std::uint64_t offset) {
     for (;;) {
-        const ssize_t n = ::write(static_cast<int>(file), data, size);
+        const ssize_t n = ::pwrite(static_cast<int>(file), data, size, static_cast<off_t>(offset));
         if (n >= 0 || errno != EINTR) return n;
     }
+}
+
+bool allocateRoom(std::intptr_t file, std::uint64_t offset, std::uint64_t length) {
+    return ::fallocate(static_cast<int>(file), 0, static_cast<off_t>(offset),
+                       static_cast<off_t>(length)) == 0;
+}
+
+bool truncateFile(std::intptr_t file, std::uint64_t size) {
+    return ::ftruncate(static_cast<int>(file), static_cast<off_t>(size)) == 0;
 }
 
 bool startDirectWrites(std::intptr_t file, std::size_t alignment) {

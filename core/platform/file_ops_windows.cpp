@@ -196,11 +196,26 @@ bool adoptAttributes(std::intptr_t, const ReplacedFile&) {
     return true;
 }
 
-std::int64_t writeSome(std::intptr_t file, const char* data, std::size_t size) {
+std::int64_t writeSomeAt(std::intptr_t file, const char* data, std::size_t size,
+                         std::uint64_t offset) {
     const DWORD piece = static_cast<DWORD>(size < kMaxWritePiece ? size : kMaxWritePiece);
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
     DWORD written = 0;
-    if (!WriteFile(toHandle(file), data, piece, &written, nullptr)) return -1;
+    if (!WriteFile(toHandle(file), data, piece, &written, &at)) return -1;
     return written;
+}
+
+// Room is allocated as the file grows; nothing is gained by allocating it ahead.
+bool allocateRoom(std::intptr_t, std::uint64_t, std::uint64_t) {
+    return false;
+}
+
+bool truncateFile(std::intptr_t file, std::uint64_t size) {
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
+    return SetFileInformationByHandle(toHandle(file), FileEndOfFileInfo, &end, sizeof end) != 0;
 }
 
 // Unbuffered writes are chosen when a handle is opened, never changed on an open one: the

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "atomic_file.h"
@@ -103,9 +104,9 @@ TEST(AtomicFile, LargeFilesCommitOrDiscardWhileSyncedAlongTheWay) {
 }
 
 #ifndef _WIN32
-// The writer sends large files past the system's cache where the file system allows and
-// through it where not (ramfs): either way every byte arrives in order, also where chunk
-// ends fall in the middle of a write.
+// On a single core the writer sends large files past the system's cache where the file
+// system allows and through it where not (ramfs), with cores to spare always through it:
+// every way, every byte arrives in order, also where chunk ends fall inside a write.
 TEST(AtomicFile, LargeFilesArriveWholeWithAndWithoutWritesPastTheCache) {
     constexpr int kPieces = 60;
     constexpr std::size_t kPieceSize = 100'003;
@@ -114,23 +115,26 @@ TEST(AtomicFile, LargeFilesArriveWholeWithAndWithoutWritesPastTheCache) {
     std::filesystem::create_directory(memory);
     const bool mounted = ::mount("ramfs", memory.c_str(), "ramfs", 0, nullptr) == 0;
     std::string expected;
-    for (const std::filesystem::path& where : {folder.path(), memory}) {
-        if (where == memory && !mounted) continue;
-        const auto target = where / "Leaders.txt";
-        AtomicFileWriter file(target);
-        ASSERT_TRUE(file.open());
-        expected.clear();
-        for (int i = 0; i < kPieces; ++i) {
-            const std::string piece(kPieceSize + static_cast<std::size_t>(i),
-                                    static_cast<char>('a' + i % 26));
-            expected += piece;
-            ASSERT_TRUE(file.write(piece));
+    for (const bool oneCore : {false, true})
+        for (const std::filesystem::path& where : {folder.path(), memory}) {
+            if (where == memory && !mounted) continue;
+            std::optional<machine_faults::OneCore> pinned;
+            if (oneCore) pinned.emplace();
+            const auto target = where / "Leaders.txt";
+            AtomicFileWriter file(target);
+            ASSERT_TRUE(file.open());
+            expected.clear();
+            for (int i = 0; i < kPieces; ++i) {
+                const std::string piece(kPieceSize + static_cast<std::size_t>(i),
+                                        static_cast<char>('a' + i % 26));
+                expected += piece;
+                ASSERT_TRUE(file.write(piece));
+            }
+            ASSERT_TRUE(file.write("tail"));
+            expected += "tail";
+            ASSERT_TRUE(file.commit()) << file.error();
+            EXPECT_TRUE(readBytes(target) == expected) << where << (oneCore ? " on one core" : "");
         }
-        ASSERT_TRUE(file.write("tail"));
-        expected += "tail";
-        ASSERT_TRUE(file.commit()) << file.error();
-        EXPECT_TRUE(readBytes(target) == expected) << where;
-    }
     if (mounted) ::umount2(memory.c_str(), MNT_DETACH);
     if (!mounted) GTEST_SKIP() << "no ramfs can be mounted here (needs root)";
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "atomic_file.h"
 #include "machine_faults.h"
@@ -67,13 +68,14 @@ int attemptWrite(const fs::path& target) {
     return static_cast<int>(FileFailureKind::None);
 }
 
-class WriteFaults : public ::testing::TestWithParam<WriteFault> {
+// Each fault also on a single core, where the writer's chunks go past the cache.
+class WriteFaults : public ::testing::TestWithParam<std::tuple<WriteFault, bool>> {
   protected:
     TempFolder temp;
 };
 
 TEST_P(WriteFaults, AreRefusedKeepThePreviousFileAndLeaveNoTemporary) {
-    const WriteFault& fault = GetParam();
+    const WriteFault& fault = std::get<0>(GetParam());
     Scene scene{temp.path() / "work", temp.path() / "work" / "Leaders.txt", nullptr, {}};
     fs::create_directory(scene.folder);
     std::optional<TinyDisk> disk;
@@ -88,9 +90,12 @@ TEST_P(WriteFaults, AreRefusedKeepThePreviousFileAndLeaveNoTemporary) {
 
     std::optional<FileSizeLimit> limit;
     if (fault.machine == Machine::SmallFileSizeLimit) limit.emplace(kSmallFileLimit);
+    std::optional<OneCore> oneCore;
+    if (std::get<1>(GetParam())) oneCore.emplace();
     const int kind = fault.asNobody ? runAsNobody([&] { return attemptWrite(scene.target); })
                                     : attemptWrite(scene.target);
     limit.reset();
+    oneCore.reset();
 
     EXPECT_EQ(kind, static_cast<int>(fault.expected));
     if (fault.keepsPrevious) {
@@ -163,8 +168,12 @@ const WriteFault kWriteFaults[] = {
      Machine::SmallFileSizeLimit},
 };
 
-INSTANTIATE_TEST_SUITE_P(AtomicFile, WriteFaults, ::testing::ValuesIn(kWriteFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AtomicFile, WriteFaults,
+                         ::testing::Combine(::testing::ValuesIn(kWriteFaults), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "OnOneCore" : "");
+                         });
 
 // A process that keeps the default disposition of SIGXFSZ, as every program starts: the
 // write past the limit must come back as a failure, not end the process.

@@ -5,6 +5,7 @@
 #ifndef _WIN32
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -41,6 +42,26 @@ class FileSizeLimit {
   private:
     rlimit saved_{};
     sighandler_t savedHandler_{};
+};
+
+// The calling thread, and every thread it starts meanwhile, on the one processor it is on:
+// a machine with a single core, as far as the code under test can tell.
+class OneCore {
+  public:
+    OneCore() {
+        ::sched_getaffinity(0, sizeof saved_, &saved_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        const int here = ::sched_getcpu();
+        CPU_SET(here >= 0 ? here : 0, &one);
+        ::sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore() { ::sched_setaffinity(0, sizeof saved_, &saved_); }
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+  private:
+    cpu_set_t saved_{};
 };
 
 // A tmpfs of `kilobytes` mounted on `folder` (root only; mounted() says whether it is).
