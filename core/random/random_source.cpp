@@ -1,7 +1,5 @@
 #include "random_source.h"
 
-#include <cmath>
-
 namespace leadercore {
 
 bool RandomSource::takeFromService() {
@@ -34,37 +32,6 @@ std::uint32_t RandomSource::deviceValueFromService(bool* failed) {
         return 0;
     }
     return value;
-}
-
-double NormalGenerator::draw(RandomSource& random) {
-    double z = 0.0;
-    if (spareValid_) {
-        spareValid_ = false;
-        z = spare_;
-    } else {
-        for (;;) {
-            bool failed1 = false;
-            bool failed2 = false;
-            const std::uint32_t r1 = random.deviceValue(&failed1);
-            const std::uint32_t r2 = failed1 ? 0 : random.deviceValue(&failed2);
-            // A failing device gives zeros, which never leave the loop: after the report,
-            // settle on the mean instead of asking again for ever.
-            if (failed1 || failed2) {
-                z = 0.0;
-                break;
-            }
-            const double a = 2.0 * uniformFraction(r1) - 1.0;
-            const double b = 2.0 * uniformFraction(r2) - 1.0;
-            const double s = a * a + b * b;
-            if (s >= 1.0 || s == 0.0) continue;
-            const double f = std::sqrt(-2.0 * std::log(s) / s);
-            spare_ = f * b;
-            spareValid_ = true;
-            z = f * a;
-            break;
-        }
-    }
-    return z * sigma_ + mean_;
 }
 
 }  // namespace leadercore

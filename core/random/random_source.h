@@ -45,6 +45,12 @@ class RandomSource {
         if (failed) *failed = false;
         return *next_++;
     }
+    // The next `count` values, not drawn yet, where the service has handed over that many
+    // at once; nullptr otherwise. skip() then draws them.
+    const std::uint32_t* peek(std::size_t count) const {
+        return static_cast<std::size_t>(end_ - next_) >= count ? next_ : nullptr;
+    }
+    void skip(std::size_t count) { next_ += count; }
     // The service's key for a run's block streams, if it has one.
     bool runKey(StreamKey& key) { return service_.runKey(key); }
     // Forgets the values taken from the service and not drawn yet: for a service that has
@@ -79,19 +85,5 @@ inline std::int32_t poolDraw(std::uint32_t u, std::int32_t begin, std::int32_t e
     if (static_cast<double>(whole) > scaled) --whole;
     return begin + 1 + whole;
 }
-
-// Marsaglia's polar method with one spare value. One generator belongs to one leader, so
-// a leader never sees a spare left over from another.
-class NormalGenerator {
-  public:
-    NormalGenerator(double mean, double sigma) : mean_(mean), sigma_(sigma) {}
-    double draw(RandomSource& random);
-
-  private:
-    double mean_;
-    double sigma_;
-    bool spareValid_ = false;
-    double spare_ = 0.0;
-};
 
 }  // namespace leadercore

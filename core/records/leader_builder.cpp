@@ -1,9 +1,9 @@
 #include "leader_builder.h"
 
 #include <array>
-#include <cmath>
 
 #include "catalog_numbers.h"
+#include "normal_generator.h"
 
 namespace leadercore {
 
@@ -23,10 +23,6 @@ constexpr PortraitRange kUnknownPortraitSet{1, 10000};
 const catalog::StylePools& stylePools(std::int32_t style) {
     const bool known = style >= 0 && style < static_cast<std::int32_t>(catalog::kStylePools.size());
     return catalog::kStylePools[known ? static_cast<std::size_t>(style) : 0];
-}
-
-std::int32_t truncatedMagnitude(double value) {
-    return static_cast<std::int32_t>(std::fabs(value));
 }
 
 }  // namespace
@@ -161,14 +157,14 @@ void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, RandomSource
     std::int32_t target = 0;
     switch (settings_.traitDistribution) {
         case kTraitsUniform:
-            target = truncatedMagnitude(normal.draw(random));
+            target = normal.drawWholeMagnitude(random);
             for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken)
                 pick.addTrait(pool.take(scaledDraw(t, pool.size())));
             break;
         case kTraitsNormal:
             target = scaledDraw(t, settings_.maxTraitCount);
             for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken) {
-                const std::int32_t index = truncatedMagnitude(normal.draw(random));
+                const std::int32_t index = normal.drawWholeMagnitude(random);
                 if (index >= settings_.maxTraitCount || index >= pool.size()) break;
                 pick.addTrait(pool.take(index));
             }

@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <random>
+#include <utility>
 
-#include "random_source.h"
+#include "chacha_stream.h"
+#include "normal_generator.h"
 #include "scripted_random.h"
 
 using namespace leadercore;
@@ -80,4 +84,71 @@ TEST(NormalGenerator, CentreOfTheCircleIsRejected) {
     NormalGenerator normal(0.0, 1.0);
     EXPECT_TRUE(std::isfinite(normal.draw(random)));
     EXPECT_EQ(service.deviceTaken, 4);
+}
+
+namespace {
+// Endless values from a fixed generator, one by one.
+struct Mt19937Service final : RandomService {
+    explicit Mt19937Service(std::uint32_t seed) : values(seed) {}
+    bool draw32(std::uint32_t& value) override { return device32(value); }
+    bool device32(std::uint32_t& value) override {
+        value = static_cast<std::uint32_t>(values());
+        return true;
+    }
+    std::mt19937 values;
+};
+
+// The polar method as written down, value by value: the first value and the spare of one
+// pair inside the unit circle.
+std::pair<double, double> textbookPair(RandomSource& random, double mean, double sigma) {
+    for (;;) {
+        const double a = 2.0 * uniformFraction(random.deviceValue()) - 1.0;
+        const double b = 2.0 * uniformFraction(random.deviceValue()) - 1.0;
+        const double s = a * a + b * b;
+        if (s >= 1.0 || s == 0.0) continue;
+        const double f = std::sqrt(-2.0 * std::log(s) / s);
+        return {f * a * sigma + mean, f * b * sigma + mean};
+    }
+}
+}  // namespace
+
+// The whole parts must be those of the textbook values for every pair, also the rare
+// ones whose value lies within a hair of a whole number or whose s is tiny, for the first
+// value as for the spare, in either order, and from values handed over one by one as from
+// a stream's values taken in bulk; and both ways must take the same values.
+TEST(NormalGenerator, WholeMagnitudesAreThoseOfTheValuesDrawnFromTheSameStream) {
+    constexpr int kDraws = 200000;
+    struct Spread {
+        double mean;
+        double sigma;
+    };
+    const Spread spreads[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {0.5, 2.5}, {1, 0}, {-1.5, 1}};
+    const StreamKey key = streamKeyFromSeed(20261225);
+    for (const bool inBulk : {false, true})
+        for (const Spread& spread : spreads) {
+            auto service = [&]() -> std::unique_ptr<RandomService> {
+                if (inBulk) return std::make_unique<ChaChaStream>(key, 7);
+                return std::make_unique<Mt19937Service>(20261225);
+            };
+            const std::unique_ptr<RandomService> valuesService = service();
+            const std::unique_ptr<RandomService> wholesService = service();
+            RandomSource values(*valuesService, nullptr);
+            RandomSource wholes(*wholesService, nullptr);
+            int differences = 0;
+            for (int i = 0; i < kDraws; ++i) {
+                NormalGenerator byWhole(spread.mean, spread.sigma);
+                const auto [first, spare] = textbookPair(values, spread.mean, spread.sigma);
+                differences += byWhole.drawWholeMagnitude(wholes) !=
+                               static_cast<std::int32_t>(std::fabs(first));
+                // Every other pair takes its spare as a value, to show the kept spare is exact.
+                if (i % 2 == 0)
+                    differences += byWhole.draw(wholes) != spare;
+                else
+                    differences += byWhole.drawWholeMagnitude(wholes) !=
+                                   static_cast<std::int32_t>(std::fabs(spare));
+            }
+            EXPECT_EQ(differences, 0) << "mean " << spread.mean << ", sigma " << spread.sigma
+                                      << (inBulk ? ", in bulk" : ", one by one");
+            EXPECT_EQ(values.draw(), wholes.draw()) << "the generator took other values";
+        }
 }
