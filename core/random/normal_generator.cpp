@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace leadercore {
@@ -16,6 +17,14 @@ constexpr int kCells = 1024;
 // narrower than a cell (about 1e-3 of the factor).
 constexpr double kRoundingRoom = 1e-9;
 
+// `first ? x : y` by the bits, as the compiler would otherwise branch on a choice that goes
+// either way one time in five.
+double either(bool first, double x, double y) {
+    const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(first);
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(x) & mask) |
+                                 (std::bit_cast<std::uint64_t>(y) & ~mask));
+}
+
 double polarFactor(double s) {
     return std::sqrt(-2.0 * std::log(s) / s);
 }
@@ -26,7 +35,9 @@ struct FactorTable {
         for (int i = 1; i <= kCells; ++i)
             atEnd[static_cast<std::size_t>(i)] = polarFactor(static_cast<double>(i) / kCells);
     }
-    std::array<double, kCells + 1> atEnd{};  // [0] unused: the factor has no bound there
+    // [0] is no bound, as the factor has none there: the first cell always takes the exact
+    // way.
+    std::array<double, kCells + 1> atEnd{};
 };
 
 const FactorTable& factorTable() {
@@ -38,8 +49,7 @@ const FactorTable& factorTable() {
 
 bool NormalGenerator::acceptPair(RandomSource& random, double& a, double& b, double& s) {
     // Two pairs side by side, the first kept when it lies inside the circle: the same pair
-    // the loop below would take, without the branch on it that goes either way one time in
-    // five and makes the processor start over.
+    // the loop below would take, without a branch on it.
     if (const std::uint32_t* values = random.peek(4)) {
         const double a1 = 2.0 * uniformFraction(values[0]) - 1.0;
         const double b1 = 2.0 * uniformFraction(values[1]) - 1.0;
@@ -47,12 +57,12 @@ bool NormalGenerator::acceptPair(RandomSource& random, double& a, double& b, dou
         const double b2 = 2.0 * uniformFraction(values[3]) - 1.0;
         const double s1 = a1 * a1 + b1 * b1;
         const double s2 = a2 * a2 + b2 * b2;
-        const bool first = s1 < 1.0 && s1 != 0.0;
-        const bool second = s2 < 1.0 && s2 != 0.0;
-        if (first || second) {
-            a = first ? a1 : a2;
-            b = first ? b1 : b2;
-            s = first ? s1 : s2;
+        const bool first = (s1 < 1.0) & (s1 != 0.0);
+        const bool second = (s2 < 1.0) & (s2 != 0.0);
+        if (first | second) {
+            a = either(first, a1, a2);
+            b = either(first, b1, b2);
+            s = either(first, s1, s2);
             random.skip(first ? 2 : 4);
             return true;
         }
@@ -79,22 +89,24 @@ double NormalGenerator::valueOf(double coordinate, double s) const {
 }
 
 std::int32_t NormalGenerator::wholeMagnitudeOf(double coordinate, double s) const {
-    const auto cell = static_cast<std::size_t>(s * kCells);  // 0 .. kCells - 1, as 0 < s < 1
-    if (cell > 0) {
-        const FactorTable& table = factorTable();
-        double low = table.atEnd[cell + 1] * coordinate * sigma_ + mean_;
-        double high = table.atEnd[cell] * coordinate * sigma_ + mean_;
-        if (low > high) std::swap(low, high);
-        const double room = kRoundingRoom * (1.0 + std::fabs(low) + std::fabs(high));
-        low -= room;
-        high += room;
-        if (low >= 0.0 || high <= 0.0) {
-            const auto lowWhole = static_cast<std::int32_t>(std::fabs(low));
-            if (lowWhole == static_cast<std::int32_t>(std::fabs(high))) return lowWhole;
-        } else if (-low < 1.0 && high < 1.0) {
-            return 0;
-        }
-    }
+    // Without a branch that depends on the draw (the processor would guess it wrong half
+    // the time), but the one to the exact value, taken a few times in a thousand.
+    const auto cell = static_cast<std::int32_t>(s * kCells);  // 0 .. kCells - 1, as 0 < s < 1
+    const FactorTable& table = factorTable();
+    const double atLowEnd = table.atEnd[static_cast<std::size_t>(cell + 1)] * coordinate;
+    const double atHighEnd = table.atEnd[static_cast<std::size_t>(cell)] * coordinate;
+    const double one = atLowEnd * sigma_ + mean_;
+    const double other = atHighEnd * sigma_ + mean_;
+    const double room = kRoundingRoom * (1.0 + std::fabs(one) + std::fabs(other));
+    const double low = std::min(one, other) - room;
+    const double high = std::max(one, other) + room;
+    const auto lowWhole = static_cast<std::int32_t>(std::fabs(low));
+    const auto highWhole = static_cast<std::int32_t>(std::fabs(high));
+    // Across zero the magnitudes fall to 0 and rise again: decided only when both are
+    // below one.
+    const bool acrossZero = (low < 0.0) & (high > 0.0);
+    const bool decided = (cell > 0) & (lowWhole == highWhole) & (!acrossZero | (lowWhole == 0));
+    if (decided) return lowWhole;
     return static_cast<std::int32_t>(std::fabs(valueOf(coordinate, s)));
 }
 
