@@ -1,5 +1,6 @@
 #include "chunk_writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <system_error>
@@ -38,8 +39,8 @@ void ChunkWriter::keepFailure(const FileFailure& failure) {
 
 bool ChunkWriter::append(std::string_view bytes) {
     if (!chunks_ && !bytes.empty())
-        chunks_.reset(static_cast<char*>(
-            ::operator new[](kChunks* kChunkSize, std::align_val_t{kDirectAlignment})));
+        chunks_.reset(
+            static_cast<char*>(::operator new[](kRingBytes, std::align_val_t{kDirectAlignment})));
     while (!bytes.empty()) {
         const std::size_t piece = std::min(bytes.size(), kChunkSize - used_);
         std::memcpy(chunk(filling_) + used_, bytes.data(), piece);

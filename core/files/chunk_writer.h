@@ -43,6 +43,7 @@ class ChunkWriter {
     static constexpr std::size_t kChunkSize = 1 << 19;
     // One being filled, the others written or waiting.
     static constexpr std::size_t kChunks = 4;
+    static constexpr std::size_t kRingBytes = kChunks * kChunkSize;
     static constexpr unsigned kDirectWritesAtOnce = 2;
     // Memory and file offsets of direct writes; a multiple of every common device sector.
     static constexpr std::size_t kDirectAlignment = 4096;
