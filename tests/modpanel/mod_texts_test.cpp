@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "mod_texts.h"
+#include "template_slots.h"
 #include "utf.h"
 
 namespace {
 
 using namespace modpanel::text;
 using leadercore::Language;
-
-std::set<std::u16string> valueNames(std::u16string_view pattern) {
-    std::set<std::u16string> names;
-    for (std::size_t open = pattern.find(u'{'); open != std::u16string_view::npos;
-         open = pattern.find(u'{', open + 1)) {
-        const std::size_t close = pattern.find(u'}', open);
-        if (close == std::u16string_view::npos) break;
-        names.emplace(pattern.substr(open + 1, close - open - 1));
-    }
-    return names;
-}
 
 std::vector<std::u16string_view> everyText(const ModTexts& t) {
     return {

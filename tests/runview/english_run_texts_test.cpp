@@ -8,23 +8,13 @@
 
 #include "file_failure_text.h"
 #include "run_texts.h"
+#include "template_slots.h"
 #include "utf.h"
 
 namespace {
 
 using namespace runview;
 using leadercore::FileFailureKind;
-
-std::set<std::u16string> valueNames(std::u16string_view pattern) {
-    std::set<std::u16string> names;
-    for (std::size_t open = pattern.find(u'{'); open != std::u16string_view::npos;
-         open = pattern.find(u'{', open + 1)) {
-        const std::size_t close = pattern.find(u'}', open);
-        if (close == std::u16string_view::npos) break;
-        names.emplace(pattern.substr(open + 1, close - open - 1));
-    }
-    return names;
-}
 
 std::vector<std::u16string_view> everyText(const RunTexts& t) {
     std::vector<std::u16string_view> texts{
