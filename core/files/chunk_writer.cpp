@@ -43,7 +43,7 @@ bool ChunkWriter::append(std::string_view bytes) {
             static_cast<char*>(::operator new[](kRingBytes, std::align_val_t{kDirectAlignment})));
     while (!bytes.empty()) {
         const std::size_t piece = std::min(bytes.size(), kChunkSize - used_);
-        std::memcpy(chunk(filling_) + used_, bytes.data(), piece);
+        std::memcpy(chunk(filling()) + used_, bytes.data(), piece);
         used_ += piece;
         bytes.remove_prefix(piece);
         if (used_ == kChunkSize && !queueFilled()) return false;
@@ -83,20 +83,19 @@ bool ChunkWriter::queueFilled() {
     const std::uint64_t offset = queuedCount_ * kChunkSize;
     allocateAhead(offset + kChunkSize);
     if (!threaded) {
-        if (failed() || !writeAt(chunk(filling_), kChunkSize, offset)) return false;
+        if (failed() || !writeAt(chunk(filling()), kChunkSize, offset)) return false;
         ++queuedCount_;
         ++takenCount_;
         used_ = 0;
         return true;
     }
     std::unique_lock lock(mutex_);
-    state_[filling_] = Chunk::Queued;
+    state_[filling()] = Chunk::Queued;
     ++queuedCount_;
     queued_.notify_one();
-    const std::size_t next = (filling_ + 1) % kChunks;
-    freed_.wait(lock, [&] { return state_[next] == Chunk::Free || failed_; });
+    // The chunk to fill next is the oldest one queued: its write must have ended.
+    freed_.wait(lock, [this] { return state_[filling()] == Chunk::Free || failed_; });
     if (failed_) return false;
-    filling_ = next;
     used_ = 0;
     return true;
 }
@@ -192,7 +191,7 @@ bool ChunkWriter::finish() {
         }
     }
     const std::uint64_t end = queuedCount_ * kChunkSize + used_;
-    if (used_ > 0 && !writeAt(chunk(filling_), used_, queuedCount_ * kChunkSize)) return false;
+    if (used_ > 0 && !writeAt(chunk(filling()), used_, queuedCount_ * kChunkSize)) return false;
     used_ = 0;
     // The room allocated ahead and not filled goes again.
     if (allocatedTo_ > end && !platform::truncateFile(file_, end)) {

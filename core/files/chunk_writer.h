@@ -58,6 +58,8 @@ class ChunkWriter {
     };
 
     char* chunk(std::size_t index) const { return chunks_.get() + index * kChunkSize; }
+    // The chunk appends go to: the one after those queued. Only the caller changes the count.
+    std::size_t filling() const { return static_cast<std::size_t>(queuedCount_ % kChunks); }
     // Hands the chunk being filled to the writing threads, once a chunk is free to fill
     // next.
     bool queueFilled();
@@ -71,9 +73,8 @@ class ChunkWriter {
 
     std::intptr_t file_;
     std::unique_ptr<char, AlignedFree> chunks_;
-    std::size_t filling_ = 0;  // the chunk appends go to
-    std::size_t used_ = 0;     // its bytes so far
-    bool started_ = false;     // the way of writing chosen, the threads started
+    std::size_t used_ = 0;  // its bytes so far
+    bool started_ = false;  // the way of writing chosen, the threads started
     std::atomic<bool> direct_ = false;
     std::uint64_t allocatedTo_ = 0;  // room allocated ahead of direct writes, or 0
     bool allocating_ = false;
