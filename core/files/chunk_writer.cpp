@@ -17,6 +17,13 @@ void ChunkWriter::AlignedFree::operator()(char* chunks) const {
 ChunkWriter::ChunkWriter(std::intptr_t file) : file_(file) {}
 
 ChunkWriter::~ChunkWriter() {
+    // The queued writes still read the chunks: they end first, whatever they bring.
+    while (queue_ && anyWriting()) {
+        std::uint64_t tag = 0;
+        std::int64_t written = 0;
+        if (!queue_->waitForOne(tag, written)) break;
+        state_[static_cast<std::size_t>(tag % kChunks)] = Chunk::Free;
+    }
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -51,7 +58,7 @@ bool ChunkWriter::append(std::string_view bytes) {
     return true;
 }
 
-bool ChunkWriter::startWriting() {
+void ChunkWriter::startWriting() {
     started_ = true;
     // With a core to spare the cache's copy and write-back run there, and the device takes
     // several of its writes at once; on a single core they would cost the core that makes
@@ -59,13 +66,16 @@ bool ChunkWriter::startWriting() {
     direct_ =
         platform::usableProcessors() == 1 && platform::startDirectWrites(file_, kDirectAlignment);
     allocating_ = direct_;
-    const unsigned threads = direct_ ? kDirectWritesAtOnce : 1;
+    if (direct_) {
+        queue_ = platform::QueuedWrites::open(kChunks, chunks_.get(), kRingBytes);
+        if (queue_) return;
+    }
+    const unsigned threads = direct_ ? kDirectWriteThreads : 1;
     try {
         for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
     } catch (const std::system_error&) {
         // The threads that started serve; without any the caller writes each chunk itself.
     }
-    return !threads_.empty();
 }
 
 void ChunkWriter::allocateAhead(std::uint64_t end) {
@@ -79,10 +89,11 @@ void ChunkWriter::allocateAhead(std::uint64_t end) {
 }
 
 bool ChunkWriter::queueFilled() {
-    const bool threaded = started_ ? !threads_.empty() : startWriting();
+    if (!started_) startWriting();
     const std::uint64_t offset = queuedCount_ * kChunkSize;
     allocateAhead(offset + kChunkSize);
-    if (!threaded) {
+    if (queue_) return submitFilled(offset);
+    if (threads_.empty()) {
         if (failed() || !writeAt(chunk(filling()), kChunkSize, offset)) return false;
         ++queuedCount_;
         ++takenCount_;
@@ -98,6 +109,44 @@ bool ChunkWriter::queueFilled() {
     if (failed_) return false;
     used_ = 0;
     return true;
+}
+
+bool ChunkWriter::submitFilled(std::uint64_t offset) {
+    const std::size_t index = filling();
+    // Once the cache takes the writes (direct ones were refused), the rest are written on
+    // this thread, as on any single core without direct writes.
+    const bool queued =
+        direct_ && queue_->submit(file_, chunk(index), kChunkSize, offset, queuedCount_);
+    if (!queued && !writeAt(chunk(index), kChunkSize, offset)) return false;
+    state_[index] = queued ? Chunk::Writing : Chunk::Free;
+    ++queuedCount_;
+    ++takenCount_;
+    used_ = 0;
+    while (state_[filling()] != Chunk::Free)
+        if (!settleQueuedWrite()) return false;
+    return true;
+}
+
+bool ChunkWriter::settleQueuedWrite() {
+    std::uint64_t number = 0;
+    std::int64_t written = 0;
+    if (!queue_->waitForOne(number, written)) {
+        keepFailure(platform::lastFailure());
+        return false;
+    }
+    const std::size_t index = static_cast<std::size_t>(number % kChunks);
+    state_[index] = Chunk::Free;
+    const std::uint64_t offset = number * kChunkSize;
+    if (written == static_cast<std::int64_t>(kChunkSize)) return wrote(offset, kChunkSize);
+    // Failed as a whole: written again, which meets the same reason and keeps it, or
+    // goes through the cache where the reason was the direct way.
+    const std::size_t done = written > 0 ? static_cast<std::size_t>(written) : 0;
+    if (done > 0 && !wrote(offset, done)) return false;
+    return writeAt(chunk(index) + done, kChunkSize - done, offset + done);
+}
+
+bool ChunkWriter::anyWriting() const {
+    return std::find(state_.begin(), state_.end(), Chunk::Writing) != state_.end();
 }
 
 void ChunkWriter::run() {
@@ -136,9 +185,13 @@ bool ChunkWriter::writeAt(const char* data, std::size_t size, std::uint64_t offs
         offset += static_cast<std::uint64_t>(n);
         left -= static_cast<std::size_t>(n);
     }
+    return wrote(start, size);
+}
+
+bool ChunkWriter::wrote(std::uint64_t offset, std::size_t size) {
     // Through the cache, the device writes while the caller makes the next chunk, instead
     // of all at the end.
-    if (!direct_ && size > 0) platform::startWriteBack(file_, start, size);
+    if (!direct_ && size > 0) platform::startWriteBack(file_, offset, size);
 
     bool requestSync = false;
     BackgroundSync* sync = nullptr;
@@ -167,6 +220,9 @@ bool ChunkWriter::writeAt(const char* data, std::size_t size, std::uint64_t offs
 }
 
 bool ChunkWriter::finish() {
+    while (queue_ && anyWriting())
+        if (!settleQueuedWrite()) return false;
+    queue_.reset();
     {
         std::unique_lock lock(mutex_);
         freed_.wait(lock, [this] {

@@ -1,11 +1,13 @@
 #pragma once
-// Writes a file in large chunks on threads of their own, so that the caller makes the next
-// bytes while the device takes the earlier ones. On a single core, where the file system
+// Writes a file in large chunks beside the caller, so that the caller makes the next bytes
+// while the device takes the earlier ones. On a single core, where the file system
 // allows, the chunks go from this writer's memory straight to the device: no copy into the
 // system's cache, no cache pages to find, fill and write back, which would cost that core
-// about as much as making the bytes does. Such writes wait for the device, so two are under
-// way at a time, into room allocated ahead of them. The last chunk, of any length, always
-// goes through the cache.
+// about as much as making the bytes does. Such writes wait for the device, so several are
+// under way at a time, into room allocated ahead of them: handed to the system's queue
+// where it has one, so that no thread has to be woken for each, or else on two threads.
+// With cores to spare one thread writes through the cache. The last chunk, of any length,
+// always goes through the cache.
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -19,6 +21,7 @@
 
 #include "background_sync.h"
 #include "file_failure.h"
+#include "platform/queued_writes.h"
 
 namespace leadercore {
 
@@ -44,7 +47,8 @@ class ChunkWriter {
     // One being filled, the others written or waiting.
     static constexpr std::size_t kChunks = 4;
     static constexpr std::size_t kRingBytes = kChunks * kChunkSize;
-    static constexpr unsigned kDirectWritesAtOnce = 2;
+    // Direct writes under way at a time where they go on threads.
+    static constexpr unsigned kDirectWriteThreads = 2;
     // Memory and file offsets of direct writes; a multiple of every common device sector.
     static constexpr std::size_t kDirectAlignment = 4096;
     // Room allocated ahead of direct writes at a time, so that they fill allocated room
@@ -63,16 +67,29 @@ class ChunkWriter {
     // Hands the chunk being filled to the writing threads, once a chunk is free to fill
     // next.
     bool queueFilled();
-    bool startWriting();
+    // The same through the system's queue: the chunk to fill next is then free once its
+    // own write has ended.
+    bool submitFilled(std::uint64_t offset);
+    // Waits for one queued write and settles it: a short or failed one is written again
+    // on this thread, the way that then works (through the cache where direct writes were
+    // refused).
+    bool settleQueuedWrite();
+    bool anyWriting() const;
+    void startWriting();
     void allocateAhead(std::uint64_t end);
     void run();
     // Writes one chunk at `offset`; false, and the failure kept, when it failed.
     bool writeAt(const char* data, std::size_t size, std::uint64_t offset);
+    // What follows every write that has reached the file: the hint to the cache, the syncs
+    // along the way.
+    bool wrote(std::uint64_t offset, std::size_t size);
     void keepFailure(const FileFailure& failure);
     bool failed();
 
     std::intptr_t file_;
     std::unique_ptr<char, AlignedFree> chunks_;
+    // Declared after the chunks, so that it goes before their memory does.
+    std::unique_ptr<platform::QueuedWrites> queue_;
     std::size_t used_ = 0;  // its bytes so far
     bool started_ = false;  // the way of writing chosen, the threads started
     std::atomic<bool> direct_ = false;

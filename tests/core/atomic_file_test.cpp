@@ -105,8 +105,9 @@ TEST(AtomicFile, LargeFilesCommitOrDiscardWhileSyncedAlongTheWay) {
 
 #ifndef _WIN32
 // On a single core the writer sends large files past the system's cache where the file
-// system allows and through it where not (ramfs), with cores to spare always through it:
-// every way, every byte arrives in order, also where chunk ends fall inside a write.
+// system allows (through the system's queue of writes, or on threads where the system
+// refuses it) and through the cache where not (ramfs), with cores to spare always through
+// it: every way, every byte arrives in order, also where chunk ends fall inside a write.
 TEST(AtomicFile, LargeFilesArriveWholeWithAndWithoutWritesPastTheCache) {
     constexpr int kPieces = 60;
     constexpr std::size_t kPieceSize = 100'003;
@@ -115,25 +116,31 @@ TEST(AtomicFile, LargeFilesArriveWholeWithAndWithoutWritesPastTheCache) {
     std::filesystem::create_directory(memory);
     const bool mounted = ::mount("ramfs", memory.c_str(), "ramfs", 0, nullptr) == 0;
     std::string expected;
-    for (const bool oneCore : {false, true})
+    for (int i = 0; i < kPieces; ++i)
+        expected.append(kPieceSize + static_cast<std::size_t>(i), static_cast<char>('a' + i % 26));
+    expected += "tail";
+    const auto writeAll = [](const std::filesystem::path& target) {
+        AtomicFileWriter file(target);
+        if (!file.open()) return false;
+        for (int i = 0; i < kPieces; ++i)
+            if (!file.write(std::string(kPieceSize + static_cast<std::size_t>(i),
+                                        static_cast<char>('a' + i % 26))))
+                return false;
+        return file.write("tail") && file.commit();
+    };
+    enum class Way { AllCores, OneCore, OneCoreWithoutIoUring };
+    for (const Way way : {Way::AllCores, Way::OneCore, Way::OneCoreWithoutIoUring})
         for (const std::filesystem::path& where : {folder.path(), memory}) {
             if (where == memory && !mounted) continue;
             std::optional<machine_faults::OneCore> pinned;
-            if (oneCore) pinned.emplace();
+            if (way != Way::AllCores) pinned.emplace();
             const auto target = where / "Leaders.txt";
-            AtomicFileWriter file(target);
-            ASSERT_TRUE(file.open());
-            expected.clear();
-            for (int i = 0; i < kPieces; ++i) {
-                const std::string piece(kPieceSize + static_cast<std::size_t>(i),
-                                        static_cast<char>('a' + i % 26));
-                expected += piece;
-                ASSERT_TRUE(file.write(piece));
-            }
-            ASSERT_TRUE(file.write("tail"));
-            expected += "tail";
-            ASSERT_TRUE(file.commit()) << file.error();
-            EXPECT_TRUE(readBytes(target) == expected) << where << (oneCore ? " on one core" : "");
+            const bool written = way == Way::OneCoreWithoutIoUring
+                                     ? machine_faults::runWithoutIoUring(
+                                           [&] { return writeAll(target) ? 0 : 1; }) == 0
+                                     : writeAll(target);
+            ASSERT_TRUE(written) << where << " way " << static_cast<int>(way);
+            EXPECT_TRUE(readBytes(target) == expected) << where << " way " << static_cast<int>(way);
         }
     if (mounted) ::umount2(memory.c_str(), MNT_DETACH);
     if (!mounted) GTEST_SKIP() << "no ramfs can be mounted here (needs root)";

@@ -68,8 +68,11 @@ int attemptWrite(const fs::path& target) {
     return static_cast<int>(FileFailureKind::None);
 }
 
-// Each fault also on a single core, where the writer's chunks go past the cache.
-class WriteFaults : public ::testing::TestWithParam<std::tuple<WriteFault, bool>> {
+// Each fault also on a single core, where the writer's chunks go past the cache: through
+// the system's queue of writes, and on threads where the system refuses that queue.
+enum class Cores { All, One, OneWithoutIoUring };
+
+class WriteFaults : public ::testing::TestWithParam<std::tuple<WriteFault, Cores>> {
   protected:
     TempFolder temp;
 };
@@ -90,10 +93,14 @@ TEST_P(WriteFaults, AreRefusedKeepThePreviousFileAndLeaveNoTemporary) {
 
     std::optional<FileSizeLimit> limit;
     if (fault.machine == Machine::SmallFileSizeLimit) limit.emplace(kSmallFileLimit);
+    const Cores cores = std::get<1>(GetParam());
     std::optional<OneCore> oneCore;
-    if (std::get<1>(GetParam())) oneCore.emplace();
-    const int kind = fault.asNobody ? runAsNobody([&] { return attemptWrite(scene.target); })
-                                    : attemptWrite(scene.target);
+    if (cores != Cores::All) oneCore.emplace();
+    const auto attempt = [&] {
+        return fault.asNobody ? runAsNobody([&] { return attemptWrite(scene.target); })
+                              : attemptWrite(scene.target);
+    };
+    const int kind = cores == Cores::OneWithoutIoUring ? runWithoutIoUring(attempt) : attempt();
     limit.reset();
     oneCore.reset();
 
@@ -168,12 +175,17 @@ const WriteFault kWriteFaults[] = {
      Machine::SmallFileSizeLimit},
 };
 
+std::string caseName(const ::testing::TestParamInfo<WriteFaults::ParamType>& info) {
+    constexpr const char* kSuffixes[] = {"", "OnOneCore", "OnOneCoreWithoutIoUring"};
+    return std::string(std::get<0>(info.param).name) +
+           kSuffixes[static_cast<int>(std::get<1>(info.param))];
+}
+
 INSTANTIATE_TEST_SUITE_P(AtomicFile, WriteFaults,
-                         ::testing::Combine(::testing::ValuesIn(kWriteFaults), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "OnOneCore" : "");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(kWriteFaults),
+                                            ::testing::Values(Cores::All, Cores::One,
+                                                              Cores::OneWithoutIoUring)),
+                         caseName);
 
 // A process that keeps the default disposition of SIGXFSZ, as every program starts: the
 // write past the limit must come back as a failure, not end the process.

@@ -1,19 +1,27 @@
 #pragma once
 // Faults of a failing machine, caused for real: a file size limit, a tiny disk that fills
-// up or is mounted read-only, and a run as another, unprivileged user (root ignores file
-// modes, so a permission case must drop root to mean anything).
+// up or is mounted read-only, a run as another, unprivileged user (root ignores file
+// modes, so a permission case must drop root to mean anything), and a system that refuses
+// io_uring, as containers often do.
 #ifndef _WIN32
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,6 +103,30 @@ inline int runAsNobody(const std::function<int()>& body) {
         if (::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(kNoGroup) != 0 || ::setuid(kNobody) != 0))
             ::_exit(127);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs `body` in a child process whose system refuses to set up io_uring (EPERM, as a
+// container's filter answers) and returns its exit status as runAsNobody() does; 126 when
+// the refusal could not be put in place.
+inline int runWithoutIoUring(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sock_filter refuseIoUring[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_io_uring_setup, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(refuseIoUring)),
+                                 refuseIoUring};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+            ::_exit(126);
         ::_exit(body());
     }
     int status = 0;
