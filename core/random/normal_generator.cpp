@@ -40,10 +40,8 @@ struct FactorTable {
     std::array<double, kCells + 1> atEnd{};
 };
 
-const FactorTable& factorTable() {
-    static const FactorTable table;
-    return table;
-}
+// Made before main(), so that no draw asks whether it has been made yet.
+const FactorTable kFactorTable;
 
 }  // namespace
 
@@ -92,7 +90,7 @@ std::int32_t NormalGenerator::wholeMagnitudeOf(double coordinate, double s) cons
     // Without a branch that depends on the draw (the processor would guess it wrong half
     // the time), but the one to the exact value, taken a few times in a thousand.
     const auto cell = static_cast<std::int32_t>(s * kCells);  // 0 .. kCells - 1, as 0 < s < 1
-    const FactorTable& table = factorTable();
+    const FactorTable& table = kFactorTable;
     const double atLowEnd = table.atEnd[static_cast<std::size_t>(cell + 1)] * coordinate;
     const double atHighEnd = table.atEnd[static_cast<std::size_t>(cell)] * coordinate;
     const double one = atLowEnd * sigma_ + mean_;
@@ -108,6 +106,23 @@ std::int32_t NormalGenerator::wholeMagnitudeOf(double coordinate, double s) cons
     const bool decided = (cell > 0) & (lowWhole == highWhole) & (!acrossZero | (lowWhole == 0));
     if (decided) return lowWhole;
     return static_cast<std::int32_t>(std::fabs(valueOf(coordinate, s)));
+}
+
+std::int32_t NormalGenerator::wholeMagnitudeOfOne(RandomSource& random, double mean,
+                                                  double sigma) {
+    NormalGenerator fresh(mean, sigma);
+    if (const std::uint32_t* values = random.peek(2)) {
+        const double a = 2.0 * uniformFraction(values[0]) - 1.0;
+        const double b = 2.0 * uniformFraction(values[1]) - 1.0;
+        const double s = a * a + b * b;
+        if (s < 1.0 && s != 0.0) {
+            random.skip(2);
+            return fresh.wholeMagnitudeOf(a, s);
+        }
+    }
+    // The first pair lies outside (it is looked at again there), or the values come one by
+    // one.
+    return fresh.drawWholeMagnitude(random);
 }
 
 double NormalGenerator::draw(RandomSource& random) {

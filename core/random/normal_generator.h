@@ -16,6 +16,10 @@ class NormalGenerator {
     // would: nearly always found without the logarithm, division and square root that the
     // value itself needs, which the caller would only throw away.
     std::int32_t drawWholeMagnitude(RandomSource& random);
+    // What drawWholeMagnitude() gives from a generator fresh from (mean, sigma), for a caller
+    // that draws once and drops the generator with its spare: the same values taken, and
+    // in the common case (the first pair inside the circle) a few dozen instructions.
+    static std::int32_t wholeMagnitudeOfOne(RandomSource& random, double mean, double sigma);
 
   private:
     // The next pair inside the unit circle, as the polar method takes it; false when the

@@ -152,16 +152,16 @@ void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, RandomSource
     // One value steers the whole trait step of a leader.
     const std::uint32_t t = random.draw();
     const double spread = static_cast<double>(settings_.maxTraitCount / 2);
-    NormalGenerator normal(spread, spread);
 
     std::int32_t target = 0;
     switch (settings_.traitDistribution) {
         case kTraitsUniform:
-            target = normal.drawWholeMagnitude(random);
+            target = NormalGenerator::wholeMagnitudeOfOne(random, spread, spread);
             for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken)
                 pick.addTrait(pool.take(scaledDraw(t, pool.size())));
             break;
-        case kTraitsNormal:
+        case kTraitsNormal: {
+            NormalGenerator normal(spread, spread);
             target = scaledDraw(t, settings_.maxTraitCount);
             for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken) {
                 const std::int32_t index = normal.drawWholeMagnitude(random);
@@ -169,6 +169,7 @@ void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, RandomSource
                 pick.addTrait(pool.take(index));
             }
             break;
+        }
         default:
             break;
     }
