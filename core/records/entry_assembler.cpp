@@ -12,9 +12,13 @@ namespace leadercore {
 namespace {
 
 // Fragments up to this size are copied with one fixed-size copy, which the compiler turns
-// into a few moves instead of a call: most of an entry is such short pieces. The bytes
-// read past a fragment's end land in room the next piece overwrites.
-constexpr std::size_t kCopyWidth = 32;
+// into a few moves instead of a call: an entry's pieces are such short ones, so that the
+// copy takes no branch on a length that differs from leader to leader. The bytes read past
+// a fragment's end land in room the next piece overwrites.
+constexpr std::size_t kCopyWidth = 64;
+// Trait lines copied whatever the leader's count, an absent one as the empty fragment: the
+// usual counts then take no branch the processor could guess wrong.
+constexpr std::uint8_t kTraitLinesAlwaysCopied = 2;
 // The widest 32-bit integer in decimal, with its sign.
 constexpr std::size_t kIntegerRoom = 11;
 constexpr int kTypeWords = 3;  // land, air, sea
@@ -188,8 +192,11 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
         out = putInteger(out, pick.picture);
     }
     out = put(out, lineEnd_);
-    for (std::uint8_t i = 0; i < pick.traitCount; ++i) {
-        const Fragment& line = traitLines_[pick.traits[i]];
+    const std::uint8_t count = pick.traitCount;
+    for (std::uint8_t i = 0; i < std::max(count, kTraitLinesAlwaysCopied); ++i) {
+        // Number 0, the empty fragment, past the count: chosen by a mask, not a branch.
+        const auto present = static_cast<std::uint16_t>(0u - static_cast<unsigned>(i < count));
+        const Fragment& line = traitLines_[static_cast<std::uint16_t>(pick.traits[i] & present)];
         if (line.refused) {
             if (unrepresentable) *unrepresentable = line.refused;
             return nullptr;

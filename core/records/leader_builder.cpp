@@ -19,6 +19,30 @@ constexpr std::array<PortraitRange, 5> kPortraitSets{
     {{1, 997}, {1000, 1517}, {9800, 10522}, {60000, 60586}, {101000, 101362}}};
 constexpr PortraitRange kUnknownPortraitSet{1, 10000};
 
+// Takes min(wanted, pool size) keys, each at the place `t` picks in what is left. The
+// first two are found without a branch on how many there are, which differs from leader to
+// leader (the processor would guess it wrong about every other time): the second is the
+// place in the pool without the first.
+void takeUniformTraits(LeaderPick& pick, TraitPool& pool, std::uint32_t t, std::int32_t wanted) {
+    const std::int32_t size = pool.size();
+    const std::int32_t count = std::min(wanted, size);
+    const std::int32_t first = scaledDraw(t, size);
+    std::int32_t second = scaledDraw(t, size - 1);
+    second += second >= first ? 1 : 0;
+    // Chosen by masks, not branches.
+    const auto mask = [](bool keep) {
+        return static_cast<std::uint16_t>(0u - static_cast<unsigned>(keep));
+    };
+    pick.traits[0] = static_cast<std::uint16_t>(pool.at(first) & mask(count >= 1));
+    pick.traits[1] = static_cast<std::uint16_t>(pool.at(second) & mask(count >= 2));
+    pick.traitCount = static_cast<std::uint8_t>(std::min(count, 2));
+    if (count <= 2) return;
+    pick.traitCount = 0;
+    pick.traits[0] = pick.traits[1] = 0;
+    for (std::int32_t taken = 0; taken < count; ++taken)
+        pick.addTrait(pool.take(scaledDraw(t, pool.size())));
+}
+
 // An unknown style draws from the first style's pools.
 const catalog::StylePools& stylePools(std::int32_t style) {
     const bool known = style >= 0 && style < static_cast<std::int32_t>(catalog::kStylePools.size());
@@ -156,9 +180,8 @@ void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, RandomSource
     std::int32_t target = 0;
     switch (settings_.traitDistribution) {
         case kTraitsUniform:
-            target = NormalGenerator::wholeMagnitudeOfOne(random, spread, spread);
-            for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken)
-                pick.addTrait(pool.take(scaledDraw(t, pool.size())));
+            takeUniformTraits(pick, pool, t,
+                              NormalGenerator::wholeMagnitudeOfOne(random, spread, spread));
             break;
         case kTraitsNormal: {
             NormalGenerator normal(spread, spread);

@@ -23,6 +23,9 @@ class TraitPool {
     void fill(const StringCatalog& catalog, std::uint16_t first, int count);
     std::int32_t size() const { return static_cast<std::int32_t>(size_); }
     bool empty() const { return size_ == 0; }
+    // The key at `index`, which may lie past the end (0 .. kMostTraits - 1): what is there
+    // then means nothing.
+    std::uint16_t at(std::int32_t index) const { return numbers_[static_cast<std::size_t>(index)]; }
     // Removing moves every later key up one place, as the picks expect.
     std::uint16_t take(std::int32_t index);
 
