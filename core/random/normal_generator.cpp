@@ -108,8 +108,7 @@ std::int32_t NormalGenerator::wholeMagnitudeOf(double coordinate, double s) cons
     return static_cast<std::int32_t>(std::fabs(valueOf(coordinate, s)));
 }
 
-std::int32_t NormalGenerator::wholeMagnitudeOfOne(RandomSource& random, double mean,
-                                                  double sigma) {
+std::int32_t NormalGenerator::wholeMagnitudeOfOne(RandomSource& random, double mean, double sigma) {
     NormalGenerator fresh(mean, sigma);
     if (const std::uint32_t* values = random.peek(2)) {
         const double a = 2.0 * uniformFraction(values[0]) - 1.0;
