@@ -115,7 +115,8 @@ std::pair<double, double> textbookPair(RandomSource& random, double mean, double
 // The whole parts must be those of the textbook values for every pair, also the rare
 // ones whose value lies within a hair of a whole number or whose s is tiny, for the first
 // value as for the spare, in either order, and from values handed over one by one as from
-// a stream's values taken in bulk; and both ways must take the same values.
+// a stream's values taken in bulk; and every way must take the same values, also the one
+// draw of a fresh generator that is dropped with its spare.
 TEST(NormalGenerator, WholeMagnitudesAreThoseOfTheValuesDrawnFromTheSameStream) {
     constexpr int kDraws = 200000;
     struct Spread {
@@ -132,14 +133,18 @@ TEST(NormalGenerator, WholeMagnitudesAreThoseOfTheValuesDrawnFromTheSameStream) 
             };
             const std::unique_ptr<RandomService> valuesService = service();
             const std::unique_ptr<RandomService> wholesService = service();
+            const std::unique_ptr<RandomService> onesService = service();
             RandomSource values(*valuesService, nullptr);
             RandomSource wholes(*wholesService, nullptr);
+            RandomSource ones(*onesService, nullptr);
             int differences = 0;
             for (int i = 0; i < kDraws; ++i) {
                 NormalGenerator byWhole(spread.mean, spread.sigma);
                 const auto [first, spare] = textbookPair(values, spread.mean, spread.sigma);
-                differences += byWhole.drawWholeMagnitude(wholes) !=
-                               static_cast<std::int32_t>(std::fabs(first));
+                const auto firstWhole = static_cast<std::int32_t>(std::fabs(first));
+                differences += byWhole.drawWholeMagnitude(wholes) != firstWhole;
+                differences += NormalGenerator::wholeMagnitudeOfOne(ones, spread.mean,
+                                                                    spread.sigma) != firstWhole;
                 // Every other pair takes its spare as a value, to show the kept spare is exact.
                 if (i % 2 == 0)
                     differences += byWhole.draw(wholes) != spare;
@@ -149,6 +154,8 @@ TEST(NormalGenerator, WholeMagnitudesAreThoseOfTheValuesDrawnFromTheSameStream) 
             }
             EXPECT_EQ(differences, 0) << "mean " << spread.mean << ", sigma " << spread.sigma
                                       << (inBulk ? ", in bulk" : ", one by one");
-            EXPECT_EQ(values.draw(), wholes.draw()) << "the generator took other values";
+            const std::uint32_t next = values.draw();
+            EXPECT_EQ(wholes.draw(), next) << "the generator took other values";
+            EXPECT_EQ(ones.draw(), next) << "the one draw took other values";
         }
 }

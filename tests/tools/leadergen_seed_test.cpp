@@ -70,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         SeedCase{"FrenchSurnamesPortraitSet",
                  "--seed 18446744073709551615 --country FRA --style french --name surname "
                  "--portraits set=GER --land 250 --sea 50",
-                 300, "7aa260dd61ac79eb"}),
+                 300, "7aa260dd61ac79eb"},
+        SeedCase{"EnglishUniformSixTraits",
+                 "--seed 7 --country ENG --max-traits 6 --no-old-guard --land 300 --air 100 "
+                 "--sea 100",
+                 500, "c1bbb17a68085ac6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeadergenSeed, DifferentSeedsGiveDifferentFiles) {
