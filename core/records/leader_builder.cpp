@@ -1,5 +1,6 @@
 #include "leader_builder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "catalog_numbers.h"
@@ -57,25 +58,33 @@ void LeaderBuilder::build(LeaderRecord& record, std::int32_t id, std::int32_t ty
 }
 
 LeaderPick LeaderBuilder::pick(std::int32_t id, std::int32_t type, RandomSource& random) const {
+    // Taken at once where the stream has them ready, instead of value by value.
+    std::array<std::uint32_t, kFirstValues> u{};
+    if (const std::uint32_t* ready = random.peek(kFirstValues)) {
+        std::copy_n(ready, kFirstValues, u.begin());
+        random.skip(kFirstValues);
+    } else {
+        for (std::uint32_t& value : u) value = random.draw();
+    }
+
     LeaderPick pick;
     pick.id = id;
-    pick.picture = drawPortrait(id, random);
-    drawName(pick, random);
+    pick.picture = portraitOf(id, u[kPortrait]);
+    nameOf(pick, u[kGivenName], u[kSurname]);
     // A type outside land, air and sea has no type word.
     if (type >= kLand && type <= kSea)
         pick.typeWord = static_cast<std::uint16_t>(catalog::kTypeWordBase + type);
 
-    pick.skill = scaledDraw(random.draw(), settings_.skillCeiling);
-    pick.maxSkill = scaledDraw(random.draw(), settings_.skillCeiling + 1);
+    pick.skill = scaledDraw(u[kSkill], settings_.skillCeiling);
+    pick.maxSkill = scaledDraw(u[kMaxSkill], settings_.skillCeiling + 1);
     if (pick.maxSkill < pick.skill) pick.maxSkill = pick.skill;
     pick.maxSkillBeforeName = settings_.skillBeforeName != 0;
-    drawTraits(pick, type, random);
+    drawTraits(pick, type, u[kTraitStep], random);
     return pick;
 }
 
-std::int32_t LeaderBuilder::drawPortrait(std::int32_t id, RandomSource& random) const {
-    // The draw is made whatever the mode, so every leader uses the same number of values.
-    const std::uint32_t u = random.draw();
+std::int32_t LeaderBuilder::portraitOf(std::int32_t id, std::uint32_t u) const {
+    // The value is drawn whatever the mode, so every leader uses the same number of values.
     if (settings_.portraitMode == kPortraitsFromSet) {
         const bool known = settings_.portraitSet >= 1 &&
                            settings_.portraitSet <= static_cast<std::int32_t>(kPortraitSets.size());
@@ -98,14 +107,15 @@ PickedTexts LeaderBuilder::pickedTexts() const {
               static_cast<std::uint16_t>(full::kSeaTraitsFirst + full::kSeaTraitCount - 1)}}};
 }
 
-void LeaderBuilder::drawName(LeaderPick& pick, RandomSource& random) const {
+void LeaderBuilder::nameOf(LeaderPick& pick, std::uint32_t givenValue,
+                           std::uint32_t surnameValue) const {
     const catalog::StylePools& pools = stylePools(settings_.nameStyle);
-    auto drawFrom = [&](catalog::PoolBounds pool) {
-        return static_cast<std::uint16_t>(poolDraw(random.draw(), pool.begin, pool.end));
+    auto drawFrom = [](std::uint32_t u, catalog::PoolBounds pool) {
+        return static_cast<std::uint16_t>(poolDraw(u, pool.begin, pool.end));
     };
     // Both parts are always drawn, whatever the name mode keeps.
-    const std::uint16_t given = drawFrom(pools.given);
-    const std::uint16_t surname = drawFrom(pools.surname);
+    const std::uint16_t given = drawFrom(givenValue, pools.given);
+    const std::uint16_t surname = drawFrom(surnameValue, pools.surname);
 
     switch (settings_.nameMode) {
         case kGivenAndSurname: {
@@ -166,15 +176,15 @@ LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCat
     }
 }
 
-void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, RandomSource& random) const {
+void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, std::uint32_t t,
+                               RandomSource& random) const {
     TraitPool pool;
     if (type >= kLand && type <= kSea)
         pool = traitPools_[static_cast<std::size_t>(type - kLand)];
     else
         report_(catalog::full::kMsgWrongLeaderType);
 
-    // One value steers the whole trait step of a leader.
-    const std::uint32_t t = random.draw();
+    // One value, t, steers the whole trait step of a leader.
     const double spread = static_cast<double>(settings_.maxTraitCount / 2);
 
     std::int32_t target = 0;

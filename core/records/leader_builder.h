@@ -52,9 +52,14 @@ class LeaderBuilder {
     PickedTexts pickedTexts() const;
 
   private:
-    std::int32_t drawPortrait(std::int32_t id, RandomSource& random) const;
-    void drawName(LeaderPick& pick, RandomSource& random) const;
-    void drawTraits(LeaderPick& pick, std::int32_t type, RandomSource& random) const;
+    // The values every leader takes first, in the order they are drawn.
+    enum Value : std::size_t { kPortrait, kGivenName, kSurname, kSkill, kMaxSkill, kTraitStep };
+    static constexpr std::size_t kFirstValues = kTraitStep + 1;
+
+    std::int32_t portraitOf(std::int32_t id, std::uint32_t u) const;
+    void nameOf(LeaderPick& pick, std::uint32_t given, std::uint32_t surname) const;
+    void drawTraits(LeaderPick& pick, std::int32_t type, std::uint32_t t,
+                    RandomSource& random) const;
 
     const GenerationSettings& settings_;
     const StringCatalog& catalog_;
