@@ -11,11 +11,14 @@ namespace leadercore {
 
 namespace {
 
-// Fragments up to this size are copied with one fixed-size copy, which the compiler turns
-// into a few moves instead of a call: an entry's pieces are such short ones, so that the
-// copy takes no branch on a length that differs from leader to leader. The bytes read past
-// a fragment's end land in room the next piece overwrites.
-constexpr std::size_t kCopyWidth = 64;
+// A fragment is copied with one copy of a fixed size, which the compiler turns into a few
+// moves instead of a call, and which takes no branch on a length that differs from leader
+// to leader: the short width for names and keys, the long one for the lines after the
+// name, the trait lines and the history. A longer fragment takes a copy of its own length.
+// The bytes read past a fragment's end land in room the next piece overwrites.
+constexpr std::size_t kShortCopy = 32;
+constexpr std::size_t kLongCopy = 64;
+constexpr std::size_t kCopyWidth = kLongCopy;  // the most any copy reads or writes past
 // Trait lines copied whatever the leader's count, an absent one as the empty fragment: the
 // usual counts then take no branch the processor could guess wrong.
 constexpr std::uint8_t kTraitLinesAlwaysCopied = 2;
@@ -66,7 +69,8 @@ EntryAssembler::FragmentTable EntryAssembler::encodeRanges(const std::vector<Cat
         table.lowest = std::min(table.lowest, range.first);
         highest = std::max(highest, range.last);
     }
-    table.fragments.assign(std::size_t{highest} - table.lowest + 1, empty_);
+    table.count = std::size_t{highest} - table.lowest + 1;
+    table.fragments.assign(table.count, empty_);
     for (const CatalogRange& range : ranges)
         for (std::uint32_t n = range.first; n <= range.last; ++n) {
             const Fragment fragment = encode(text(static_cast<std::uint16_t>(n)));
@@ -80,7 +84,8 @@ const EntryAssembler::Fragment& EntryAssembler::FragmentTable::operator[](
     std::uint16_t number) const {
     static const Fragment kNone;
     const std::size_t index = static_cast<std::size_t>(number) - lowest;
-    return number >= lowest && index < fragments.size() ? fragments[index] : kNone;
+    // Below `lowest` the index wraps around past the count.
+    return index < count ? fragments[index] : kNone;
 }
 
 EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
@@ -134,10 +139,11 @@ EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
                  kMostTraits * longestTrait + kCopyWidth;
 }
 
+template <std::size_t Width>
 char* EntryAssembler::put(char* out, const Fragment& fragment) const {
     const char* from = bytes_.data() + fragment.offset;
-    if (fragment.size <= kCopyWidth)
-        std::memcpy(out, from, kCopyWidth);
+    if (fragment.size <= Width)
+        std::memcpy(out, from, Width);
     else
         std::memcpy(out, from, fragment.size);
     return out + fragment.size;
@@ -172,18 +178,18 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
     char* const id = out;
     out = putInteger(out, pick.id);
     const std::size_t idDigits = static_cast<std::size_t>(out - id);
-    out = put(out, nameOpen_);
+    out = put<kShortCopy>(out, nameOpen_);
     if (pick.maxSkillBeforeName) out = putInteger(out, pick.maxSkill);
-    out = put(out, *parts[0]);
+    out = put<kShortCopy>(out, *parts[0]);
     if (parts[1]) {
-        out = put(out, blank_);
-        out = put(out, *parts[1]);
+        out = put<kShortCopy>(out, blank_);
+        out = put<kShortCopy>(out, *parts[1]);
     }
-    out = put(out, afterName);
+    out = put<kLongCopy>(out, afterName);
     out = putInteger(out, pick.skill);
-    out = put(out, maxSkillKey_);
+    out = put<kShortCopy>(out, maxSkillKey_);
     out = putInteger(out, pick.maxSkill);
-    out = put(out, loyaltyAndPictureKey_);
+    out = put<kShortCopy>(out, loyaltyAndPictureKey_);
     // Portraits numbered in sequence are the ID again: its digits are copied.
     if (pick.picture == pick.id) {
         std::memcpy(out, id, kIntegerRoom);
@@ -191,7 +197,7 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
     } else {
         out = putInteger(out, pick.picture);
     }
-    out = put(out, lineEnd_);
+    out = put<kShortCopy>(out, lineEnd_);
     const std::uint8_t count = pick.traitCount;
     for (std::uint8_t i = 0; i < std::max(count, kTraitLinesAlwaysCopied); ++i) {
         // Number 0, the empty fragment, past the count: chosen by a mask, not a branch.
@@ -201,9 +207,9 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
             if (unrepresentable) *unrepresentable = line.refused;
             return nullptr;
         }
-        out = put(out, line);
+        out = put<kLongCopy>(out, line);
     }
-    return put(out, history_);
+    return put<kLongCopy>(out, history_);
 }
 
 }  // namespace leadercore

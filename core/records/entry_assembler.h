@@ -53,6 +53,7 @@ class EntryAssembler {
     struct FragmentTable {
         std::uint16_t lowest = 0;
         std::vector<Fragment> fragments;
+        std::size_t count = 0;  // of fragments, kept so that a look-up need not divide
         const Fragment& operator[](std::uint16_t number) const;
     };
     Fragment encode(std::u16string_view text);
@@ -60,6 +61,8 @@ class EntryAssembler {
     template <class Text>
     FragmentTable encodeRanges(const std::vector<CatalogRange>& ranges, Text text,
                                std::size_t& longest);
+    // Copies `fragment` by one copy of `Width` bytes, the width its kind of text fits in.
+    template <std::size_t Width>
     char* put(char* out, const Fragment& fragment) const;
 
     CodePageEncoder encoder_;
