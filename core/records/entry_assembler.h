@@ -83,15 +83,19 @@ class EntryAssembler {
     std::size_t mostBytes_ = 0;
 };
 
-// A run's AppendEntry: each slot's pick, from `pickFor(slot, random)`, assembled.
+// A run's AppendEntries: each slot's pick, from `pickFor(slot, random)`, assembled.
 template <class PickFor>
-AppendEntry assembledEntries(const EntryAssembler& assembler, PickFor pickFor) {
-    return [&assembler, pickFor](const LeaderSlot& slot, RandomSource& random, EntryBytes& out,
-                                 char32_t* unrepresentable) {
-        const LeaderPick pick = pickFor(slot, random);
-        const char* end = assembler.write(pick, out.room(assembler.mostBytes()), unrepresentable);
-        if (end) out.wroteTo(end);
-        return end != nullptr;
+AppendEntries assembledEntries(const EntryAssembler& assembler, PickFor pickFor) {
+    return [&assembler, pickFor](const LeaderSlot& first, std::int64_t count, RandomSource& random,
+                                 EntryBytes& out, char32_t* unrepresentable) -> std::int64_t {
+        for (std::int64_t i = 0; i < count; ++i) {
+            const LeaderPick pick = pickFor(slotAfter(first, i), random);
+            const char* end =
+                assembler.write(pick, out.room(assembler.mostBytes()), unrepresentable);
+            if (!end) return i;
+            out.wroteTo(end);
+        }
+        return count;
     };
 }
 

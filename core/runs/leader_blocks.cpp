@@ -23,10 +23,13 @@ struct FillerState {
             return;
         }
         encoder = std::make_unique<CodePageEncoder>(job.codePage);
-        entry = [this](const LeaderSlot& slot, RandomSource& random, EntryBytes& out,
-                       char32_t* unrepresentable) {
-            this->job.fill(record, slot, random);
-            return appendEncodedEntry(record, *encoder, out, unrepresentable);
+        entry = [this](const LeaderSlot& first, std::int64_t count, RandomSource& random,
+                       EntryBytes& out, char32_t* unrepresentable) -> std::int64_t {
+            for (std::int64_t i = 0; i < count; ++i) {
+                this->job.fill(record, slotAfter(first, i), random);
+                if (!appendEncodedEntry(record, *encoder, out, unrepresentable)) return i;
+            }
+            return count;
         };
     }
     FillerState(const FillerState&) = delete;
@@ -35,7 +38,7 @@ struct FillerState {
     const LeadersFileJob& job;
     std::unique_ptr<CodePageEncoder> encoder;
     LeaderRecord record;
-    AppendEntry entry;
+    AppendEntries entry;
 };
 
 struct StreamFillerState : FillerState {
@@ -51,7 +54,7 @@ LeaderBlocks::LeaderBlocks(std::span<const TypeRange> ranges) : ranges_(ranges) 
     for (const TypeRange& range : ranges_) leaders_ += sizeOf(range);
 }
 
-void LeaderBlocks::fill(std::int64_t number, const AppendEntry& append, RandomSource& random,
+void LeaderBlocks::fill(std::int64_t number, const AppendEntries& append, RandomSource& random,
                         EntryBlock& block) const {
     std::int64_t skip = number * kLeadersPerBlock;
     std::int64_t left = std::min(kLeadersPerBlock, leaders_ - skip);
@@ -61,15 +64,16 @@ void LeaderBlocks::fill(std::int64_t number, const AppendEntry& append, RandomSo
             skip -= size;
             continue;
         }
-        for (std::int64_t index = skip; index < size && left > 0; ++index, --left) {
-            const LeaderSlot slot{static_cast<std::int32_t>(range.first + index), range.type,
-                                  index};
-            if (!append(slot, random, block.bytes, &block.unrepresentable)) {
-                block.stopped = true;
-                return;
-            }
-            ++block.entries;
+        const std::int64_t count = std::min(size - skip, left);
+        const LeaderSlot first{static_cast<std::int32_t>(range.first + skip), range.type, skip};
+        const std::int64_t appended =
+            append(first, count, random, block.bytes, &block.unrepresentable);
+        block.entries += appended;
+        if (appended < count) {
+            block.stopped = true;
+            return;
         }
+        left -= count;
         skip = 0;
         if (left == 0) return;
     }

@@ -24,7 +24,7 @@ class LeaderBlocks {
 
     // Fills block `number` with the entries of its leaders, in order, until one of them
     // holds a character the code page cannot hold.
-    void fill(std::int64_t number, const AppendEntry& append, RandomSource& random,
+    void fill(std::int64_t number, const AppendEntries& append, RandomSource& random,
               EntryBlock& block) const;
 
   private:

@@ -52,12 +52,21 @@ struct LeaderSlot {
 // threads, several at once, each with a record and a random source of its own.
 using FillLeader = std::function<void(LeaderRecord&, const LeaderSlot&, RandomSource&)>;
 
-// Appends one slot's entry, already in the run's code page, to `out`: for programs that
+// Appends the entries of `count` slots of one type, `first` and those after it (the next
+// IDs and places in the type), already in the run's code page, to `out`: for programs that
 // assemble entries from bytes encoded once per run (entry_assembler.h) instead of filling a
-// record, with the same rules as FillLeader. On a character the code page cannot hold it
-// returns false with that character, and appends nothing.
-using AppendEntry = std::function<bool(const LeaderSlot&, RandomSource&, EntryBytes& out,
-                                       char32_t* unrepresentable)>;
+// record, with the same rules as FillLeader. Returns how many it appended: fewer than
+// `count` at a leader whose text holds a character the code page cannot hold, with that
+// character, and nothing of that leader's entry. One call serves a whole stretch of a block
+// rather than a call per leader.
+using AppendEntries =
+    std::function<std::int64_t(const LeaderSlot& first, std::int64_t count, RandomSource&,
+                               EntryBytes& out, char32_t* unrepresentable)>;
+
+// The slot `offset` places after `first`, in the same type.
+inline LeaderSlot slotAfter(const LeaderSlot& first, std::int64_t offset) {
+    return {static_cast<std::int32_t>(first.id + offset), first.type, first.indexInType + offset};
+}
 
 // What a run tells whoever follows it (a window, a terminal), always from the thread that
 // called writeLeadersFile.
@@ -84,7 +93,7 @@ struct LeadersFileJob {
     // old file (WriteFailed with that failure). Empty: always replace.
     std::function<FileFailure()> mayReplace = {};
     // When set, used in place of `fill`: the same entries, faster.
-    AppendEntry append = {};
+    AppendEntries append = {};
 };
 
 struct LeadersWriteOutcome {
