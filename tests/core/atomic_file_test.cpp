@@ -151,18 +151,15 @@ TEST(AtomicFile, LargeFilesArriveWholeWithAndWithoutWritesPastTheCache) {
 
 // Bytes made in the file's own memory, as a run's blocks on one core are, arrive in order
 // with those written beside them, also where a piece would cross the end of a chunk: on
-// all cores, and on one (pinned where the system lets a test pin itself), where the chunks
-// go past the cache.
+// all cores, and on one, where the chunks go past the cache.
 TEST(AtomicFile, BytesMadeInTheFilesMemoryArriveInOrderWithThoseWritten) {
     constexpr int kPieces = 12000;
     constexpr std::size_t kMostPiece = 1000;
     TempFolder folder;
     const auto target = folder.path() / "Leaders.txt";
     for (const bool oneCore : {false, true}) {
-#ifndef _WIN32
         std::optional<machine_faults::OneCore> pinned;
         if (oneCore) pinned.emplace();
-#endif
         AtomicFileWriter file(target);
         ASSERT_TRUE(file.open());
         EntryBytes made;
