@@ -94,12 +94,6 @@ bool AtomicFileWriter::write(std::string_view bytes) {
     return true;
 }
 
-ByteOutlet* AtomicFileWriter::outlet() {
-    if (!chunks_) return nullptr;
-    if (!buffer_.empty()) flush();  // a failure stays with the chunks for the next write
-    return chunks_.get();
-}
-
 bool AtomicFileWriter::commit(const std::function<FileFailure()>& mayReplace) {
     if (!flush()) return false;
     if (!chunks_->finish()) return fail("write failed", chunks_->failure());

@@ -40,10 +40,6 @@ class AtomicFileWriter {
     bool flushIfFull() { return buffer_.size() < kBlockSize || flush(); }
     // Writes what is buffered and then `bytes`: for callers with large blocks of their own.
     bool write(std::string_view bytes);
-    // Where the next bytes can be made in place, after what is buffered, which goes first;
-    // nullptr when the file is not open. A failure to place them is reported by the next
-    // write() or commit().
-    ByteOutlet* outlet();
 
     // Writes what is buffered, makes it durable and renames the file over the target.
     // `mayReplace`, when given, is asked last, just before the rename: a failure it

@@ -44,16 +44,10 @@ void ChunkWriter::keepFailure(const FileFailure& failure) {
     failed_ = true;
 }
 
-void ChunkWriter::allocateChunks() {
-    if (!chunks_)
+bool ChunkWriter::append(std::string_view bytes) {
+    if (!chunks_ && !bytes.empty())
         chunks_.reset(
             static_cast<char*>(::operator new[](kRingBytes, std::align_val_t{kDirectAlignment})));
-}
-
-bool ChunkWriter::append(std::string_view bytes) {
-    if (failed()) return false;
-    if (bytes.empty()) return true;
-    allocateChunks();
     while (!bytes.empty()) {
         const std::size_t piece = std::min(bytes.size(), kChunkSize - used_);
         std::memcpy(chunk(filling()) + used_, bytes.data(), piece);
@@ -62,24 +56,6 @@ bool ChunkWriter::append(std::string_view bytes) {
         if (used_ == kChunkSize && !queueFilled()) return false;
     }
     return true;
-}
-
-std::span<char> ChunkWriter::room(std::size_t size) {
-    allocateChunks();
-    const std::size_t left = kChunkSize - used_;
-    staged_ = left < size || failed();
-    if (!staged_) return {chunk(filling()) + used_, left};
-    staging_.resize(size);
-    return {staging_.data(), size};
-}
-
-bool ChunkWriter::placed(const char* end) {
-    if (staged_) {
-        staged_ = false;
-        return append({staging_.data(), static_cast<std::size_t>(end - staging_.data())});
-    }
-    used_ = static_cast<std::size_t>(end - chunk(filling()));
-    return used_ < kChunkSize || queueFilled();
 }
 
 void ChunkWriter::startWriting() {

@@ -15,19 +15,17 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "background_sync.h"
-#include "byte_outlet.h"
 #include "file_failure.h"
 #include "platform/queued_writes.h"
 
 namespace leadercore {
 
-class ChunkWriter final : public ByteOutlet {
+class ChunkWriter {
   public:
     // `file` must be empty and stay open until finish() or the destructor has returned.
     explicit ChunkWriter(std::intptr_t file);
@@ -38,11 +36,6 @@ class ChunkWriter final : public ByteOutlet {
 
     // Copies `bytes` after those appended before. False once a write has failed.
     bool append(std::string_view bytes);
-    // Bytes made in place, with no room of another's outstanding while append() is called:
-    // the room is the rest of the chunk being filled, or where that holds less than `size`
-    // (or a write has failed), a room of its own whose bytes placed() then appends.
-    std::span<char> room(std::size_t size) override;
-    bool placed(const char* end) override;
     // Writes the rest and waits for every write and the syncs made along the way; the file
     // then holds exactly the bytes appended. False when any failed.
     bool finish();
@@ -69,7 +62,6 @@ class ChunkWriter final : public ByteOutlet {
     };
 
     char* chunk(std::size_t index) const { return chunks_.get() + index * kChunkSize; }
-    void allocateChunks();
     // The chunk appends go to: the one after those queued. Only the caller changes the count.
     std::size_t filling() const { return static_cast<std::size_t>(queuedCount_ % kChunks); }
     // Hands the chunk being filled to the writing threads, once a chunk is free to fill
@@ -98,10 +90,8 @@ class ChunkWriter final : public ByteOutlet {
     std::unique_ptr<char, AlignedFree> chunks_;
     // Declared after the chunks, so that it goes before their memory does.
     std::unique_ptr<platform::QueuedWrites> queue_;
-    std::size_t used_ = 0;       // its bytes so far
-    std::vector<char> staging_;  // the room that did not fit in the chunk
-    bool staged_ = false;        // the last room is staging_
-    bool started_ = false;       // the way of writing chosen, the threads started
+    std::size_t used_ = 0;  // its bytes so far
+    bool started_ = false;  // the way of writing chosen, the threads started
     std::atomic<bool> direct_ = false;
     std::uint64_t allocatedTo_ = 0;  // room allocated ahead of direct writes, or 0
     bool allocating_ = false;

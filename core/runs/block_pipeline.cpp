@@ -20,24 +20,20 @@ void empty(EntryBlock& block) {
 }
 }  // namespace
 
-BlockPipeline::BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFiller& makeFiller,
-                             ByteOutlet* inlineOutlet)
+BlockPipeline::BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFiller& makeFiller)
     : blocks_(blocks), slots_(std::max(1u, kSlotsPerWorker * workers)) {
     std::vector<FillBlock> fillers;
     for (unsigned i = 0; i < std::max(1u, workers); ++i) fillers.push_back(makeFiller());
-    if (workers > 0) {
-        try {
-            for (const FillBlock& fill : fillers)
-                workers_.emplace_back([this, fill] { work(fill); });
-        } catch (const std::system_error&) {
-            // The system gives no more threads: those that started serve the run, and
-            // without any the caller fills the blocks itself, with the same filler and the
-            // same bytes.
-        }
-    }
-    if (workers_.empty()) {
+    if (workers == 0) {
         inlineFill_ = std::move(fillers.front());
-        for (Slot& slot : slots_) slot.block.bytes.sendTo(inlineOutlet);
+        return;
+    }
+    try {
+        for (const FillBlock& fill : fillers) workers_.emplace_back([this, fill] { work(fill); });
+    } catch (const std::system_error&) {
+        // The system gives no more threads: those that started serve the run, and without
+        // any the caller fills the blocks itself, with the same filler and the same bytes.
+        if (workers_.empty()) inlineFill_ = std::move(fillers.front());
     }
 }
 
@@ -88,8 +84,6 @@ const EntryBlock* BlockPipeline::next() {
     if (inlineFill_) {
         empty(slot.block);
         inlineFill_(taken_, slot.block);
-        // A failure is the outlet's owner's to report.
-        slot.block.bytes.drain();
     } else {
         std::unique_lock lock(mutex_);
         blockFilled_.wait(lock, [&] { return slot.filled == taken_; });

@@ -32,11 +32,8 @@ class BlockPipeline {
     // caller's thread, once per worker, before any block is filled.
     using MakeFiller = std::function<FillBlock()>;
 
-    // With no workers every block is filled on the caller's thread when it is asked for:
-    // into `inlineOutlet` where one is given, as the block's bytes are made, so that the
-    // caller need not copy them anywhere (the block it is handed then holds no bytes).
-    BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFiller& makeFiller,
-                  ByteOutlet* inlineOutlet = nullptr);
+    // With no workers every block is filled on the caller's thread when it is asked for.
+    BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFiller& makeFiller);
     // Stops the workers; blocks not taken yet are dropped.
     ~BlockPipeline();
     BlockPipeline(const BlockPipeline&) = delete;

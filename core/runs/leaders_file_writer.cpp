@@ -45,8 +45,7 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
     if (!file.open()) return fileFailure(RunOutcome::CannotCreate, file);
     const LeaderBlocks blocks(job.ranges);
     const BlockFillers fillers = blockFillers(blocks, job, random);
-    // Blocks this thread fills itself are made in the file's own memory.
-    BlockPipeline pipeline(blocks.blocks(), fillers.workers, fillers.make, file.outlet());
+    BlockPipeline pipeline(blocks.blocks(), fillers.workers, fillers.make);
 
     // The caller writes each block as it comes and replays its leaders' progress, so the
     // follower hears of every leader in order and only on this thread.
@@ -59,7 +58,6 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
             if (unreported == 0) {
                 if (!block || !block->stopped) {
                     block = pipeline.next();
-                    // Also says whether the bytes made in the file's memory were placed.
                     if (!file.write(block->bytes))
                         return fileFailure(RunOutcome::WriteFailed, file);
                     unreported = block->entries;

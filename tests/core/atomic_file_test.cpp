@@ -3,14 +3,12 @@
 #include <sys/mount.h>
 #endif
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "atomic_file.h"
-#include "entry_bytes.h"
 #include "machine_faults.h"
 #include "temp_folder.h"
 #include "text_file.h"
@@ -148,41 +146,6 @@ TEST(AtomicFile, LargeFilesArriveWholeWithAndWithoutWritesPastTheCache) {
     if (!mounted) GTEST_SKIP() << "no ramfs can be mounted here (needs root)";
 }
 #endif
-
-// Bytes made in the file's own memory, as a run's blocks on one core are, arrive in order
-// with those written beside them, also where a piece would cross the end of a chunk: on
-// all cores, and on one, where the chunks go past the cache.
-TEST(AtomicFile, BytesMadeInTheFilesMemoryArriveInOrderWithThoseWritten) {
-    constexpr int kPieces = 12000;
-    constexpr std::size_t kMostPiece = 1000;
-    TempFolder folder;
-    const auto target = folder.path() / "Leaders.txt";
-    for (const bool oneCore : {false, true}) {
-        std::optional<machine_faults::OneCore> pinned;
-        if (oneCore) pinned.emplace();
-        AtomicFileWriter file(target);
-        ASSERT_TRUE(file.open());
-        EntryBytes made;
-        made.sendTo(file.outlet());
-        std::string expected;
-        for (int i = 0; i < kPieces; ++i) {
-            if (i % 1000 == 999) {
-                // A block ends: its bytes are handed over, and a write follows them.
-                ASSERT_TRUE(made.drain());
-                ASSERT_TRUE(file.write("|written|"));
-                expected += "|written|";
-            }
-            const std::size_t size = static_cast<std::size_t>(i) * 37 % kMostPiece;
-            char* at = made.room(kMostPiece);
-            std::memset(at, 'a' + i % 26, size);
-            made.wroteTo(at + size);
-            expected.append(size, static_cast<char>('a' + i % 26));
-        }
-        ASSERT_TRUE(made.drain());
-        ASSERT_TRUE(file.commit()) << file.error();
-        EXPECT_TRUE(readBytes(target) == expected) << (oneCore ? "on one core" : "all cores");
-    }
-}
 
 // A Windows folder's read-only flag does not stop new files; the Windows suite refuses
 // the replace another way.

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,7 +14,6 @@
 #include <tuple>
 
 #include "atomic_file.h"
-#include "entry_bytes.h"
 #include "machine_faults.h"
 #include "temp_folder.h"
 #include "temporary_cleanup.h"
@@ -188,36 +186,6 @@ INSTANTIATE_TEST_SUITE_P(AtomicFile, WriteFaults,
                                             ::testing::Values(Cores::All, Cores::One,
                                                               Cores::OneWithoutIoUring)),
                          caseName);
-
-// Bytes made in the file's own memory, as a run's blocks on one core are, meet the same
-// fault: the next write reports it, the bytes made after it go nowhere, and the previous
-// file stays.
-TEST(AtomicFileSizeLimit, StopsBytesMadeInTheFilesMemory) {
-    constexpr std::size_t kPiece = 1000;
-    for (const bool oneCore : {false, true}) {
-        TempFolder temp;
-        const fs::path target = temp.path() / "Leaders.txt";
-        writeBytes(target, kOldText);
-        std::optional<OneCore> pinned;
-        if (oneCore) pinned.emplace();
-        const FileSizeLimit limit(kSmallFileLimit);
-        leadercore::AtomicFileWriter file(target);
-        ASSERT_TRUE(file.open());
-        leadercore::EntryBytes made;
-        made.sendTo(file.outlet());
-        for (std::size_t written = 0; written < kBigWrite; written += kPiece) {
-            char* at = made.room(kPiece);
-            std::memset(at, 'x', kPiece);
-            made.wroteTo(at + kPiece);
-        }
-        EXPECT_FALSE(made.drain());
-        EXPECT_FALSE(file.write({}));
-        EXPECT_EQ(file.failure().kind, FileFailureKind::FileTooLarge);
-        file.discard();
-        EXPECT_EQ(readBytes(target), kOldText);
-        EXPECT_EQ(temp.fileCount(), 1) << (oneCore ? "on one core" : "all cores");
-    }
-}
 
 // A process that keeps the default disposition of SIGXFSZ, as every program starts: the
 // write past the limit must come back as a failure, not end the process.
