@@ -13,7 +13,8 @@ namespace leadercore::platform {
 class QueuedWrites {
   public:
     // A queue for up to `depth` writes at a time, all of them from `memory`, which must
-    // stay where it is while the queue lives; nullptr where the system gives none.
+    // stay where it is while the queue lives; nullptr where the system gives none. Only
+    // the thread that opens it may use it.
     static std::unique_ptr<QueuedWrites> open(unsigned depth, const char* memory, std::size_t size);
     // Writes still under way go on to their end; their memory must stay until then.
     ~QueuedWrites();

@@ -94,8 +94,16 @@ struct QueuedWrites::Ring {
 std::unique_ptr<QueuedWrites> QueuedWrites::open(unsigned depth, const char* memory,
                                                  std::size_t size) {
     auto ring = std::make_unique<Ring>();
+    // Only the thread that opens the queue uses it, so the system may settle the writes'
+    // ends when that thread waits for them, instead of breaking into its work for each;
+    // a system older than that (before Linux 6.1) takes the queue without the promise.
     io_uring_params params{};
+    params.flags = IORING_SETUP_SINGLE_ISSUER | IORING_SETUP_DEFER_TASKRUN;
     ring->fd = static_cast<int>(::syscall(__NR_io_uring_setup, depth, &params));
+    if (ring->fd < 0 && errno == EINVAL) {
+        params = {};
+        ring->fd = static_cast<int>(::syscall(__NR_io_uring_setup, depth, &params));
+    }
     if (ring->fd < 0) return nullptr;
     std::size_t submissionsSize = params.sq_off.array + params.sq_entries * sizeof(unsigned);
     std::size_t completionsSize = params.cq_off.cqes + params.cq_entries * sizeof(io_uring_cqe);
