@@ -138,8 +138,8 @@ bool ChunkWriter::settleQueuedWrite() {
     state_[index] = Chunk::Free;
     const std::uint64_t offset = number * kChunkSize;
     if (written == static_cast<std::int64_t>(kChunkSize)) return wrote(offset, kChunkSize);
-    // Failed as a whole: written again, which meets the same reason and keeps it, or
-    // goes through the cache where the reason was the direct way.
+    // Short or failed: the rest is written again on this thread, which meets the same
+    // reason and keeps it, or goes through the cache where the reason was the direct way.
     const std::size_t done = written > 0 ? static_cast<std::size_t>(written) : 0;
     if (done > 0 && !wrote(offset, done)) return false;
     return writeAt(chunk(index) + done, kChunkSize - done, offset + done);
