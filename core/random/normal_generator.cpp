@@ -95,7 +95,12 @@ std::int32_t NormalGenerator::wholeMagnitudeOf(double coordinate, double s) cons
     const double atHighEnd = table.atEnd[static_cast<std::size_t>(cell)] * coordinate;
     const double one = atLowEnd * sigma_ + mean_;
     const double other = atHighEnd * sigma_ + mean_;
-    const double room = kRoundingRoom * (1.0 + std::fabs(one) + std::fabs(other));
+    // Room for the rounding of the largest value any decided cell can give (its factor is
+    // at most the one at the end of the first cell): the same for every draw, so that it
+    // need not wait for the bounds.
+    const double largest =
+        std::fabs(mean_) + std::fabs(sigma_) * table.atEnd[static_cast<std::size_t>(1)];
+    const double room = kRoundingRoom * (1.0 + 2.0 * largest);
     const double low = std::min(one, other) - room;
     const double high = std::max(one, other) + room;
     const auto lowWhole = static_cast<std::int32_t>(std::fabs(low));
