@@ -30,12 +30,39 @@ constexpr int kTypeWords = 3;  // land, air, sea
 constexpr std::size_t kIntegersPerEntry = 5;
 
 constexpr std::uint32_t kOneDigit = 10;
+// IDs of six digits, as the game's leaders have (590000 and on), are written as three pairs
+// of digits from a table, without the length the general conversion works out first.
+constexpr std::uint32_t kLowestSixDigits = 100000;
+constexpr std::uint32_t kHighestSixDigits = 999999;
+constexpr std::uint32_t kPairs = 100;
+
+struct DigitPairs {
+    constexpr DigitPairs() {
+        for (std::uint32_t i = 0; i < kPairs; ++i) {
+            digits[2 * i] = static_cast<char>('0' + i / kOneDigit);
+            digits[2 * i + 1] = static_cast<char>('0' + i % kOneDigit);
+        }
+    }
+    char digits[2 * kPairs] = {};
+};
+constexpr DigitPairs kDigitPairs;
+
+char* putPair(char* out, std::uint32_t pair) {
+    std::memcpy(out, kDigitPairs.digits + 2 * pair, 2);
+    return out + 2;
+}
 
 char* putInteger(char* out, std::int32_t value) {
+    const auto magnitude = static_cast<std::uint32_t>(value);
     // Skills are single digits.
-    if (static_cast<std::uint32_t>(value) < kOneDigit) {
+    if (magnitude < kOneDigit) {
         *out = static_cast<char>('0' + value);
         return out + 1;
+    }
+    if (magnitude >= kLowestSixDigits && magnitude <= kHighestSixDigits) {
+        out = putPair(out, magnitude / (kPairs * kPairs));
+        out = putPair(out, magnitude / kPairs % kPairs);
+        return putPair(out, magnitude % kPairs);
     }
     return std::to_chars(out, out + kIntegerRoom, value).ptr;
 }

@@ -143,3 +143,35 @@ TEST(EntryAssembler, NamesTheFirstCharacterTheCodePageCannotHold) {
         }
     }
 }
+
+// Numbers of every width, the six digits of the usual IDs and those around them, are
+// written as the record's entry writes them; a portrait that is not the ID too.
+TEST(EntryAssembler, WritesNumbersOfEveryWidthAsTheRecordDoes) {
+    const StringCatalog& catalog = catalog::fullCatalog();
+    const GenerationSettings s = with(kStyleEnglish, kGivenAndSurname, kTraitsUniform);
+    const LeaderBuilder builder(s, catalog, [](std::uint16_t) {});
+    const EntryAssembler assembler(catalog, CodePage::Windows1252, s.countryTag,
+                                   builder.pickedTexts());
+    const std::int32_t numbers[] = {0,         7,      9,       10,      99999,
+                                    100000,    590000, 999999,  1000000, 1234567,
+                                    INT32_MAX, -1,     -100000, -999999, INT32_MIN};
+    for (const std::int32_t id : numbers)
+        for (const bool pictureIsId : {true, false}) {
+            LeaderPick pick;
+            pick.id = id;
+            pick.picture = pictureIsId ? id : 123456;
+            pick.skill = 2;
+            pick.maxSkill = 10;
+            pick.maxSkillBeforeName = true;
+            LeaderRecord record;
+            applyPick(pick, catalog, s.countryTag, record);
+            CodePageEncoder encoder(CodePage::Windows1252);
+            std::string bytes;
+            ASSERT_TRUE(appendEncodedEntry(record, encoder, bytes, nullptr));
+            EntryBytes assembled;
+            const char* end = assembler.write(pick, assembled.room(assembler.mostBytes()), nullptr);
+            ASSERT_NE(end, nullptr);
+            assembled.wroteTo(end);
+            EXPECT_EQ(assembled.view(), bytes) << id << (pictureIsId ? "" : ", another picture");
+        }
+}
