@@ -24,7 +24,8 @@ constexpr PortraitRange kUnknownPortraitSet{1, 10000};
 // first two are found without a branch on how many there are, which differs from leader to
 // leader (the processor would guess it wrong about every other time): the second is the
 // place in the pool without the first.
-void takeUniformTraits(LeaderPick& pick, TraitPool& pool, std::uint32_t t, std::int32_t wanted) {
+void takeUniformTraits(LeaderPick& pick, const TraitPool& pool, std::uint32_t t,
+                       std::int32_t wanted) {
     const std::int32_t size = pool.size();
     const std::int32_t count = std::min(wanted, size);
     const std::int32_t first = scaledDraw(t, size);
@@ -40,8 +41,9 @@ void takeUniformTraits(LeaderPick& pick, TraitPool& pool, std::uint32_t t, std::
     if (count <= 2) return;
     pick.traitCount = 0;
     pick.traits[0] = pick.traits[1] = 0;
+    TraitPool left = pool;
     for (std::int32_t taken = 0; taken < count; ++taken)
-        pick.addTrait(pool.take(scaledDraw(t, pool.size())));
+        pick.addTrait(left.take(scaledDraw(t, left.size())));
 }
 
 // An unknown style draws from the first style's pools.
@@ -178,11 +180,10 @@ LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCat
 
 void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, std::uint32_t t,
                                RandomSource& random) const {
-    TraitPool pool;
-    if (type >= kLand && type <= kSea)
-        pool = traitPools_[static_cast<std::size_t>(type - kLand)];
-    else
-        report_(catalog::full::kMsgWrongLeaderType);
+    constexpr TraitPool kNoTraits;
+    const bool known = type >= kLand && type <= kSea;
+    if (!known) report_(catalog::full::kMsgWrongLeaderType);
+    const TraitPool& pool = known ? traitPools_[static_cast<std::size_t>(type - kLand)] : kNoTraits;
 
     // One value, t, steers the whole trait step of a leader.
     const double spread = static_cast<double>(settings_.maxTraitCount / 2);
@@ -194,12 +195,13 @@ void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, std::uint32_
                               NormalGenerator::wholeMagnitudeOfOne(random, spread, spread));
             break;
         case kTraitsNormal: {
+            TraitPool left = pool;
             NormalGenerator normal(spread, spread);
             target = scaledDraw(t, settings_.maxTraitCount);
-            for (std::int32_t taken = 0; taken < target && !pool.empty(); ++taken) {
+            for (std::int32_t taken = 0; taken < target && !left.empty(); ++taken) {
                 const std::int32_t index = normal.drawWholeMagnitude(random);
-                if (index >= settings_.maxTraitCount || index >= pool.size()) break;
-                pick.addTrait(pool.take(index));
+                if (index >= settings_.maxTraitCount || index >= left.size()) break;
+                pick.addTrait(left.take(index));
             }
             break;
         }
