@@ -85,7 +85,10 @@ LeaderPick LeaderBuilder::pick(std::int32_t id, std::int32_t type, RandomSource&
     return pick;
 }
 
-std::int32_t LeaderBuilder::portraitOf(std::int32_t id, std::uint32_t u) const {
+// The parts of a pick are made inside pick() itself, which a run calls for every leader:
+// without a call's saves and checks of its own for each part.
+[[gnu::always_inline]] inline std::int32_t LeaderBuilder::portraitOf(std::int32_t id,
+                                                                     std::uint32_t u) const {
     // The value is drawn whatever the mode, so every leader uses the same number of values.
     if (settings_.portraitMode == kPortraitsFromSet) {
         const bool known = settings_.portraitSet >= 1 &&
@@ -109,8 +112,8 @@ PickedTexts LeaderBuilder::pickedTexts() const {
               static_cast<std::uint16_t>(full::kSeaTraitsFirst + full::kSeaTraitCount - 1)}}};
 }
 
-void LeaderBuilder::nameOf(LeaderPick& pick, std::uint32_t givenValue,
-                           std::uint32_t surnameValue) const {
+[[gnu::always_inline]] inline void LeaderBuilder::nameOf(LeaderPick& pick, std::uint32_t givenValue,
+                                                         std::uint32_t surnameValue) const {
     const catalog::StylePools& pools = stylePools(settings_.nameStyle);
     auto drawFrom = [](std::uint32_t u, catalog::PoolBounds pool) {
         return static_cast<std::uint16_t>(poolDraw(u, pool.begin, pool.end));
@@ -178,9 +181,10 @@ LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCat
     }
 }
 
-void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type, std::uint32_t t,
-                               RandomSource& random) const {
-    constexpr TraitPool kNoTraits;
+[[gnu::always_inline]] inline void LeaderBuilder::drawTraits(LeaderPick& pick, std::int32_t type,
+                                                             std::uint32_t t,
+                                                             RandomSource& random) const {
+    static constexpr TraitPool kNoTraits;
     const bool known = type >= kLand && type <= kSea;
     if (!known) report_(catalog::full::kMsgWrongLeaderType);
     const TraitPool& pool = known ? traitPools_[static_cast<std::size_t>(type - kLand)] : kNoTraits;
