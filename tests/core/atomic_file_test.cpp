@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/mount.h>
+#include <sys/resource.h>
 #endif
 
 #include <filesystem>
@@ -105,9 +106,10 @@ TEST(AtomicFile, LargeFilesCommitOrDiscardWhileSyncedAlongTheWay) {
 
 #ifndef _WIN32
 // On a single core the writer sends large files past the system's cache where the file
-// system allows (through the system's queue of writes, or on threads where the system
-// refuses it) and through the cache where not (ramfs), with cores to spare always through
-// it: every way, every byte arrives in order, also where chunk ends fall inside a write.
+// system allows (through the system's queue of writes, naming each write's memory where
+// the user may lock none, or on threads where the system refuses the queue) and through
+// the cache where not (ramfs), with cores to spare always through it: every way, every
+// byte arrives in order, also where chunk ends fall inside a write.
 TEST(AtomicFile, LargeFilesArriveWholeWithAndWithoutWritesPastTheCache) {
     constexpr int kPieces = 60;
     constexpr std::size_t kPieceSize = 100'003;
@@ -128,17 +130,36 @@ TEST(AtomicFile, LargeFilesArriveWholeWithAndWithoutWritesPastTheCache) {
                 return false;
         return file.write("tail") && file.commit();
     };
-    enum class Way { AllCores, OneCore, OneCoreWithoutIoUring };
-    for (const Way way : {Way::AllCores, Way::OneCore, Way::OneCoreWithoutIoUring})
+    // The user who may lock no memory is the unprivileged one (root may lock any), and
+    // the files so far become that user's.
+    const auto withoutLockedMemory = [&](const std::filesystem::path& target) {
+        machine_faults::handToNobody(folder.path());
+        return machine_faults::runAsNobody([&] {
+                   const rlimit none{0, 0};
+                   if (::setrlimit(RLIMIT_MEMLOCK, &none) != 0) return 2;
+                   return writeAll(target) ? 0 : 1;
+               }) == 0;
+    };
+    enum class Way { AllCores, OneCore, OneCoreWithoutLockedMemory, OneCoreWithoutIoUring };
+    for (const Way way :
+         {Way::AllCores, Way::OneCore, Way::OneCoreWithoutLockedMemory, Way::OneCoreWithoutIoUring})
         for (const std::filesystem::path& where : {folder.path(), memory}) {
             if (where == memory && !mounted) continue;
             std::optional<machine_faults::OneCore> pinned;
             if (way != Way::AllCores) pinned.emplace();
             const auto target = where / "Leaders.txt";
-            const bool written = way == Way::OneCoreWithoutIoUring
-                                     ? machine_faults::runWithoutIoUring(
-                                           [&] { return writeAll(target) ? 0 : 1; }) == 0
-                                     : writeAll(target);
+            bool written = false;
+            switch (way) {
+                case Way::OneCoreWithoutLockedMemory:
+                    written = withoutLockedMemory(target);
+                    break;
+                case Way::OneCoreWithoutIoUring:
+                    written = machine_faults::runWithoutIoUring(
+                                  [&] { return writeAll(target) ? 0 : 1; }) == 0;
+                    break;
+                default:
+                    written = writeAll(target);
+            }
             ASSERT_TRUE(written) << where << " way " << static_cast<int>(way);
             EXPECT_TRUE(readBytes(target) == expected) << where << " way " << static_cast<int>(way);
         }
