@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -153,14 +155,26 @@ std::optional<TimedRun> fullRun(const Scenario& scenario, std::int32_t leaders,
     return TimedRun{elapsed, processor, bytes};
 }
 
+// Asks this program, started anew, for one run alone (see main).
+constexpr const char* kPeakRunOption = "--peak-run";
+constexpr int kDecimalBase = 10;
+
 // The peak memory of one run of `leaders`, in a process of its own, so that no earlier run
-// (nor the allocator's memory of it) is counted.
-std::optional<double> peakMiBOfRun(const Scenario& scenario, std::int32_t leaders,
+// (nor the allocator's memory of it) is counted: this program started anew, as a fork
+// alone would still hold, and count, the pages of the rounds run before.
+std::optional<double> peakMiBOfRun(std::size_t scenario, std::int32_t leaders,
                                    const fs::path& folder) {
     std::fflush(nullptr);
+    const std::string scenarioText = std::to_string(scenario);
+    const std::string leadersText = std::to_string(leaders);
     const pid_t child = ::fork();
     if (child < 0) return std::nullopt;
-    if (child == 0) ::_exit(fullRun(scenario, leaders, folder) ? 0 : 1);
+    if (child == 0) {
+        const char* arguments[] = {"full_run_bench",    kPeakRunOption, scenarioText.c_str(),
+                                   leadersText.c_str(), folder.c_str(), nullptr};
+        ::execv("/proc/self/exe", const_cast<char* const*>(arguments));
+        ::_exit(1);
+    }
     int status = 0;
     rusage usage{};
     if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
@@ -181,6 +195,13 @@ struct Best {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string_view(argv[1]) == kPeakRunOption) {
+        const auto scenario =
+            static_cast<std::size_t>(std::strtoul(argv[2], nullptr, kDecimalBase));
+        const auto leaders = static_cast<std::int32_t>(std::strtol(argv[3], nullptr, kDecimalBase));
+        if (scenario >= std::size(kScenarios)) return 1;
+        return fullRun(kScenarios[scenario], leaders, argv[4]) ? 0 : 1;
+    }
     const fs::path folder = argc > 1 ? argv[1] : ".";
     const std::optional<fs::path> memoryFolder =
         argc > 2 ? std::optional<fs::path>(argv[2]) : std::nullopt;
@@ -234,15 +255,15 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     // A tenth of the leaders against all of them shows whether memory grows with the count.
-    for (const Scenario& scenario : kScenarios) {
-        const std::optional<double> tenth = peakMiBOfRun(scenario, kSmallRunLeaders, folder);
-        const std::optional<double> whole = peakMiBOfRun(scenario, kLeaders, folder);
+    for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
+        const std::optional<double> tenth = peakMiBOfRun(i, kSmallRunLeaders, folder);
+        const std::optional<double> whole = peakMiBOfRun(i, kLeaders, folder);
         if (!tenth || !whole) {
             std::fprintf(stderr, "the run in %s failed\n", folder.c_str());
             return 1;
         }
-        std::printf("%-8s peak memory %.1f MiB for %d leaders, %.1f MiB for %d\n", scenario.name,
-                    *tenth, kSmallRunLeaders, *whole, kLeaders);
+        std::printf("%-8s peak memory %.1f MiB for %d leaders, %.1f MiB for %d\n",
+                    kScenarios[i].name, *tenth, kSmallRunLeaders, *whole, kLeaders);
     }
     return 0;
 }
