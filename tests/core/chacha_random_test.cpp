@@ -41,15 +41,17 @@ TEST(ChaCha20, EightBlocksAreTheWordsOfTwoCallsOfFour) {
                 << "word " << word << " of block " << block;
 }
 
+// The key and nonce of the tests of the blocks' order.
+constexpr std::uint32_t kOrderKey[8] = {0x01234567, 0x89abcdef, 2, 3, 4, 5, 6, 0x80000000};
+constexpr std::uint32_t kOrderNonce[3] = {0xffffffff, 0, 0x5a5a5a5a};
+
 TEST(ChaCha20, EightBlocksInOrderAreTheInterleavedWordsBlockByBlock) {
-    const std::uint32_t key[8] = {0x01234567, 0x89abcdef, 2, 3, 4, 5, 6, 0x80000000};
-    const std::uint32_t nonce[3] = {0xffffffff, 0, 0x5a5a5a5a};
     // Every lane's words differ, so a word put in the wrong block or place shows.
     for (const std::uint32_t counter : {0u, 9u, 0xfffffffbu}) {
         std::uint32_t interleaved[kChaChaWideWords];
-        chacha20EightBlocks(key, counter, nonce, interleaved);
+        chacha20EightBlocks(kOrderKey, counter, kOrderNonce, interleaved);
         std::uint32_t inOrder[kChaChaWideWords];
-        chacha20EightBlocksInOrder(key, counter, nonce, inOrder);
+        chacha20EightBlocksInOrder(kOrderKey, counter, kOrderNonce, inOrder);
         for (int block = 0; block < kChaChaWideBlocks; ++block)
             for (int word = 0; word < kChaChaWordsPerBlock; ++word)
                 EXPECT_EQ(inOrder[kChaChaWordsPerBlock * block + word],
@@ -59,15 +61,13 @@ TEST(ChaCha20, EightBlocksInOrderAreTheInterleavedWordsBlockByBlock) {
 }
 
 TEST(ChaCha20, SixteenBlocksInOrderAreTwoCallsOfEight) {
-    const std::uint32_t key[8] = {0x01234567, 0x89abcdef, 2, 3, 4, 5, 6, 0x80000000};
-    const std::uint32_t nonce[3] = {0xffffffff, 0, 0x5a5a5a5a};
     // The last counter wraps within the sixteen blocks.
     for (const std::uint32_t counter : {0u, 9u, 0xfffffff7u}) {
         std::uint32_t sixteen[kChaChaStreamWords];
-        chacha20SixteenBlocksInOrder(key, counter, nonce, sixteen);
+        chacha20SixteenBlocksInOrder(kOrderKey, counter, kOrderNonce, sixteen);
         std::uint32_t eight[kChaChaStreamWords];
-        chacha20EightBlocksInOrder(key, counter, nonce, eight);
-        chacha20EightBlocksInOrder(key, counter + kChaChaWideBlocks, nonce,
+        chacha20EightBlocksInOrder(kOrderKey, counter, kOrderNonce, eight);
+        chacha20EightBlocksInOrder(kOrderKey, counter + kChaChaWideBlocks, kOrderNonce,
                                    eight + kChaChaWideWords);
         for (int word = 0; word < kChaChaStreamWords; ++word)
             EXPECT_EQ(sixteen[word], eight[word]) << "counter " << counter << ", word " << word;
