@@ -11,9 +11,6 @@ class CAboutDlg final : public dialogkit::DialogBase {
   public:
     explicit CAboutDlg(const dialogkit::Services& services);
 
-    const std::u16string& versionText() const { return version_; }
-    const std::u16string& contactText() const { return contact_; }
-
   protected:
     bool onInitDialog() override;
     void doDataExchange(dialogkit::DataExchange& exchange) override;

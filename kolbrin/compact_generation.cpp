@@ -250,11 +250,12 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
         texts.names = {{pools->given.begin, pools->given.end},
                        {pools->surname.begin, pools->surname.end}};
     const leadercore::EntryAssembler assembler(catalog_, kFileCodePage, s.countryTag, texts);
-    leadercore::LeadersFileJob job{leadersFile_, ranges, kFileCodePage, {}};
-    job.append = leadercore::assembledEntries(
-        assembler, [this](const leadercore::LeaderSlot& slot, leadercore::RandomSource& random) {
+    const leadercore::LeadersFileJob job{
+        leadersFile_, ranges,
+        leadercore::assembledEntries(assembler, [this](const leadercore::LeaderSlot& slot,
+                                                       leadercore::RandomSource& random) {
             return pickLeader(slot.id, slot.indexInType, slot.type, random);
-        });
+        })};
     runview::DialogRunProgress progress(
         ports_.texts, {s.firstId, s.lastId, s.outputText, ports_.exchange}, ports_.progress);
     const leadercore::LeadersWriteOutcome written =

@@ -13,6 +13,10 @@ namespace {
 constexpr int kNameAttempts = 100;
 }  // namespace
 
+std::unique_ptr<DurableFile> durableFileFor(std::filesystem::path target) {
+    return std::make_unique<AtomicFileWriter>(std::move(target));
+}
+
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
 
 AtomicFileWriter::~AtomicFileWriter() {

@@ -18,40 +18,41 @@
 #include <string_view>
 
 #include "chunk_writer.h"
+#include "durable_file.h"
 #include "file_failure.h"
 #include "platform/file_ops.h"
 
 namespace leadercore {
 
-class AtomicFileWriter {
+class AtomicFileWriter final : public DurableFile {
   public:
     explicit AtomicFileWriter(std::filesystem::path target);
-    ~AtomicFileWriter();  // discards the temporary file unless committed
+    ~AtomicFileWriter() override;  // discards the temporary file unless committed
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     // Checks the target and creates the temporary file. False (with failure()) when the
     // target may not be replaced or the folder refuses the temporary file.
-    bool open();
+    bool open() override;
 
     // Callers append bytes to the buffer and call flushIfFull(), so output goes out in
     // large blocks without a call per line.
     std::string& buffer() { return buffer_; }
     bool flushIfFull() { return buffer_.size() < kBlockSize || flush(); }
     // Writes what is buffered and then `bytes`: for callers with large blocks of their own.
-    bool write(std::string_view bytes);
+    bool write(std::string_view bytes) override;
 
     // Writes what is buffered, makes it durable and renames the file over the target.
     // `mayReplace`, when given, is asked last, just before the rename: a failure it
     // returns keeps the old file and is this call's failure.
-    bool commit(const std::function<FileFailure()>& mayReplace = {});
+    bool commit(const std::function<FileFailure()>& mayReplace = {}) override;
     // Removes the temporary file; the target stays as it was. A failed call has already
     // done so, before its caller can show any message.
     void discard();
 
     const std::filesystem::path& target() const { return target_; }
     // Why the last call failed.
-    const FileFailure& failure() const { return failure_; }
+    const FileFailure& failure() const override { return failure_; }
     // The same, as a step and the system's words (UTF-8), for logs and tests.
     const std::string& error() const { return error_; }
 

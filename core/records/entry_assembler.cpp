@@ -24,10 +24,44 @@ constexpr std::size_t kCopyWidth = kLongCopy;  // the most any copy reads or wri
 constexpr std::uint8_t kTraitLinesAlwaysCopied = 2;
 // The widest 32-bit integer in decimal, with its sign.
 constexpr std::size_t kIntegerRoom = 11;
-constexpr int kTypeWords = 3;  // land, air, sea
+// "%.2f" of the values a leader keeps at their default (a loyalty of 1.00).
+constexpr std::size_t kUsualFixed2Bytes = 4;
 
-// ID, the skill before the name, skill, maximum skill, picture.
-constexpr std::size_t kIntegersPerEntry = 5;
+// Whether the constant run from `first` on holds a piece of `kind`.
+constexpr bool runHolds(std::size_t first, EntryPieceKind kind) {
+    for (std::size_t p = first;; ++p) {
+        if (kLeaderEntry[p].kind == kind) return true;
+        if (constant_runs::ends(p)) return false;
+    }
+}
+// Fixed text and numbers are ASCII, which every code page holds.
+constexpr bool runMayBeRefused(std::size_t first) {
+    return runHolds(first, EntryPieceKind::Country) || runHolds(first, EntryPieceKind::TypeWord);
+}
+// The width the run from `first` on is copied with: the short one when its usual bytes fit,
+// which a text of the run (the country, the type word) is not counted on to do.
+constexpr std::size_t copyWidthOfRun(std::size_t first) {
+    std::size_t bytes = 0;
+    for (std::size_t p = first;; ++p) {
+        const EntryPieceKind kind = kLeaderEntry[p].kind;
+        bytes += kind == EntryPieceKind::Text     ? kLeaderEntry[p].entry.size()
+                 : kind == EntryPieceKind::Fixed2 ? kUsualFixed2Bytes
+                                                  : kLongCopy;
+        if (constant_runs::ends(p)) break;
+    }
+    return bytes <= kShortCopy ? kShortCopy : kLongCopy;
+}
+// The number that is the ID again when portraits are numbered in sequence: its digits are
+// copied. Checking any other number for the ID would cost a branch per number.
+constexpr std::int32_t LeaderPick::*kOftenTheId = &LeaderPick::picture;
+// The piece of the ID.
+constexpr std::size_t idPiece() {
+    for (std::size_t p = 0; p < kLeaderEntryPieces; ++p)
+        if (kLeaderEntry[p].kind == EntryPieceKind::Number &&
+            kLeaderEntry[p].pickNumber == &LeaderPick::id)
+            return p;
+    return kLeaderEntryPieces;
+}
 
 constexpr std::uint32_t kOneDigit = 10;
 // IDs of six digits, as the game's leaders have (590000 and on), are written as three pairs
@@ -69,6 +103,25 @@ char* putInteger(char* out, std::int32_t value) {
 
 std::u16string widened(std::string_view ascii) {
     return std::u16string(ascii.begin(), ascii.end());
+}
+
+// The text of a constant piece, for one type word; a value no pick changes is the one a
+// fresh record holds.
+std::u16string constantText(const EntryPiece& piece, const LeaderRecord& defaults,
+                            std::u16string_view upperCountry, std::u16string_view typeWord) {
+    switch (piece.kind) {
+        case EntryPieceKind::Country:
+            return std::u16string(upperCountry);
+        case EntryPieceKind::TypeWord:
+            return std::u16string(typeWord);
+        case EntryPieceKind::Fixed2: {
+            char digits[kFixed2Room];
+            const char* end = formatFixed2(defaults.*piece.recordFixed2, digits);
+            return widened({digits, static_cast<std::size_t>(end - digits)});
+        }
+        default:
+            return widened(piece.entry);
+    }
 }
 
 }  // namespace
@@ -118,52 +171,56 @@ const EntryAssembler::Fragment& EntryAssembler::FragmentTable::operator[](
 EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
                                std::u16string_view country, const PickedTexts& texts)
     : encoder_(page) {
-    using namespace leader_text;
     const LeaderRecord defaults;
-    nameOpen_ = encode(widened(kAfterId));
     defaultName_ = encode(defaults.name);
     blank_ = encode(u" ");
-
     std::size_t longestName = defaultName_.size;
     names_ = encodeRanges(
         texts.names, [&catalog](std::uint16_t n) { return std::u16string(pickedText(catalog, n)); },
         longestName);
-    std::size_t longestTrait = 0;
-    traitLines_ = encodeRanges(
-        texts.traits,
-        [&catalog](std::uint16_t n) {
-            return widened(kBeforeTrait) + std::u16string(pickedText(catalog, n)) +
-                   widened(kAfterTrait);
-        },
-        longestTrait);
 
     std::u16string upper(country);
     for (char16_t& c : upper) c = upperCase(c);
-    std::size_t longestAfterName = 0;
-    for (int t = 0; t <= kTypeWords; ++t) {
-        const std::u16string_view word =
-            t == 0 ? std::u16string_view{}
-                   : pickedText(catalog, static_cast<std::uint16_t>(catalog::kTypeWordBase + t));
-        afterName_.push_back(encode(widened(kAfterName) + upper + widened(kAfterCountry) +
-                                    std::u16string(word) + widened(kAfterType)));
-        longestAfterName = std::max<std::size_t>(longestAfterName, afterName_.back().size);
-    }
+    std::array<std::u16string_view, kTypeWords + 1> typeWords{};
+    for (std::size_t t = 1; t <= kTypeWords; ++t)
+        typeWords[t] = pickedText(catalog, static_cast<std::uint16_t>(catalog::kTypeWordBase + t));
 
-    maxSkillKey_ = encode(widened(kAfterSkill));
-    char loyalty[kFixed2Room];
-    const std::string_view loyaltyText(
-        loyalty, static_cast<std::size_t>(formatFixed2(defaults.loyalty, loyalty) - loyalty));
-    loyaltyAndPictureKey_ =
-        encode(widened(kAfterMaxSkill) + widened(loyaltyText) + widened(kAfterLoyalty));
-    lineEnd_ = encode(widened(kAfterPicture));
-    history_ = encode(widened(kEntryHistory));
-    // Room to read a whole copy width past the last fragment.
+    std::size_t most = 0;
+    walkLeaderEntry([&](auto index) {
+        constexpr std::size_t i = decltype(index)::value;
+        constexpr EntryPiece piece = kLeaderEntry[i];
+        if constexpr (piece.kind == EntryPieceKind::Number) {
+            most += kIntegerRoom;
+        } else if constexpr (piece.kind == EntryPieceKind::Name) {
+            // The maximum skill before it, and two parts with a blank between.
+            most += kIntegerRoom + 2 * longestName + blank_.size;
+        } else if constexpr (piece.kind == EntryPieceKind::TraitLines) {
+            std::size_t longestLine = 0;
+            traitLines_ = encodeRanges(
+                texts.traits,
+                [&catalog](std::uint16_t n) {
+                    return widened(kLeaderEntry[i].entry) + std::u16string(pickedText(catalog, n)) +
+                           widened(kLeaderEntry[i].afterEach);
+                },
+                longestLine);
+            most += kMostTraits * longestLine;
+        } else if constexpr (constant_runs::ends(i)) {
+            std::size_t longestRun = 0;
+            for (std::size_t t = 0; t <= kTypeWords; ++t) {
+                std::u16string run;
+                for (std::size_t p = constant_runs::start(i); p <= i; ++p)
+                    run += constantText(kLeaderEntry[p], defaults, upper, typeWords[t]);
+                Fragment& fragment = constantRuns_[constant_runs::of(i)][t];
+                fragment = encode(run);
+                longestRun = std::max<std::size_t>(longestRun, fragment.size);
+            }
+            most += longestRun;
+        }
+        return true;
+    });
+    // Room to read a whole copy width past the last fragment, and to write one past the end.
     bytes_.append(kCopyWidth, '\0');
-
-    const std::size_t fixed = nameOpen_.size + blank_.size + maxSkillKey_.size +
-                              loyaltyAndPictureKey_.size + lineEnd_.size + history_.size;
-    mostBytes_ = fixed + kIntegersPerEntry * kIntegerRoom + 2 * longestName + longestAfterName +
-                 kMostTraits * longestTrait + kCopyWidth;
+    mostBytes_ = most + kCopyWidth;
 }
 
 template <std::size_t Width>
@@ -176,11 +233,11 @@ char* EntryAssembler::put(char* out, const Fragment& fragment) const {
     return out + fragment.size;
 }
 
-char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepresentable) const {
-    const Fragment* parts[2] = {nullptr, nullptr};
+[[gnu::always_inline]] inline char* EntryAssembler::putName(const LeaderPick& pick, char* out,
+                                                            char32_t* unrepresentable) const {
+    const Fragment* parts[2] = {&defaultName_, nullptr};
     switch (pick.nameForm) {
         case NameForm::Default:
-            parts[0] = &defaultName_;
             break;
         case NameForm::One:
             parts[0] = pick.firstName ? &names_[pick.firstName] : &empty_;
@@ -190,41 +247,23 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
             parts[1] = pick.secondName ? &names_[pick.secondName] : &empty_;
             break;
     }
-    const std::size_t typeIndex = pick.typeWord > catalog::kTypeWordBase &&
-                                          pick.typeWord <= catalog::kTypeWordBase + kTypeWords
-                                      ? std::size_t{pick.typeWord} - catalog::kTypeWordBase
-                                      : 0;
-    const Fragment& afterName = afterName_[typeIndex];
-    for (const Fragment* part : {parts[0], parts[1], &afterName}) {
+    for (const Fragment* part : parts) {
         if (part && part->refused) {
             if (unrepresentable) *unrepresentable = part->refused;
             return nullptr;
         }
     }
-
-    char* const id = out;
-    out = putInteger(out, pick.id);
-    const std::size_t idDigits = static_cast<std::size_t>(out - id);
-    out = put<kShortCopy>(out, nameOpen_);
     if (pick.maxSkillBeforeName) out = putInteger(out, pick.maxSkill);
     out = put<kShortCopy>(out, *parts[0]);
     if (parts[1]) {
         out = put<kShortCopy>(out, blank_);
         out = put<kShortCopy>(out, *parts[1]);
     }
-    out = put<kLongCopy>(out, afterName);
-    out = putInteger(out, pick.skill);
-    out = put<kShortCopy>(out, maxSkillKey_);
-    out = putInteger(out, pick.maxSkill);
-    out = put<kShortCopy>(out, loyaltyAndPictureKey_);
-    // Portraits numbered in sequence are the ID again: its digits are copied.
-    if (pick.picture == pick.id) {
-        std::memcpy(out, id, kIntegerRoom);
-        out += idDigits;
-    } else {
-        out = putInteger(out, pick.picture);
-    }
-    out = put<kShortCopy>(out, lineEnd_);
+    return out;
+}
+
+[[gnu::always_inline]] inline char* EntryAssembler::putTraitLines(const LeaderPick& pick, char* out,
+                                                                  char32_t* unrepresentable) const {
     const std::uint8_t count = pick.traitCount;
     for (std::uint8_t i = 0; i < std::max(count, kTraitLinesAlwaysCopied); ++i) {
         // Number 0, the empty fragment, past the count: chosen by a mask, not a branch.
@@ -236,7 +275,58 @@ char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepre
         }
         out = put<kLongCopy>(out, line);
     }
-    return put<kLongCopy>(out, history_);
+    return out;
+}
+
+char* EntryAssembler::write(const LeaderPick& pick, char* out, char32_t* unrepresentable) const {
+    const std::size_t typeWord = pick.typeWord > catalog::kTypeWordBase &&
+                                         pick.typeWord <= catalog::kTypeWordBase + kTypeWords
+                                     ? std::size_t{pick.typeWord} - catalog::kTypeWordBase
+                                     : 0;
+    const char* id = out;
+    std::size_t idDigits = 0;
+    // Inlined whole, so that `out` stays in a register from piece to piece: called, the
+    // walk costs half again as much.
+    const bool whole = walkLeaderEntry([&](auto index) __attribute__((always_inline)) {
+        constexpr std::size_t i = decltype(index)::value;
+        constexpr EntryPiece piece = kLeaderEntry[i];
+        if constexpr (piece.kind == EntryPieceKind::Number) {
+            const std::int32_t value = pick.*piece.pickNumber;
+            if constexpr (i == idPiece()) {
+                id = out;
+                out = putInteger(out, value);
+                idDigits = static_cast<std::size_t>(out - id);
+            } else if constexpr (i > idPiece() && piece.pickNumber == kOftenTheId) {
+                if (value == pick.id) {
+                    std::memcpy(out, id, kIntegerRoom);
+                    out += idDigits;
+                } else {
+                    out = putInteger(out, value);
+                }
+            } else {
+                out = putInteger(out, value);
+            }
+        } else if constexpr (piece.kind == EntryPieceKind::Name) {
+            out = putName(pick, out, unrepresentable);
+            return out != nullptr;
+        } else if constexpr (piece.kind == EntryPieceKind::TraitLines) {
+            out = putTraitLines(pick, out, unrepresentable);
+            return out != nullptr;
+        } else if constexpr (constant_runs::starts(i)) {
+            const Fragment& run =
+                constantRuns_[constant_runs::of(i)]
+                             [runHolds(i, EntryPieceKind::TypeWord) ? typeWord : 0];
+            if constexpr (runMayBeRefused(i)) {
+                if (run.refused) {
+                    if (unrepresentable) *unrepresentable = run.refused;
+                    return false;
+                }
+            }
+            out = put<copyWidthOfRun(i)>(out, run);
+        }
+        return true;
+    });
+    return whole ? out : nullptr;
 }
 
 }  // namespace leadercore

@@ -1,8 +1,10 @@
 #pragma once
 // A run's entries assembled from bytes: every text a leader can hold (names, the country,
 // type words, trait lines, the fixed parts) is encoded once, when the run starts, and an
-// entry is then numbers and copies. The bytes are those of the entry form of a record
-// filled from the same pick (leader_text.h), character for character.
+// entry is then numbers and copies. Both come from a walk of the entry's description
+// (entry_description.h), the one the record formatter walks, so the bytes are those of the
+// entry form of a record filled from the same pick, character for character.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "code_page.h"
+#include "entry_description.h"
 #include "leader_pick.h"
 #include "leaders_file_writer.h"
 #include "string_catalog.h"
@@ -27,6 +30,34 @@ struct PickedTexts {
     std::vector<CatalogRange> names;
     std::vector<CatalogRange> traits;
 };
+
+// Pieces the same for every leader of a type: fixed text, the country, the type word and
+// the values no pick changes. A run of them between two pieces a leader sets is one
+// fragment per type word.
+namespace constant_runs {
+constexpr bool holds(std::size_t piece) {
+    const EntryPieceKind kind = kLeaderEntry[piece].kind;
+    return kind == EntryPieceKind::Text || kind == EntryPieceKind::Country ||
+           kind == EntryPieceKind::TypeWord || kind == EntryPieceKind::Fixed2;
+}
+constexpr bool starts(std::size_t piece) {
+    return holds(piece) && (piece == 0 || !holds(piece - 1));
+}
+constexpr bool ends(std::size_t piece) {
+    return holds(piece) && (piece + 1 == kLeaderEntryPieces || !holds(piece + 1));
+}
+constexpr std::size_t start(std::size_t piece) {
+    while (piece > 0 && holds(piece - 1)) --piece;
+    return piece;
+}
+// The run `piece` belongs to, counted from 0.
+constexpr std::size_t of(std::size_t piece) {
+    std::size_t runs = 0;
+    for (std::size_t i = 0; i <= piece; ++i) runs += starts(i) ? 1 : 0;
+    return runs - 1;
+}
+inline constexpr std::size_t kCount = of(kLeaderEntryPieces - 1) + 1;
+}  // namespace constant_runs
 
 class EntryAssembler {
   public:
@@ -56,6 +87,10 @@ class EntryAssembler {
         std::size_t count = 0;  // of fragments, kept so that a look-up need not divide
         const Fragment& operator[](std::uint16_t number) const;
     };
+    static constexpr std::size_t kTypeWords = 3;  // land, air, sea
+    // A fragment for each type word, 0 for none.
+    using TypeFragments = std::array<Fragment, kTypeWords + 1>;
+
     Fragment encode(std::u16string_view text);
     // `text` gives the text of one catalog number.
     template <class Text>
@@ -64,22 +99,18 @@ class EntryAssembler {
     // Copies `fragment` by one copy of `Width` bytes, the width its kind of text fits in.
     template <std::size_t Width>
     char* put(char* out, const Fragment& fragment) const;
+    // The name of `pick` from `out` on; nullptr when a part of it is refused.
+    char* putName(const LeaderPick& pick, char* out, char32_t* unrepresentable) const;
+    char* putTraitLines(const LeaderPick& pick, char* out, char32_t* unrepresentable) const;
 
     CodePageEncoder encoder_;
     std::string bytes_;  // every fragment, one after another
     Fragment empty_;
-    Fragment nameOpen_;
     Fragment defaultName_;
     Fragment blank_;
     FragmentTable names_;
     FragmentTable traitLines_;
-    // The closing quote of the name, the country and type lines, and the key of the skill,
-    // by type word: 0 for none, then the three words of the catalog.
-    std::vector<Fragment> afterName_;
-    Fragment maxSkillKey_;
-    Fragment loyaltyAndPictureKey_;
-    Fragment lineEnd_;
-    Fragment history_;
+    std::array<TypeFragments, constant_runs::kCount> constantRuns_;
     std::size_t mostBytes_ = 0;
 };
 

@@ -57,24 +57,44 @@ class ReservedByteSink : public NumberFormatting<ReservedByteSink> {
     char32_t unrepresentable_ = 0;
 };
 
-// Room for the fixed text, the numbers and the widest encoding of every text.
+// The widest 32-bit integer in decimal, with its sign.
+constexpr std::size_t kIntegerRoom = 11;
+// "%.2f" of a value below 1e15 takes at most 20 characters; only absurd values (or NaN)
+// need room for the widest double.
+constexpr double kUsualFixedPointBelow = 1e15;
+constexpr std::size_t kUsualFixedPointRoom = 24;
+
+std::size_t encodedRoom(std::u16string_view text) {
+    return text.size() * CodePageEncoder::kMaxBytesPerUnit;
+}
+
+// Room for the entry form of `r`: its fixed text, its numbers and the widest encoding of
+// every text.
 std::size_t entryBound(const LeaderRecord& r) {
-    constexpr std::size_t kFixed = 192;        // keys, braces, the history block
-    constexpr std::size_t kIntegers = 4 * 12;  // id, skills, picture
-    constexpr std::size_t kTraitLine = 16;
-    // "%.2f" of a loyalty below 1e15 takes at most 20 characters; only absurd values
-    // (or NaN) need room for the widest double.
-    constexpr std::size_t kUsualFixedPoint = 24;
-    constexpr std::size_t kWidestFixedPoint = 330;
-    const std::size_t fixedPoint =
-        std::fabs(r.loyalty) < 1e15 ? kUsualFixedPoint : kWidestFixedPoint;
-    std::size_t units = r.name.size() + r.country.size() + r.type.size();
-    std::size_t bound = kFixed + kIntegers + fixedPoint;
-    for (std::u16string_view trait : r.traits) {
-        units += trait.size();
-        bound += kTraitLine;
-    }
-    return bound + units * CodePageEncoder::kMaxBytesPerUnit;
+    std::size_t bound = 0;
+    walkLeaderEntry([&](auto index) {
+        constexpr EntryPiece piece = kLeaderEntry[decltype(index)::value];
+        if constexpr (piece.kind == EntryPieceKind::Text) {
+            bound += piece.entry.size();
+        } else if constexpr (piece.kind == EntryPieceKind::Number) {
+            bound += kIntegerRoom;
+        } else if constexpr (piece.kind == EntryPieceKind::Fixed2) {
+            bound += std::fabs(r.*piece.recordFixed2) < kUsualFixedPointBelow ? kUsualFixedPointRoom
+                                                                              : kFixed2Room;
+        } else if constexpr (piece.kind == EntryPieceKind::Name) {
+            bound += encodedRoom(r.name);
+        } else if constexpr (piece.kind == EntryPieceKind::Country) {
+            bound += encodedRoom(r.country);
+        } else if constexpr (piece.kind == EntryPieceKind::TypeWord) {
+            bound += encodedRoom(r.type);
+        } else {
+            static_assert(piece.kind == EntryPieceKind::TraitLines);
+            for (std::u16string_view trait : r.traits)
+                bound += piece.entry.size() + encodedRoom(trait) + piece.afterEach.size();
+        }
+        return true;
+    });
+    return bound;
 }
 
 // Writes the entry from `out` on, with room for entryBound(); the end, or nullptr.
@@ -97,14 +117,6 @@ bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, st
     out.resize(start + entryBound(record));
     const char* end = writeEncodedEntry(record, encoder, out.data() + start, unrepresentable);
     out.resize(end ? static_cast<std::size_t>(end - out.data()) : start);
-    return end != nullptr;
-}
-
-bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, EntryBytes& out,
-                        char32_t* unrepresentable) {
-    const char* end =
-        writeEncodedEntry(record, encoder, out.room(entryBound(record)), unrepresentable);
-    if (end) out.wroteTo(end);
     return end != nullptr;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// The two text forms of a leader: the entry written to Leaders.txt and the preview shown
-// in the output pane. One formatter serves both the UTF-16 text and the encoded bytes, so
-// the forms cannot drift apart.
+// The record formatter: the two text forms of a record, the entry written to Leaders.txt
+// and the preview shown in the output pane, by a walk of the entry's description
+// (entry_description.h). It serves the preview and the tests; a run assembles the same
+// entries from bytes encoded once (entry_assembler.h), by a walk of the same description.
 #include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "code_page.h"
-#include "entry_bytes.h"
+#include "entry_description.h"
 #include "leader_record.h"
 
 namespace leadercore {
@@ -18,52 +19,32 @@ enum class LeaderTextForm { Entry, Preview };
 // Country tags are upper-cased as written: ASCII and Latin-1 letters.
 char16_t upperCase(char16_t c);
 
-// The fixed parts of both forms, in the order they are written; entry_assembler.h
-// writes the same parts.
-namespace leader_text {
-inline constexpr std::string_view kAfterId = " = {\r\n\tname = \"";
-inline constexpr std::string_view kAfterName = "\"\r\n\tcountry = ";
-inline constexpr std::string_view kAfterCountry = "\r\n\ttype = ";
-inline constexpr std::string_view kAfterType = "\r\n\tskill = ";
-inline constexpr std::string_view kAfterSkill = "\r\n\tmax_skill = ";
-inline constexpr std::string_view kAfterMaxSkill = "\r\n\tloyalty = ";
-inline constexpr std::string_view kAfterLoyalty = "\r\n\tpicture = L";
-inline constexpr std::string_view kAfterPicture = "\r\n";
-inline constexpr std::string_view kBeforeTrait = "\tadd_trait = ";
-inline constexpr std::string_view kAfterTrait = "\r\n";
-// Mod files written earlier carry a blank before the date and diff tools compare them
-// byte for byte, so the entry keeps it; the pane never showed it.
-inline constexpr std::string_view kEntryHistory =
-    "\thistory = {\r\n\t\t 1936.1.1 = { rank = 1 }\r\n\t}\r\n}\r\n";
-inline constexpr std::string_view kPreviewHistory =
-    "\thistory = {\r\n\t\t1936.1.1 = { rank = 1 }\r\n\t}\r\n";
-}  // namespace leader_text
-
 template <class Sink>
 void writeLeaderText(const LeaderRecord& r, LeaderTextForm form, Sink& out) {
-    using namespace leader_text;
-    out.number(r.id);
-    out.ascii(kAfterId);
-    out.text(r.name);
-    out.ascii(kAfterName);
-    out.upperText(r.country);
-    out.ascii(kAfterCountry);
-    out.text(r.type);
-    out.ascii(kAfterType);
-    out.number(r.skill);
-    out.ascii(kAfterSkill);
-    out.number(r.max_skill);
-    out.ascii(kAfterMaxSkill);
-    out.fixed2(r.loyalty);
-    out.ascii(kAfterLoyalty);
-    out.number(r.picture);
-    out.ascii(kAfterPicture);
-    for (std::u16string_view trait : r.traits) {
-        out.ascii(kBeforeTrait);
-        out.text(trait);
-        out.ascii(kAfterTrait);
-    }
-    out.ascii(form == LeaderTextForm::Entry ? kEntryHistory : kPreviewHistory);
+    walkLeaderEntry([&](auto index) {
+        constexpr EntryPiece piece = kLeaderEntry[decltype(index)::value];
+        if constexpr (piece.kind == EntryPieceKind::Text) {
+            out.ascii(form == LeaderTextForm::Entry ? piece.entry : piece.preview);
+        } else if constexpr (piece.kind == EntryPieceKind::Number) {
+            out.number(r.*piece.recordNumber);
+        } else if constexpr (piece.kind == EntryPieceKind::Fixed2) {
+            out.fixed2(r.*piece.recordFixed2);
+        } else if constexpr (piece.kind == EntryPieceKind::Name) {
+            out.text(r.name);
+        } else if constexpr (piece.kind == EntryPieceKind::Country) {
+            out.upperText(r.country);
+        } else if constexpr (piece.kind == EntryPieceKind::TypeWord) {
+            out.text(r.type);
+        } else {
+            static_assert(piece.kind == EntryPieceKind::TraitLines);
+            for (std::u16string_view trait : r.traits) {
+                out.ascii(piece.entry);
+                out.text(trait);
+                out.ascii(piece.afterEach);
+            }
+        }
+        return true;
+    });
 }
 
 // "%.2f" with a full stop as decimal point, into a buffer of kFixed2Room characters.
@@ -108,8 +89,6 @@ std::u16string entryText(const LeaderRecord& record);
 // Appends the entry form in the encoder's code page. On a character the code page cannot
 // hold, returns false with that character and leaves `out` as it was.
 bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, std::string& out,
-                        char32_t* unrepresentable);
-bool appendEncodedEntry(const LeaderRecord& record, CodePageEncoder& encoder, EntryBytes& out,
                         char32_t* unrepresentable);
 // Appends the preview form to a text the caller has emptied beforehand.
 void appendPreviewText(const LeaderRecord& record, std::u16string& out);

@@ -28,7 +28,7 @@ class BlockPipeline {
   public:
     // Fills block `number` into an emptied block. One filler serves one thread only.
     using FillBlock = std::function<void(std::int64_t number, EntryBlock& block)>;
-    // Makes a filler with state of its own (random stream, encoder, record). Called on the
+    // Makes a filler with state of its own (its random stream). Called on the
     // caller's thread, once per worker, before any block is filled.
     using MakeFiller = std::function<FillBlock()>;
 

@@ -13,11 +13,12 @@ LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
     const LeaderBuilder builder(plan.settings, catalog, report);
     const EntryAssembler assembler(catalog, plan.codePage, plan.settings.countryTag,
                                    builder.pickedTexts());
-    LeadersFileJob job{
-        file, plan.ranges, plan.codePage, {}, blockWorkersForThisMachine(), std::move(mayReplace)};
-    job.append = assembledEntries(assembler, [&builder](const LeaderSlot& slot, RandomSource& r) {
-        return builder.pick(slot.id, slot.type, r);
-    });
+    const LeadersFileJob job{file, plan.ranges,
+                             assembledEntries(assembler,
+                                              [&builder](const LeaderSlot& slot, RandomSource& r) {
+                                                  return builder.pick(slot.id, slot.type, r);
+                                              }),
+                             blockWorkersForThisMachine(), std::move(mayReplace)};
     return writeLeadersFile(job, random, progress);
 }
 

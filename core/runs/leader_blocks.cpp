@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "chacha_stream.h"
-#include "leader_text.h"
 
 namespace leadercore {
 
@@ -14,36 +13,9 @@ std::int64_t sizeOf(const TypeRange& range) {
     return range.first > range.last ? 0 : std::int64_t{range.last} - range.first + 1;
 }
 
-// What one filler keeps from block to block: the job's way to append an entry, or else a
-// record and an encoder of its own to fill and encode each leader with.
-struct FillerState {
-    explicit FillerState(const LeadersFileJob& job) : job(job) {
-        if (job.append) {
-            entry = job.append;
-            return;
-        }
-        encoder = std::make_unique<CodePageEncoder>(job.codePage);
-        entry = [this](const LeaderSlot& first, std::int64_t count, RandomSource& random,
-                       EntryBytes& out, char32_t* unrepresentable) -> std::int64_t {
-            for (std::int64_t i = 0; i < count; ++i) {
-                this->job.fill(record, slotAfter(first, i), random);
-                if (!appendEncodedEntry(record, *encoder, out, unrepresentable)) return i;
-            }
-            return count;
-        };
-    }
-    FillerState(const FillerState&) = delete;
-    FillerState& operator=(const FillerState&) = delete;
-
-    const LeadersFileJob& job;
-    std::unique_ptr<CodePageEncoder> encoder;
-    LeaderRecord record;
-    AppendEntries entry;
-};
-
-struct StreamFillerState : FillerState {
-    StreamFillerState(const LeadersFileJob& job, const StreamKey& key)
-        : FillerState(job), stream(key, 0), random(stream, nullptr) {}
+// What a worker keeps from block to block: the stream it draws from.
+struct StreamFillerState {
+    explicit StreamFillerState(const StreamKey& key) : stream(key, 0), random(stream, nullptr) {}
     ChaChaStream stream;
     RandomSource random;  // a stream never fails, so there is nothing to report
 };
@@ -84,18 +56,17 @@ BlockFillers blockFillers(const LeaderBlocks& blocks, const LeadersFileJob& job,
     StreamKey key{};
     if (!random.runKey(key)) {
         return {0, [&blocks, &job, &random] {
-                    auto state = std::make_shared<FillerState>(job);
-                    return [&blocks, &random, state](std::int64_t n, EntryBlock& block) {
-                        blocks.fill(n, state->entry, random, block);
+                    return [&blocks, &job, &random](std::int64_t n, EntryBlock& block) {
+                        blocks.fill(n, job.append, random, block);
                     };
                 }};
     }
     return {job.workers, [&blocks, &job, key] {
-                auto state = std::make_shared<StreamFillerState>(job, key);
-                return [&blocks, state](std::int64_t n, EntryBlock& block) {
+                auto state = std::make_shared<StreamFillerState>(key);
+                return [&blocks, &job, state](std::int64_t n, EntryBlock& block) {
                     state->stream.select(static_cast<std::uint64_t>(n));
                     state->random.dropTakenValues();
-                    blocks.fill(n, state->entry, state->random, block);
+                    blocks.fill(n, job.append, state->random, block);
                 };
             }};
 }

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "block_pipeline.h"
-#include "code_page.h"
 #include "leaders_file_writer.h"
 
 namespace leadercore {

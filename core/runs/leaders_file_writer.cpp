@@ -2,14 +2,14 @@
 
 #include <limits>
 
-#include "atomic_file.h"
+#include "durable_file.h"
 #include "leader_blocks.h"
 
 namespace leadercore {
 
 namespace {
 
-LeadersWriteOutcome fileFailure(RunOutcome outcome, const AtomicFileWriter& file) {
+LeadersWriteOutcome fileFailure(RunOutcome outcome, const DurableFile& file) {
     LeadersWriteOutcome failed;
     failed.outcome = outcome;
     failed.failure = file.failure();
@@ -41,7 +41,8 @@ std::array<TypeRange, 3> consecutiveTypeRanges(std::int32_t firstId, std::int32_
 
 LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& random,
                                      LeadersRunProgress& progress) {
-    AtomicFileWriter file(job.file);
+    const std::unique_ptr<DurableFile> durable = durableFileFor(job.file);
+    DurableFile& file = *durable;
     if (!file.open()) return fileFailure(RunOutcome::CannotCreate, file);
     const LeaderBlocks blocks(job.ranges);
     const BlockFillers fillers = blockFillers(blocks, job, random);
@@ -63,7 +64,7 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
                     unreported = block->entries;
                 }
                 // A block ends early only at a leader whose text the code page cannot hold.
-                // The file's destructor discards the temporary file as this returns.
+                // The file, uncommitted, is discarded as this returns.
                 if (unreported == 0) {
                     LeadersWriteOutcome refused;
                     refused.outcome = RunOutcome::Unrepresentable;

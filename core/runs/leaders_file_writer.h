@@ -1,8 +1,9 @@
 #pragma once
 // The one writer of Leaders.txt, shared by both programs and leadergen: it walks the ID
-// ranges of the leader types, has each leader filled, encodes its entry in the run's code
-// page, reports progress, and replaces the file only when every entry was written. Blocks
-// of leaders are filled on worker threads while the device writes the earlier ones.
+// ranges of the leader types, has the entries of each block of leaders appended in the
+// run's code page, reports progress, and replaces the file only when every entry was
+// written. Blocks of leaders are filled on worker threads while the device writes the
+// earlier ones.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include <string>
 
 #include "block_pipeline.h"
-#include "code_page.h"
 #include "file_failure.h"
 #include "leader_record.h"
 #include "random_source.h"
@@ -46,19 +46,14 @@ struct LeaderSlot {
     std::int64_t indexInType;  // 0 for the first leader of its type
 };
 
-// Fills one record for one slot. The record is reused from leader to leader, so the fill
-// first puts it back to the defaults of its program's form. It may read only the slot, the
-// random source it is handed and settings that stay put during the run: it runs on worker
-// threads, several at once, each with a record and a random source of its own.
-using FillLeader = std::function<void(LeaderRecord&, const LeaderSlot&, RandomSource&)>;
-
 // Appends the entries of `count` slots of one type, `first` and those after it (the next
-// IDs and places in the type), already in the run's code page, to `out`: for programs that
-// assemble entries from bytes encoded once per run (entry_assembler.h) instead of filling a
-// record, with the same rules as FillLeader. Returns how many it appended: fewer than
-// `count` at a leader whose text holds a character the code page cannot hold, with that
-// character, and nothing of that leader's entry. One call serves a whole stretch of a block
-// rather than a call per leader.
+// IDs and places in the type), already in the run's code page, to `out`; every program
+// assembles them from bytes encoded once per run (entry_assembler.h). Returns how many it
+// appended: fewer than `count` at a leader whose text holds a character the code page
+// cannot hold, with that character, and nothing of that leader's entry. One call serves a
+// whole stretch of a block rather than a call per leader. It may read only the slots, the
+// random source it is handed and what stays put during the run: it runs on worker threads,
+// several at once, each with a random source of its own.
 using AppendEntries =
     std::function<std::int64_t(const LeaderSlot& first, std::int64_t count, RandomSource&,
                                EntryBytes& out, char32_t* unrepresentable)>;
@@ -84,16 +79,13 @@ class LeadersRunProgress {
 struct LeadersFileJob {
     std::filesystem::path file;
     std::span<const TypeRange> ranges;  // written in this order
-    CodePage codePage;
-    FillLeader fill;
+    AppendEntries append;
     // Threads that fill blocks of leaders while the caller writes; the file is the same
     // with any number.
     unsigned workers = blockWorkersForThisMachine();
     // Asked just before the new file replaces the old one; a failure it returns keeps the
     // old file (WriteFailed with that failure). Empty: always replace.
     std::function<FileFailure()> mayReplace = {};
-    // When set, used in place of `fill`: the same entries, faster.
-    AppendEntries append = {};
 };
 
 struct LeadersWriteOutcome {

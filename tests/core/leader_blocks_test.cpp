@@ -6,6 +6,7 @@
 
 #include "chacha_stream.h"
 #include "leader_blocks.h"
+#include "record_entries.h"
 #include "seeded_random.h"
 #include "temp_folder.h"
 
@@ -32,23 +33,25 @@ struct Events final : LeadersRunProgress {
 struct StreamWriting {
     std::int32_t refusedId = -1;
 
-    FillLeader fill() const {
-        return [refused = refusedId](LeaderRecord& record, const LeaderSlot& slot,
-                                     RandomSource& random) {
-            record.reset();
-            record.id = slot.id;
-            const std::uint32_t first = random.draw();
-            const std::uint32_t second = random.draw();
-            const std::string drawn = std::to_string(first) + " " + std::to_string(second);
-            record.name = slot.id == refused ? std::u16string(1, kNotInWindows1252)
-                                             : std::u16string(drawn.begin(), drawn.end());
-        };
+    AppendEntries entries() const {
+        return recordEntries(
+            [refused = refusedId](LeaderRecord& record, const LeaderSlot& slot,
+                                  RandomSource& random) {
+                record.reset();
+                record.id = slot.id;
+                const std::uint32_t first = random.draw();
+                const std::uint32_t second = random.draw();
+                const std::string drawn = std::to_string(first) + " " + std::to_string(second);
+                record.name = slot.id == refused ? std::u16string(1, kNotInWindows1252)
+                                                 : std::u16string(drawn.begin(), drawn.end());
+            },
+            CodePage::Windows1252);
     }
 
     LeadersWriteOutcome write(const std::filesystem::path& file, RandomService& service,
                               unsigned workers, Events& events) const {
         const auto ranges = consecutiveTypeRanges(kFirstId, 1500, 0, 1100);  // 2600: 3 blocks
-        const LeadersFileJob job{file, ranges, CodePage::Windows1252, fill(), workers};
+        const LeadersFileJob job{file, ranges, entries(), workers};
         RandomSource random(service, nullptr);
         return writeLeadersFile(job, random, events);
     }

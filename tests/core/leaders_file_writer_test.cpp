@@ -5,6 +5,7 @@
 
 #include "leader_text.h"
 #include "leaders_file_writer.h"
+#include "record_entries.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
 #include "utf.h"
@@ -46,15 +47,17 @@ class LeadersFileWriterTest : public ::testing::Test {
     LeadersWriteOutcome write(std::vector<TypeRange> ranges, CodePage page = CodePage::Latin1,
                               std::u16string specialName = u"", std::int32_t specialId = -1) {
         const LeadersFileJob job{
-            leadersFile(), ranges, page,
-            [&](LeaderRecord& record, const LeaderSlot& slot, RandomSource& random) {
-                record.reset();
-                slots.push_back({slot.id, slot.type, slot.indexInType});
-                record.id = slot.id;
-                const std::string drawn = std::to_string(random.draw());
-                record.name =
-                    slot.id == specialId ? specialName : std::u16string(drawn.begin(), drawn.end());
-            }};
+            leadersFile(), ranges,
+            recordEntries(
+                [&](LeaderRecord& record, const LeaderSlot& slot, RandomSource& random) {
+                    record.reset();
+                    slots.push_back({slot.id, slot.type, slot.indexInType});
+                    record.id = slot.id;
+                    const std::string drawn = std::to_string(random.draw());
+                    record.name = slot.id == specialId ? specialName
+                                                       : std::u16string(drawn.begin(), drawn.end());
+                },
+                page)};
         RandomSource random(service, nullptr);
         return writeLeadersFile(job, random, progress);
     }
@@ -104,10 +107,10 @@ TEST_F(LeadersFileWriterTest, ACharacterTheCodePageLacksNamesItsLeaderAndKeepsTh
 }
 
 TEST_F(LeadersFileWriterTest, AFolderThatIsMissingCannotHoldTheFile) {
-    const LeadersFileJob job{folder.path() / "missing" / "Leaders.txt",
-                             {},
-                             CodePage::Latin1,
-                             [](LeaderRecord&, const LeaderSlot&, RandomSource&) {}};
+    const LeadersFileJob job{
+        folder.path() / "missing" / "Leaders.txt",
+        {},
+        recordEntries([](LeaderRecord&, const LeaderSlot&, RandomSource&) {}, CodePage::Latin1)};
     RandomSource random(service, nullptr);
     const LeadersWriteOutcome outcome = writeLeadersFile(job, random, progress);
     EXPECT_EQ(outcome.outcome, RunOutcome::CannotCreate);
