@@ -175,3 +175,26 @@ TEST(EntryAssembler, WritesNumbersOfEveryWidthAsTheRecordDoes) {
             EXPECT_EQ(assembled.view(), bytes) << id << (pictureIsId ? "" : ", another picture");
         }
 }
+
+// A country tag far longer than any copy width, in two bytes a character, takes a copy of
+// its own length within the room the assembler asks for.
+TEST(EntryAssembler, ALongCountryTagFitsTheRoomAndKeepsItsBytes) {
+    const StringCatalog& catalog = catalog::fullCatalog();
+    GenerationSettings s = with(kStyleChinese, kGivenAndSurname, kTraitsUniform);
+    s.countryTag = std::u16string(200, u'中');
+    const LeaderBuilder builder(s, catalog, [](std::uint16_t) {});
+    const EntryAssembler assembler(catalog, CodePage::Cp936, s.countryTag, builder.pickedTexts());
+    ChaChaStream stream(streamKeyFromSeed(kSeed), 0);
+    RandomSource random(stream, nullptr);
+    const LeaderPick pick = builder.pick(kFirstLeaderId, kSea, random);
+    LeaderRecord record;
+    applyPick(pick, catalog, s.countryTag, record);
+    CodePageEncoder encoder(CodePage::Cp936);
+    std::string bytes;
+    ASSERT_TRUE(appendEncodedEntry(record, encoder, bytes, nullptr));
+    // Exactly the room asked for, so that the address sanitizer sees any byte past it.
+    std::string room(assembler.mostBytes(), '\0');
+    const char* end = assembler.write(pick, room.data(), nullptr);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), bytes);
+}
