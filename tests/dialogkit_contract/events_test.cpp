@@ -286,13 +286,7 @@ TEST_F(Events, MenuCommandsArriveAsClicks) {
 }
 
 TEST_F(Events, MenuTextsChangeInPlaceAndKeepTheirStates) {
-    const dialogkit::MenuItemSpec items[] = {
-        {sample::kMenuNew, u"&New"},
-        {0, {}, dialogkit::MenuItemKind::Separator},
-        {sample::kMenuGrayed, u"&Options"},
-    };
-    const dialogkit::MenuSpec menus[] = {{u"&File", items}};
-    surface->setMenuTexts({170, menus});
+    retitleMenus();
     EXPECT_EQ(surface->menuItemText(sample::kMenuNew), u"&New");
     EXPECT_EQ(surface->menuItemText(sample::kMenuGrayed), u"&Options");
     EXPECT_FALSE(surface->isMenuItemEnabled(sample::kMenuGrayed));

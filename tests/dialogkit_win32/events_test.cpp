@@ -66,13 +66,7 @@ TEST_F(Events, SystemMenuItemsArriveAsClicksAndShowTheirChecks) {
 }
 
 TEST_F(Events, NewMenuTextsReachThePlatformsMenuBar) {
-    const dialogkit::MenuItemSpec items[] = {
-        {sample::kMenuNew, u"&New"},
-        {0, {}, dialogkit::MenuItemKind::Separator},
-        {sample::kMenuGrayed, u"&Options"},
-    };
-    const dialogkit::MenuSpec menus[] = {{u"&File", items}};
-    surface->setMenuTexts({170, menus});
+    retitleMenus();
     wchar_t caption[32] = {};
     GetMenuStringW(GetMenu(dialog()), 0, caption, 32, MF_BYPOSITION);
     EXPECT_EQ(std::wstring(caption), L"&File");

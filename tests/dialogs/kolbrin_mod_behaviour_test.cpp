@@ -49,11 +49,7 @@ class KolbrinHost : public mod_tests::HostParts {
         dialog =
             std::make_unique<CMarvexDlg>(fakes.services(language.catalog(), language.current()),
                                          programRandom, leadersFile, &language);
-        dialog->setModServices({[this] { return gameFolder.u16string(); }, &store});
-        dialog->create();
-        main().showWindow(true);
-        user::settle();
-        fakes.prompter.boxes.clear();
+        show(*dialog);
     }
     dialogkit::Surface& main() { return dialog->surface(); }
     dialogkit::Surface& mods() { return dialog->surface(); }

@@ -61,11 +61,7 @@ class MarvexHost : public mod_tests::HostParts {
         context.leadersFile = leaders.empty() ? leadersFile : std::move(leaders);
         leadersFile = context.leadersFile;
         dialog = std::make_unique<CMarvexDlg>(context);
-        dialog->setModServices({[this] { return gameFolder.u16string(); }, &store});
-        dialog->create();
-        main().showWindow(true);
-        user::settle();
-        fakes.prompter.boxes.clear();
+        show(*dialog);
     }
     dialogkit::Surface& main() { return dialog->surface(); }
     dialogkit::Surface& mods() { return dialog->page(0).surface(); }

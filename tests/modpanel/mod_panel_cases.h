@@ -140,15 +140,12 @@ TYPED_TEST_P(ModPanel, FoldersAreAddedOnceAndRemovedByTheSelection) {
     user::click(h.mods(), mod::kAddGameFolder);
     this->addFolder(this->modFolder);
     this->addFolder(this->modFolder);
-    ASSERT_EQ(h.mods().itemCount(mod::kFolderList), 2);
-    EXPECT_EQ(h.mods().itemText(mod::kFolderList, 0), h.gameFolder.u16string());
-    EXPECT_EQ(h.mods().itemText(mod::kFolderList, 1), this->modFolder.u16string());
+    this->expectListed({h.gameFolder, this->modFolder});
     EXPECT_TRUE(h.mods().isEnabled(mod::kCheckIds));
 
     user::chooseRow(h.mods(), mod::kFolderList, 0);
     user::click(h.mods(), mod::kRemoveFolder);
-    ASSERT_EQ(h.mods().itemCount(mod::kFolderList), 1);
-    EXPECT_EQ(h.mods().itemText(mod::kFolderList, 0), this->modFolder.u16string());
+    this->expectListed({this->modFolder});
     user::click(h.mods(), mod::kRemoveFolder);
     EXPECT_EQ(h.mods().itemCount(mod::kFolderList), 0);
     EXPECT_FALSE(h.mods().isEnabled(mod::kRemoveFolder));
@@ -206,9 +203,7 @@ TYPED_TEST_P(ModPanel, WhatTheUserLeftInTheControlsIsShownAtTheNextStart) {
     EXPECT_EQ(this->modText(mod::kFirstId), "700000");
     EXPECT_EQ(h.mods().checkState(mod::kNextFree), 1);
     EXPECT_EQ(this->modText(mod::kSeed), "42");
-    ASSERT_EQ(h.mods().itemCount(mod::kFolderList), 2);
-    EXPECT_EQ(h.mods().itemText(mod::kFolderList, 0), h.gameFolder.u16string());
-    EXPECT_EQ(h.mods().itemText(mod::kFolderList, 1), this->modFolder.u16string());
+    this->expectListed({h.gameFolder, this->modFolder});
     EXPECT_TRUE(h.mods().isEnabled(mod::kCheckIds));
 
     user::chooseRow(h.mods(), mod::kFolderList, 0);
@@ -222,8 +217,7 @@ TYPED_TEST_P(ModPanel, WhatTheUserLeftInTheControlsIsShownAtTheNextStart) {
     EXPECT_EQ(this->modText(mod::kFirstId), "650000");
     EXPECT_EQ(h.mods().checkState(mod::kNextFree), 0);
     EXPECT_EQ(this->modText(mod::kSeed), "9");
-    ASSERT_EQ(h.mods().itemCount(mod::kFolderList), 1);
-    EXPECT_EQ(h.mods().itemText(mod::kFolderList, 0), this->modFolder.u16string());
+    this->expectListed({this->modFolder});
 }
 
 TYPED_TEST_P(ModPanel, AWindowWhoseControlsNobodyChangedLeavesNoTrace) {

@@ -9,6 +9,7 @@
 // ModPanelWindow is the fixture of the cases over such a host.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,6 +43,17 @@ class SilentPlatformTexts final : public dialogkit::PlatformTexts {
 struct HostParts {
     explicit HostParts(dialogkit::IconTable icons) : fakes{std::move(icons)} {}
 
+    // Hands the window the game folder and the store, creates and shows it; the boxes of its
+    // start are not the case's.
+    template <class Window>
+    void show(Window& window) {
+        window.setModServices({[this] { return gameFolder.u16string(); }, &store});
+        window.create();
+        window.surface().showWindow(true);
+        dialogkit::testing::user::settle();
+        fakes.prompter.boxes.clear();
+    }
+
     // The texts of the warning boxes shown so far.
     Texts warnings() const {
         Texts texts;
@@ -69,6 +81,15 @@ class ModPanelWindow : public ::testing::Test {
     void addFolder(const std::filesystem::path& chosen) {
         host.fakes.files.folderAnswer = chosen.u16string();
         dialogkit::testing::user::click(host.mods(), modpanel::ids::kAddFolder);
+    }
+    // The folder list shows `folders`, in their order.
+    void expectListed(const std::vector<std::filesystem::path>& folders) {
+        ASSERT_EQ(host.mods().itemCount(modpanel::ids::kFolderList),
+                  static_cast<int>(folders.size()));
+        for (std::size_t row = 0; row < folders.size(); ++row) {
+            EXPECT_EQ(host.mods().itemText(modpanel::ids::kFolderList, static_cast<int>(row)),
+                      folders[row].u16string());
+        }
     }
     // Check IDs, reading the list it shows and closing it with `close`; the list's text.
     std::string checkIds(const std::function<void(dialogkit::Surface&)>& close) {

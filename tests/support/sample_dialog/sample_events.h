@@ -71,6 +71,17 @@ class RecordedEvents : public ::testing::Test {
         return kept;
     }
 
+    // New texts for the menu bar: "&File" with "&New", a separator and "&Options".
+    void retitleMenus() {
+        const dialogkit::MenuItemSpec items[] = {
+            {kMenuNew, u"&New"},
+            {0, {}, dialogkit::MenuItemKind::Separator},
+            {kMenuGrayed, u"&Options"},
+        };
+        const dialogkit::MenuSpec menus[] = {{u"&File", items}};
+        surface->setMenuTexts({170, menus});
+    }
+
     dialogkit::testing::BackendServices fakes;
     std::unique_ptr<dialogkit::Surface> surface = fakes.toolkit.build(kDialog, catalog());
     Fired fired;
