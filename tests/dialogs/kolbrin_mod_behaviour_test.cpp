@@ -29,6 +29,8 @@ namespace user = dialogkit::testing::user;
 namespace mod = modpanel::ids;
 using leadercore::Language;
 
+}  // namespace
+
 // Kolbrin's one window with the mod controls in its group 1032, in Chinese until the
 // window's context menu says.
 class KolbrinHost : public mod_tests::HostParts {
@@ -77,12 +79,11 @@ class KolbrinHost : public mod_tests::HostParts {
     }
 };
 
-}  // namespace
 }  // namespace kolbrin
 
 namespace mod_tests {
-INSTANTIATE_TYPED_TEST_SUITE_P(Kolbrin, ModPanel, kolbrin::KolbrinHost);
-INSTANTIATE_TYPED_TEST_SUITE_P(Kolbrin, ModPanelInEnglish, kolbrin::KolbrinHost);
+INSTANTIATE_TYPED_TEST_SUITE_P(KolbrinModPanel, ModPanel, kolbrin::KolbrinHost);
+INSTANTIATE_TYPED_TEST_SUITE_P(KolbrinModPanelInEnglish, ModPanelInEnglish, kolbrin::KolbrinHost);
 }  // namespace mod_tests
 
 namespace kolbrin {

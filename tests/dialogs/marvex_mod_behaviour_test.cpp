@@ -41,6 +41,8 @@ using mod_tests::idsOf;
 // that a run from it can be made again by leadergen.
 constexpr std::uint64_t kProgramSeed = 20261225;
 
+}  // namespace
+
 // Marvex's window with its mod controls on page 0, in Chinese until the language menu says.
 class MarvexHost : public mod_tests::HostParts {
   public:
@@ -93,12 +95,11 @@ class MarvexHost : public mod_tests::HostParts {
     std::unique_ptr<CMarvexDlg> dialog;
 };
 
-}  // namespace
 }  // namespace marvex
 
 namespace mod_tests {
-INSTANTIATE_TYPED_TEST_SUITE_P(Marvex, ModPanel, marvex::MarvexHost);
-INSTANTIATE_TYPED_TEST_SUITE_P(Marvex, ModPanelInEnglish, marvex::MarvexHost);
+INSTANTIATE_TYPED_TEST_SUITE_P(MarvexModPanel, ModPanel, marvex::MarvexHost);
+INSTANTIATE_TYPED_TEST_SUITE_P(MarvexModPanelInEnglish, ModPanelInEnglish, marvex::MarvexHost);
 }  // namespace mod_tests
 
 namespace marvex {
