@@ -8,6 +8,7 @@
 // shown at the next start. The same in English: mod_panel_english_cases.h.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -89,43 +90,89 @@ TYPED_TEST_P(ModPanel, AFirstIdOrSeedOutsideItsLimitsIsRefusedBeforeAnythingIsWr
     }
 }
 
-// 590004 lies in the air range of the run, past the land range.
+struct DefinedInTheRange {
+    const char* name;
+    std::vector<std::int64_t> defined;  // in a leaders file of the mod
+    const char16_t* counts[3];          // land, air, sea
+    std::int64_t refused;
+    int line;
+};
+
 TYPED_TEST_P(ModPanel, ARunWhoseRangeHoldsADefinedIdIsRefusedNamingItsFileAndLine) {
-    auto& h = this->host;
-    writeLeaders(this->modFolder, "GER.txt", leaderBlocks({123, 590004}));
-    h.open();
-    this->addFolder(this->modFolder);
-    EXPECT_EQ(h.mods().itemCount(mod::kFolderList), 1);
-    h.enterRun(u"GER", u"3", u"2", u"1");
-    this->generate();
-    EXPECT_EQ(h.warnings(), (Texts{"将领ID 590004 已在 " + place(this->modFolder, "GER.txt", 4) +
-                                   " 定义！" + kNothingWritten}));
-    EXPECT_FALSE(std::filesystem::exists(h.leadersFile));
+    const DefinedInTheRange rows[] = {
+        {"InTheLandRange", {590001}, {u"2", u"0", u"0"}, 590001, 1},
+        {"InTheAirRangePastTheLandRange", {123, 590004}, {u"3", u"2", u"1"}, 590004, 4},
+    };
+    for (const DefinedInTheRange& row : rows) {
+        SCOPED_TRACE(row.name);
+        TypeParam h;
+        const std::filesystem::path modFolder = h.folder.path() / "MyMod";
+        writeLeaders(modFolder, "GER.txt", leaderBlocks(row.defined));
+        h.open();
+        addFolderTo(h, modFolder);
+        EXPECT_EQ(h.mods().itemCount(mod::kFolderList), 1);
+        h.enterRun(u"GER", row.counts[0], row.counts[1], row.counts[2]);
+        generateIn(h);
+        EXPECT_EQ(h.warnings(),
+                  (Texts{"将领ID " + std::to_string(row.refused) + " 已在 " +
+                         place(modFolder, "GER.txt", row.line) + " 定义！" + kNothingWritten}));
+        EXPECT_FALSE(std::filesystem::exists(h.leadersFile));
+    }
 }
 
+struct TakenRange {
+    const char* name;
+    std::vector<std::int64_t> defined;  // in GER.txt of the mod, the first on line 1
+    const char16_t* counts[3];          // land, air, sea
+    const char* taken;                  // the pane's words before the defined ID's place
+    const char* instead;                // and after it
+    std::int64_t firstFree;
+    std::int64_t count;
+};
+
 TYPED_TEST_P(ModPanel, TheNextFreeRangeHoldsOverTwoRunsIntoOneMod) {
-    auto& h = this->host;
-    // Started in the mod's leaders folder, as a modder does: the runs write there.
-    writeLeaders(this->modFolder, "GER.txt", leaderBlocks({590001}));
-    const std::filesystem::path leaders = this->modFolder / "history" / "leaders" / "Leaders.txt";
-    h.open(leaders);
-    this->addFolder(this->modFolder);
-    user::click(h.mods(), mod::kNextFree);
-    h.enterRun(u"GER", u"1", u"1", u"1");
+    const TakenRange rows[] = {
+        {"TheFirstIdsTaken",
+         {590000, 590001, 590002},
+         {u"2", u"0", u"0"},
+         "ID 590000-590001 中的 590000 已在 ",
+         " 定义，改用空闲ID 590003-590004。",
+         590003,
+         2},
+        {"AnIdWithinTheRangeOfThreeTypes",
+         {590001},
+         {u"1", u"1", u"1"},
+         "ID 590000-590002 中的 590001 已在 ",
+         " 定义，改用空闲ID 590002-590004。",
+         590002,
+         3},
+    };
+    for (const TakenRange& row : rows) {
+        SCOPED_TRACE(row.name);
+        TypeParam h;
+        // Started in the mod's leaders folder, as a modder does: the runs write there.
+        const std::filesystem::path modFolder = h.folder.path() / "MyMod";
+        writeLeaders(modFolder, "GER.txt", leaderBlocks(row.defined));
+        const std::filesystem::path leaders = modFolder / "history" / "leaders" / "Leaders.txt";
+        h.open(leaders);
+        addFolderTo(h, modFolder);
+        user::click(h.mods(), mod::kNextFree);
+        h.enterRun(u"GER", row.counts[0], row.counts[1], row.counts[2]);
 
-    this->generate();
-    EXPECT_EQ(idsOf(leaders), idRange(590002, 3));
-    EXPECT_EQ(this->pane(), "文件生成成功！\r\nID 590000-590002 中的 590001 已在 " +
-                                place(this->modFolder, "GER.txt", 1) +
-                                " 定义，改用空闲ID 590002-590004。");
-    // The file a run replaces does not count: building again takes the same range.
-    this->generate();
-    EXPECT_EQ(idsOf(leaders), idRange(590002, 3));
+        generateIn(h);
+        EXPECT_EQ(idsOf(leaders), idRange(row.firstFree, row.count));
+        EXPECT_EQ(paneOf(h), "文件生成成功！\r\n" + std::string(row.taken) +
+                                 place(modFolder, "GER.txt", 1) + row.instead);
+        // The file a run replaces does not count: building again takes the same range.
+        generateIn(h);
+        EXPECT_EQ(idsOf(leaders), idRange(row.firstFree, row.count));
 
-    std::filesystem::rename(leaders, leaders.parent_path() / "GER2.txt");
-    this->generate();
-    EXPECT_EQ(idsOf(leaders), idRange(590005, 3));
-    EXPECT_TRUE(h.warnings().empty());
+        // Once the run's file is one of the mod's, the next run goes past it.
+        std::filesystem::rename(leaders, leaders.parent_path() / "GER2.txt");
+        generateIn(h);
+        EXPECT_EQ(idsOf(leaders), idRange(row.firstFree + row.count, row.count));
+        EXPECT_TRUE(h.warnings().empty());
+    }
 }
 
 TYPED_TEST_P(ModPanel, FoldersAreAddedOnceAndRemovedByTheSelection) {

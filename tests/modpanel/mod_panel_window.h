@@ -71,17 +71,32 @@ struct HostParts {
     SilentPlatformTexts platformTexts;
 };
 
+// What the output pane of `host`'s window shows.
+template <class Host>
+std::string paneOf(Host& host) {
+    return leadercore::toUtf8(host.main().text(Host::kOutput));
+}
+
+template <class Host>
+void generateIn(Host& host) {
+    dialogkit::testing::user::click(host.main(), Host::kGenerate);
+}
+
+// Add, with the folder chooser answering `chosen`.
+template <class Host>
+void addFolderTo(Host& host, const std::filesystem::path& chosen) {
+    host.fakes.files.folderAnswer = chosen.u16string();
+    dialogkit::testing::user::click(host.mods(), modpanel::ids::kAddFolder);
+}
+
+// The fixture of the cases over one host's window; a case of rows makes a host a row.
 template <class Host>
 class ModPanelWindow : public ::testing::Test {
   protected:
     std::string modText(int id) { return leadercore::toUtf8(host.mods().text(id)); }
-    std::string pane() { return leadercore::toUtf8(host.main().text(Host::kOutput)); }
-    void generate() { dialogkit::testing::user::click(host.main(), Host::kGenerate); }
-    // Add, with the folder chooser answering `chosen`.
-    void addFolder(const std::filesystem::path& chosen) {
-        host.fakes.files.folderAnswer = chosen.u16string();
-        dialogkit::testing::user::click(host.mods(), modpanel::ids::kAddFolder);
-    }
+    std::string pane() { return paneOf(host); }
+    void generate() { generateIn(host); }
+    void addFolder(const std::filesystem::path& chosen) { addFolderTo(host, chosen); }
     // The folder list shows `folders`, in their order.
     void expectListed(const std::vector<std::filesystem::path>& folders) {
         ASSERT_EQ(host.mods().itemCount(modpanel::ids::kFolderList),
