@@ -84,7 +84,7 @@ TYPED_TEST_P(ModPanel, AFirstIdOrSeedOutsideItsLimitsIsRefusedBeforeAnythingIsWr
         h.open();
         h.enterRun(u"GER", u"1", u"0", u"0");
         user::retype(h.mods(), value.control, value.typed);
-        user::click(h.main(), TypeParam::kGenerate);
+        generateIn(h);
         EXPECT_EQ(h.warnings(), Texts{value.warning});
         EXPECT_FALSE(std::filesystem::exists(h.leadersFile));
     }
