@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "backend_services.h"
 #include "dialogkit/surface.h"
