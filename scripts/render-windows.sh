@@ -10,7 +10,7 @@ scripts/build.sh windows
 build/windows/wine-session.sh start
 trap 'build/windows/wine-session.sh stop' EXIT
 
-pictures=build/windows/tests/windows_programs
+pictures=build/windows/tests/render
 rm -f "$pictures"/windows-*.png
 ctest --preset windows -R '^programs\.render\.'
 # The render programs store their pixels uncompressed; the pictures kept are compressed.

@@ -7,9 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "backend_services.h"
 #include "dialog_input.h"
-#include "sample_dialog.h"
+#include "sample_events.h"
 
 namespace {
 
@@ -19,67 +18,9 @@ using dialogkit::kIdOk;
 namespace user = dialogkit::testing::user;
 using Key = user::Key;
 
-using Fired = std::vector<std::pair<int, Event>>;
-
-#ifdef _WIN32
-// The platform reports the shown window's first focus change late, whenever the display
-// gets round to it, and paints a control when it likes: the cases look past focus and
-// painting reports they did not ask for.
-constexpr bool kReportsOnlyWhatTheCaseCaused = false;
-#else
-// Qt reports nothing but what the case caused, so the cases look at every report.
-constexpr bool kReportsOnlyWhatTheCaseCaused = true;
-#endif
-
-class Events : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        for (const auto& row : sample::kControls) listen(row.id);
-        listen(sample::kMenuNew);
-        surface->showWindow(true);
-        user::activate(*surface);
-        // The shown window's first painting comes in a round after it is shown.
-        user::settle();
-        fired.clear();
-    }
-
-    void listen(int id) {
-        for (Event e :
-             {Event::Clicked, Event::SelectionChanged, Event::TextChanged, Event::SliderMoved,
-              Event::SliderPainted, Event::ContextMenu, Event::FocusGained}) {
-            surface->on(id, e, [this](const dialogkit::EventArgs& a) {
-                fired.emplace_back(a.control, a.event);
-                lastArgs = a;
-            });
-        }
-    }
-
-    Fired only(Event kind) const {
-        Fired kept;
-        for (const auto& f : fired) {
-            if (f.second == kind) kept.push_back(f);
-        }
-        return kept;
-    }
-
-    // What the case's own input and calls reported (see kReportsOnlyWhatTheCaseCaused).
-    Fired reported() const {
-        if (kReportsOnlyWhatTheCaseCaused) return fired;
-        Fired kept;
-        for (const auto& f : fired) {
-            if (f.second != Event::FocusGained && f.second != Event::SliderPainted) {
-                kept.push_back(f);
-            }
-        }
-        return kept;
-    }
-
-    dialogkit::testing::BackendServices fakes;
-    std::unique_ptr<dialogkit::Surface> surface =
-        fakes.toolkit.build(sample::kDialog, sample::catalog());
-    Fired fired;
-    dialogkit::EventArgs lastArgs;
-};
+using Events = sample::RecordedEvents;
+using sample::Fired;
+using sample::kReportsOnlyWhatTheCaseCaused;
 
 TEST_F(Events, ClicksReachButtonsBoxesAndOptions) {
     user::click(*surface, sample::kButton);
@@ -345,13 +286,7 @@ TEST_F(Events, MenuCommandsArriveAsClicks) {
 }
 
 TEST_F(Events, MenuTextsChangeInPlaceAndKeepTheirStates) {
-    const dialogkit::MenuItemSpec items[] = {
-        {sample::kMenuNew, u"&New"},
-        {0, {}, dialogkit::MenuItemKind::Separator},
-        {sample::kMenuGrayed, u"&Options"},
-    };
-    const dialogkit::MenuSpec menus[] = {{u"&File", items}};
-    surface->setMenuTexts({170, menus});
+    retitleMenus();
     EXPECT_EQ(surface->menuItemText(sample::kMenuNew), u"&New");
     EXPECT_EQ(surface->menuItemText(sample::kMenuGrayed), u"&Options");
     EXPECT_FALSE(surface->isMenuItemEnabled(sample::kMenuGrayed));

@@ -13,8 +13,7 @@
 
 #include "dialogkit_qt/test_access.h"
 #include "qt_input.h"
-#include "sample_dialog.h"
-#include "test_services.h"
+#include "sample_events.h"
 
 namespace {
 
@@ -22,45 +21,11 @@ using dialogkit::Event;
 namespace qt = dialogkit::qt;
 namespace input = dialogkit::testing;
 
-using Fired = std::vector<std::pair<int, Event>>;
+using sample::Fired;
 
-class Events : public ::testing::Test {
+class Events : public sample::RecordedEvents {
   protected:
-    void SetUp() override {
-        for (const auto& row : sample::kControls) listen(row.id);
-        listen(sample::kMenuNew);
-        surface->showWindow(true);
-        QWidget* window = qt::window(*surface);
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        input::settle();
-        fired.clear();
-    }
-
-    void listen(int id) {
-        for (Event e :
-             {Event::Clicked, Event::SelectionChanged, Event::TextChanged, Event::SliderMoved,
-              Event::SliderPainted, Event::ContextMenu, Event::FocusGained}) {
-            surface->on(id, e, [this](const dialogkit::EventArgs& a) {
-                fired.emplace_back(a.control, a.event);
-            });
-        }
-    }
-
     QWidget* w(int id) { return qt::widget(*surface, id); }
-
-    Fired only(Event kind) const {
-        Fired kept;
-        for (const auto& f : fired) {
-            if (f.second == kind) kept.push_back(f);
-        }
-        return kept;
-    }
-
-    dialogkit::testing::TestServices fakes;
-    std::unique_ptr<dialogkit::Surface> surface =
-        fakes.toolkit.build(sample::kDialog, sample::catalog());
-    Fired fired;
 };
 
 // Each way a user changes a check box reports one click, and only the surface's own change

@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "dialogkit_win32/test_access.h"
-#include "sample_dialog.h"
+#include "sample_events.h"
 #include "win32_input.h"
-#include "win32_test_services.h"
 
 namespace {
 
@@ -22,44 +21,12 @@ using dialogkit::Event;
 namespace win32 = dialogkit::win32;
 namespace input = dialogkit::testing;
 
-using Fired = std::vector<std::pair<int, Event>>;
+using sample::Fired;
 
-class Events : public ::testing::Test {
+class Events : public sample::RecordedEvents {
   protected:
-    void SetUp() override {
-        for (const auto& row : sample::kControls) listen(row.id);
-        listen(sample::kMenuNew);
-        surface->showWindow(true);
-        SetActiveWindow(dialog());
-        input::settle();
-        fired.clear();
-    }
-
-    void listen(int id) {
-        for (Event e :
-             {Event::Clicked, Event::SelectionChanged, Event::TextChanged, Event::SliderMoved,
-              Event::SliderPainted, Event::ContextMenu, Event::FocusGained}) {
-            surface->on(id, e, [this](const dialogkit::EventArgs& a) {
-                fired.emplace_back(a.control, a.event);
-            });
-        }
-    }
-
     HWND w(int id) { return win32::controlWindow(*surface, id); }
     HWND dialog() { return win32::dialogWindow(*surface); }
-
-    Fired only(Event kind) const {
-        Fired kept;
-        for (const auto& f : fired) {
-            if (f.second == kind) kept.push_back(f);
-        }
-        return kept;
-    }
-
-    dialogkit::testing::Win32TestServices fakes;
-    std::unique_ptr<dialogkit::Surface> surface =
-        fakes.toolkit.build(sample::kDialog, sample::catalog());
-    Fired fired;
 };
 
 TEST_F(Events, TreeCheckBoxesAreThePlatformsStyle) {
@@ -99,13 +66,7 @@ TEST_F(Events, SystemMenuItemsArriveAsClicksAndShowTheirChecks) {
 }
 
 TEST_F(Events, NewMenuTextsReachThePlatformsMenuBar) {
-    const dialogkit::MenuItemSpec items[] = {
-        {sample::kMenuNew, u"&New"},
-        {0, {}, dialogkit::MenuItemKind::Separator},
-        {sample::kMenuGrayed, u"&Options"},
-    };
-    const dialogkit::MenuSpec menus[] = {{u"&File", items}};
-    surface->setMenuTexts({170, menus});
+    retitleMenus();
     wchar_t caption[32] = {};
     GetMenuStringW(GetMenu(dialog()), 0, caption, 32, MF_BYPOSITION);
     EXPECT_EQ(std::wstring(caption), L"&File");

@@ -1,7 +1,6 @@
-// Kolbrin's mod controls in group 1032 through the window: an untouched run starts at 590000
-// as before, a seed replaces the program's random service with the same stream every time,
-// a range that holds a defined ID is refused naming its place, the next free range holds over
-// two runs into one mod, and Check IDs lists the IDs defined twice. Qt and Win32 alike.
+// Kolbrin's mod controls in group 1032 through the window: the cases of every host of the
+// controls (tests/modpanel) over Kolbrin's window, and what only Kolbrin does: it goes on with
+// a negative count, and the group's texts fit. Qt and Win32 alike.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,184 +8,102 @@
 #include <string>
 #include <vector>
 
-#include "backend_services.h"
 #include "catalogs.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
-#include "dialogkit/memory_user_settings.h"
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
 #include "main_dialog.h"
 #include "mod_controls_support.h"
+#include "mod_panel_cases.h"
+#include "mod_panel_english_cases.h"
 #include "mod_panel_ids.h"
+#include "mod_panel_window.h"
 #include "seeded_random.h"
 #include "text_fit_check.h"
-#include "utf.h"
 
 namespace kolbrin {
 namespace {
 
 namespace user = dialogkit::testing::user;
 namespace mod = modpanel::ids;
-using mod_tests::idRange;
-using mod_tests::idsOf;
-using Texts = std::vector<std::string>;
+using leadercore::Language;
 
-constexpr std::uint64_t kProgramSeed = 77;
+}  // namespace
 
-class KolbrinMods : public ::testing::Test {
-  protected:
+// Kolbrin's one window with the mod controls in its group 1032, in Chinese until the
+// window's context menu says.
+class KolbrinHost : public mod_tests::HostParts {
+  public:
+    static constexpr int kGenerate = ids::kGenerate;
+    static constexpr int kOutput = ids::kOutput;
+    static constexpr int kByIdRange = ids::kByIdRange;
+    static constexpr const char16_t* kProgramSeed = u"77";
+    static std::vector<mod_tests::Caption> englishCaptions() {
+        return {{ids::kByIdGroup, u"By ID"}, {mod::kNextFree, u"&Next free"}};
+    }
+
+    KolbrinHost() : HostParts(iconTable()) {}
+
     void open(std::filesystem::path leaders = {}) {
-        leadersFile = leaders.empty() ? folder.path() / "Leaders.txt" : std::move(leaders);
-        dialog = std::make_unique<CMarvexDlg>(kit.services(catalog::compactCatalog()),
-                                              programRandom, leadersFile);
-        dialog->setModServices({[this] { return gameFolder.u16string(); }, &store});
-        dialog->create();
-        main().showWindow(true);
-        user::settle();
-        kit.prompter.boxes.clear();
+        dialog.reset();
+        if (!leaders.empty()) leadersFile = std::move(leaders);
+        dialog =
+            std::make_unique<CMarvexDlg>(fakes.services(language.catalog(), language.current()),
+                                         programRandom, leadersFile, &language);
+        show(*dialog);
     }
     dialogkit::Surface& main() { return dialog->surface(); }
-    Texts warnings() const {
-        Texts texts;
-        for (const auto& box : kit.prompter.boxes) texts.push_back(leadercore::toUtf8(box.text));
-        return texts;
-    }
-    void enterRun(const char16_t* land, const char16_t* air, const char16_t* sea) {
-        user::retype(main(), ids::kCountryTag, u"GER");
+    dialogkit::Surface& mods() { return dialog->surface(); }
+    void enterRun(const char16_t* tag, const char16_t* land, const char16_t* air,
+                  const char16_t* sea) {
+        user::retype(main(), ids::kCountryTag, tag);
         user::retype(main(), ids::kLandCount, land);
         user::retype(main(), ids::kAirCount, air);
         user::retype(main(), ids::kSeaCount, sea);
     }
-    void addFolder(const std::filesystem::path& chosen) {
-        kit.files.folderAnswer = chosen.u16string();
-        user::click(main(), mod::kAddFolder);
-    }
+    // The user picks a language from the window's context menu.
+    void toEnglish() { chooseFromContextMenu(ids::kCmdEnglish); }
+    void toChinese() { chooseFromContextMenu(ids::kCmdChinese); }
+    void leave() { user::click(main(), ids::kExit); }
 
-    dialogkit::testing::BackendServices kit{iconTable()};
-    leadercore::SeededRandom programRandom{kProgramSeed};
-    TempFolder folder;
-    std::filesystem::path gameFolder = folder.path() / "game";
-    std::filesystem::path leadersFile;
-    dialogkit::MemoryUserSettings store;
+    dialogkit::LanguageChoice language{Language::Chinese, &catalog::compactCatalog, languageStore,
+                                       platformTexts};
+    leadercore::SeededRandom programRandom{77};
     std::unique_ptr<CMarvexDlg> dialog;
+
+  private:
+    void chooseFromContextMenu(int command) {
+        fakes.modal.answerPopupsWith(command);
+        user::rightClickDialog(main());
+    }
 };
 
-TEST_F(KolbrinMods, AnUntouchedRunIsTheRunOfEveryStartAndASeedReplacesTheProgramsSource) {
-    open();
-    EXPECT_EQ(main().text(mod::kFirstId), u"590000");
-    EXPECT_EQ(main().checkState(mod::kNextFree), 0);
-    EXPECT_EQ(main().text(mod::kSeed), u"");
-    EXPECT_FALSE(main().isEnabled(ids::kByIdRange));
-    enterRun(u"2", u"1", u"1");
-    user::click(main(), ids::kGenerate);
-    EXPECT_TRUE(warnings().empty());
-    EXPECT_EQ(main().text(ids::kOutput), u"文件生成成功！");
-    EXPECT_EQ(idsOf(leadersFile), idRange(590000, 4));
-    const std::string fromProgram = readBytes(leadersFile);
+}  // namespace kolbrin
 
-    // The program's source was keyed from kProgramSeed: that seed typed in gives its bytes
-    // again, and again at every run.
-    user::retype(main(), mod::kSeed, u"77");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(readBytes(leadersFile), fromProgram);
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(readBytes(leadersFile), fromProgram);
-}
+namespace mod_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(KolbrinModPanel, ModPanel, kolbrin::KolbrinHost);
+INSTANTIATE_TYPED_TEST_SUITE_P(KolbrinModPanelInEnglish, ModPanelInEnglish, kolbrin::KolbrinHost);
+}  // namespace mod_tests
 
-TEST_F(KolbrinMods, TheFirstIdPlacesTheRunAndIsRefusedOutsideItsLimits) {
-    open();
-    enterRun(u"1", u"1", u"0");
-    user::retype(main(), mod::kFirstId, u"700000");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(idsOf(leadersFile), idRange(700000, 2));
-    user::retype(main(), mod::kFirstId, u"abc");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(warnings(), (Texts{"请输入一个整数。"}));
-}
+namespace kolbrin {
+namespace {
 
-TEST_F(KolbrinMods, ARunWhoseRangeHoldsADefinedIdIsRefusedNamingItsFileAndLine) {
-    const std::filesystem::path modFolder = folder.path() / "MyMod";
-    writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({590001}));
-    open();
-    addFolder(modFolder);
-    enterRun(u"2", u"0", u"0");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(warnings(), (Texts{"将领ID 590001 已在 " + mod_tests::place(modFolder, "GER.txt", 1) +
-                                 " 定义！" + mod_tests::kNothingWritten}));
-    EXPECT_FALSE(std::filesystem::exists(leadersFile));
-}
+using KolbrinMods = mod_tests::ModPanelWindow<KolbrinHost>;
 
 // Kolbrin goes on with a negative count after its warning: the air range then starts below
 // the first ID, and the IDs it takes there are checked as well.
 TEST_F(KolbrinMods, IdsBelowTheFirstThatANegativeCountReachesAreCheckedToo) {
-    const std::filesystem::path modFolder = folder.path() / "MyMod";
     writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({589999}));
-    open();
+    host.open();
     addFolder(modFolder);
-    enterRun(u"-2", u"5", u"0");
-    user::click(main(), ids::kGenerate);
-    ASSERT_FALSE(warnings().empty());
-    EXPECT_EQ(warnings().back(), "将领ID 589999 已在 " + mod_tests::place(modFolder, "GER.txt", 1) +
-                                     " 定义！" + mod_tests::kNothingWritten);
-    EXPECT_FALSE(std::filesystem::exists(leadersFile));
-}
-
-TEST_F(KolbrinMods, TheNextFreeRangeHoldsOverTwoRunsIntoOneMod) {
-    const std::filesystem::path modFolder = folder.path() / "MyMod";
-    writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({590001}));
-    const std::filesystem::path leaders = modFolder / "history" / "leaders" / "Leaders.txt";
-    open(leaders);
-    addFolder(modFolder);
-    user::click(main(), mod::kNextFree);
-    enterRun(u"1", u"1", u"1");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(idsOf(leaders), idRange(590002, 3));
-    EXPECT_EQ(leadercore::toUtf8(main().text(ids::kOutput)),
-              "文件生成成功！\r\nID 590000-590002 中的 590001 已在 " +
-                  mod_tests::place(modFolder, "GER.txt", 1) + " 定义，改用空闲ID 590002-590004。");
-    std::filesystem::rename(leaders, leaders.parent_path() / "GER2.txt");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(idsOf(leaders), idRange(590005, 3));
-}
-
-TEST_F(KolbrinMods, WhatTheUserLeftInTheControlsIsShownAtTheNextStart) {
-    open();
-    user::click(main(), ids::kGenerate);  // refused (no tag): nothing changed, nothing kept
-    user::click(main(), ids::kExit);
-    EXPECT_EQ(store.writes(), 0);
-    dialog.reset();
-
-    open();
-    user::click(main(), mod::kAddGameFolder);
-    user::click(main(), mod::kNextFree);
-    user::retype(main(), mod::kFirstId, u"650000");
-    user::retype(main(), mod::kSeed, u"9");
-    user::closeWindow(main());
-    dialog.reset();
-
-    open();
-    EXPECT_EQ(main().text(mod::kFirstId), u"650000");
-    EXPECT_EQ(main().checkState(mod::kNextFree), 1);
-    EXPECT_EQ(main().text(mod::kSeed), u"9");
-    ASSERT_EQ(main().itemCount(mod::kFolderList), 1);
-    EXPECT_EQ(main().itemText(mod::kFolderList, 0), gameFolder.u16string());
-}
-
-TEST_F(KolbrinMods, CheckIdsListsEveryIdDefinedTwice) {
-    writeLeaders(gameFolder, "A.txt", mod_tests::leaderBlocks({5, 5}));
-    open();
-    user::click(main(), mod::kAddGameFolder);
-    std::u16string shown;
-    kit.modal.queueDialog([&shown](dialogkit::Surface& list) {
-        shown = list.text(mod::kDuplicatesText);
-        user::pressEscape(list, mod::kDuplicatesText);
-    });
-    user::click(main(), mod::kCheckIds);
-    EXPECT_EQ(leadercore::toUtf8(shown), "5 定义了 2 次：\r\n    " +
-                                             mod_tests::place(gameFolder, "A.txt", 1) + "\r\n    " +
-                                             mod_tests::place(gameFolder, "A.txt", 4) + "\r\n" +
-                                             "共读取 1 个文件中的 2 个将领ID，1 个ID重复定义。");
+    host.enterRun(u"GER", u"-2", u"5", u"0");
+    generate();
+    ASSERT_FALSE(host.warnings().empty());
+    EXPECT_EQ(host.warnings().back(), "将领ID 589999 已在 " +
+                                          mod_tests::place(modFolder, "GER.txt", 1) + " 定义！" +
+                                          mod_tests::kNothingWritten);
+    EXPECT_FALSE(std::filesystem::exists(host.leadersFile));
 }
 
 // The group's rows are no specified layout: their Chinese has to fit at every DPI.

@@ -18,23 +18,6 @@ namespace {
 namespace user = dialogkit::testing::user;
 using Texts = std::vector<std::u16string>;
 
-TEST_F(MarvexDialog, ATypedTagAndCountsGenerateLeadersWithConsecutiveIds) {
-    user::chooseTab(main(), ids::kTabs, 2);
-    user::retype(page(2), ids::kCountryTag, u"ger");
-    user::retype(main(), ids::kLandCount, u"1");
-    user::retype(main(), ids::kAirCount, u"2");
-    user::retype(main(), ids::kSeaCount, u" 1 ");
-    user::click(main(), ids::kGenerate);
-    EXPECT_TRUE(fakes.prompter.boxes.empty());
-    EXPECT_EQ(main().text(ids::kOutput), u"文件生成成功！");
-    EXPECT_FALSE(main().isShown(ids::kProgress));
-    const std::string leaders = readBytes(folder.path() / "Leaders.txt");
-    EXPECT_EQ(
-        linesStartingWith(leaders, "5"),
-        (std::vector<std::string>{"590000 = {\r", "590001 = {\r", "590002 = {\r", "590003 = {\r"}));
-    EXPECT_EQ(linesStartingWith(leaders, "\tcountry").front(), "\tcountry = GER\r");
-}
-
 // After a run succeeded, a refused or failed one must not leave its success in the pane: the
 // pane shows why (or nothing, when Leaders.txt could not be created), as the box does.
 struct AfterSuccessCase {

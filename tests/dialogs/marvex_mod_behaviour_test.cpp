@@ -1,25 +1,29 @@
-// Marvex's mod controls on page 0 through the window: a run nobody touched is the run it
-// always was, a seed gives leadergen's bytes, a range that holds a defined ID is refused
-// naming its place, the next free range holds over two runs into one mod, and Check IDs lists
-// every ID defined twice. The same cases hold on the Qt and the Win32 backend.
+// Marvex's mod controls on page 0 through the window: the cases of every host of the controls
+// (tests/modpanel) over Marvex's window, and what only Marvex promises: a run gives the bytes
+// of leadergen with the same seed and first ID, and page 0's texts fit. The same cases hold
+// on the Qt and the Win32 backend.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "backend_services.h"
 #include "catalogs.h"
 #include "code_page.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
-#include "dialogkit/memory_user_settings.h"
 #include "icon_resources.h"
 #include "leadergen_runner.h"
 #include "main_dialog.h"
 #include "marvex_ids.h"
 #include "mod_controls_support.h"
+#include "mod_panel_cases.h"
+#include "mod_panel_english_cases.h"
 #include "mod_panel_ids.h"
+#include "mod_panel_window.h"
+#include "run_texts.h"
 #include "seeded_random.h"
 #include "text_fit_check.h"
 #include "utf.h"
@@ -29,33 +33,40 @@ namespace {
 
 namespace user = dialogkit::testing::user;
 namespace mod = modpanel::ids;
+using leadercore::Language;
 using mod_tests::idRange;
 using mod_tests::idsOf;
-using Texts = std::vector<std::string>;
 
 // The program's own random service in these cases: a stream whose values the test knows, so
 // that a run from it can be made again by leadergen.
 constexpr std::uint64_t kProgramSeed = 20261225;
 
-class MarvexMods : public ::testing::Test {
-  protected:
+}  // namespace
+
+// Marvex's window with its mod controls on page 0, in Chinese until the language menu says.
+class MarvexHost : public mod_tests::HostParts {
+  public:
+    static constexpr int kGenerate = ids::kGenerate;
+    static constexpr int kOutput = ids::kOutput;
+    static constexpr int kByIdRange = ids::kByIdRange;
+    static constexpr const char16_t* kProgramSeed = u"20261225";
+    static std::vector<mod_tests::Caption> englishCaptions() {
+        return {{mod::kNextFree, u"&Next free range from the first ID"}};
+    }
+
+    MarvexHost() : HostParts(iconTable()) {
+        language.follow([this](Language chosen) { shownTexts = runview::runTexts(chosen); });
+    }
+
     void open(std::filesystem::path leaders = {}) {
-        context.leadersFile = leaders.empty() ? folder.path() / "Leaders.txt" : std::move(leaders);
+        dialog.reset();
+        context.leadersFile = leaders.empty() ? leadersFile : std::move(leaders);
+        leadersFile = context.leadersFile;
         dialog = std::make_unique<CMarvexDlg>(context);
-        dialog->setModServices({[this] { return gameFolder.u16string(); }, &store});
-        dialog->create();
-        dialog->surface().showWindow(true);
-        user::settle();
-        fakes.prompter.boxes.clear();
+        show(*dialog);
     }
     dialogkit::Surface& main() { return dialog->surface(); }
     dialogkit::Surface& mods() { return dialog->page(0).surface(); }
-    std::string text(int id) { return leadercore::toUtf8(mods().text(id)); }
-    Texts warnings() const {
-        Texts texts;
-        for (const auto& box : fakes.prompter.boxes) texts.push_back(leadercore::toUtf8(box.text));
-        return texts;
-    }
     void enterRun(const char16_t* tag, const char16_t* land, const char16_t* air,
                   const char16_t* sea) {
         user::chooseTab(main(), ids::kTabs, ids::kCountryPageIndex);
@@ -65,210 +76,78 @@ class MarvexMods : public ::testing::Test {
         user::retype(main(), ids::kAirCount, air);
         user::retype(main(), ids::kSeaCount, sea);
     }
-    // Add, with the folder chooser answering `chosen`.
-    void addFolder(const std::filesystem::path& chosen) {
-        fakes.files.folderAnswer = chosen.u16string();
-        user::click(mods(), mod::kAddFolder);
-    }
+    void toEnglish() { user::chooseMenuCommand(main(), ids::kCmdEnglish); }
+    void toChinese() { user::chooseMenuCommand(main(), ids::kCmdChinese); }
+    // Escape is the window's cancel command, which closes it.
+    void leave() { user::pressEscape(main(), ids::kLandCount); }
+
+    dialogkit::LanguageChoice language{Language::Chinese, &catalog::fullCatalog, languageStore,
+                                       platformTexts};
+    runview::RunTexts shownTexts = runview::chineseRunTexts();
+    leadercore::SeededRandom programRandom{::marvex::kProgramSeed};
+    leadercore::CodePage codePage = leadercore::CodePage::Latin1;
+    MarvexContext context{fakes.services(language.catalog(), language.current()),
+                          programRandom,
+                          codePage,
+                          leadersFile,
+                          shownTexts,
+                          &language};
+    std::unique_ptr<CMarvexDlg> dialog;
+};
+
+}  // namespace marvex
+
+namespace mod_tests {
+INSTANTIATE_TYPED_TEST_SUITE_P(MarvexModPanel, ModPanel, marvex::MarvexHost);
+INSTANTIATE_TYPED_TEST_SUITE_P(MarvexModPanelInEnglish, ModPanelInEnglish, marvex::MarvexHost);
+}  // namespace mod_tests
+
+namespace marvex {
+namespace {
+
+class MarvexMods : public mod_tests::ModPanelWindow<MarvexHost> {
+  protected:
     std::string leadergenFile(const std::string& args) {
         const LeadergenResult result = runLeadergen(other.path(), args + " -o Leaders.txt");
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return readBytes(other.path() / "Leaders.txt");
     }
 
-    dialogkit::testing::BackendServices fakes{iconTable()};
-    leadercore::SeededRandom programRandom{kProgramSeed};
-    leadercore::CodePage codePage = leadercore::CodePage::Latin1;
-    TempFolder folder;
     TempFolder other;
-    std::filesystem::path gameFolder = folder.path() / "game";
-    MarvexContext context{fakes.services(catalog::fullCatalog()), programRandom, codePage, {}};
-    dialogkit::MemoryUserSettings store;
-    std::unique_ptr<CMarvexDlg> dialog;
 };
 
-TEST_F(MarvexMods, TheControlsStartSoThatARunIsTheOneOfEveryStart) {
-    open();
-    EXPECT_EQ(text(mod::kFirstId), "590000");
-    EXPECT_EQ(mods().checkState(mod::kNextFree), 0);
-    EXPECT_EQ(text(mod::kSeed), "");
-    EXPECT_EQ(mods().itemCount(mod::kFolderList), 0);
-    EXPECT_FALSE(mods().isEnabled(mod::kRemoveFolder));
-    EXPECT_FALSE(mods().isEnabled(mod::kCheckIds));
-    EXPECT_TRUE(mods().isEnabled(mod::kAddGameFolder));
-    EXPECT_FALSE(main().isEnabled(ids::kByIdRange));
-
-    enterRun(u"GER", u"3", u"2", u"1");
-    user::click(main(), ids::kGenerate);
-    EXPECT_TRUE(warnings().empty());
-    EXPECT_EQ(leadercore::toUtf8(main().text(ids::kOutput)), "文件生成成功！");
-    // The window's own random service keyed as leadergen keys a seed: the same bytes from
-    // 590000 on, as every run of the window wrote before the mod controls.
-    EXPECT_EQ(readBytes(context.leadersFile),
+// The window's own random service keyed as leadergen keys a seed: the same bytes from 590000
+// on, as every run of the window wrote before the mod controls.
+TEST_F(MarvexMods, AnUntouchedRunGivesTheBytesOfLeadergenWithTheProgramsSeed) {
+    host.open();
+    host.enterRun(u"GER", u"3", u"2", u"1");
+    generate();
+    EXPECT_EQ(readBytes(host.leadersFile),
               leadergenFile("--country GER --land 3 --air 2 --sea 1 --seed " +
                             std::to_string(kProgramSeed)));
-    EXPECT_EQ(idsOf(context.leadersFile), idRange(590000, 6));
 }
 
 TEST_F(MarvexMods, ASeedGivesTheBytesOfLeadergenWithThatSeed) {
-    open();
-    enterRun(u"SOV", u"4", u"0", u"2");
-    user::retype(mods(), mod::kSeed, u"1001");
-    user::click(main(), ids::kGenerate);
-    const std::string written = readBytes(context.leadersFile);
+    host.open();
+    host.enterRun(u"SOV", u"4", u"0", u"2");
+    user::retype(host.mods(), mod::kSeed, u"1001");
+    generate();
+    const std::string written = readBytes(host.leadersFile);
     EXPECT_EQ(written, leadergenFile("--country SOV --land 4 --sea 2 --seed 1001"));
     // Each run starts the seed's stream again.
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(readBytes(context.leadersFile), written);
+    generate();
+    EXPECT_EQ(readBytes(host.leadersFile), written);
 }
 
 TEST_F(MarvexMods, TheFirstIdPlacesTheRunWithinLeadergensLimits) {
-    open();
-    enterRun(u"GER", u"2", u"1", u"0");
-    user::retype(mods(), mod::kFirstId, u"1000000");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(idsOf(context.leadersFile), idRange(1000000, 3));
-    EXPECT_EQ(readBytes(context.leadersFile),
+    host.open();
+    host.enterRun(u"GER", u"2", u"1", u"0");
+    user::retype(host.mods(), mod::kFirstId, u"1000000");
+    generate();
+    EXPECT_EQ(idsOf(host.leadersFile), idRange(1000000, 3));
+    EXPECT_EQ(readBytes(host.leadersFile),
               leadergenFile("--country GER --land 2 --air 1 --first-id 1000000 --seed " +
                             std::to_string(kProgramSeed)));
-
-    std::filesystem::remove(context.leadersFile);
-    user::retype(mods(), mod::kFirstId, u"0");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(warnings(), (Texts{"请输入一个介于 1 和 2147483647 之间的整数。"}));
-    EXPECT_FALSE(std::filesystem::exists(context.leadersFile));
-}
-
-TEST_F(MarvexMods, ASeedThatIsNoNumberIsRefusedBeforeAnythingIsWritten) {
-    open();
-    enterRun(u"GER", u"1", u"0", u"0");
-    user::retype(mods(), mod::kSeed, u"-1");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(warnings(),
-              (Texts{"随机种子须为空，或为介于 0 和 18446744073709551615 之间的整数。"}));
-    EXPECT_FALSE(std::filesystem::exists(context.leadersFile));
-}
-
-TEST_F(MarvexMods, ARunWhoseRangeHoldsADefinedIdIsRefusedNamingItsFileAndLine) {
-    const std::filesystem::path modFolder = folder.path() / "MyMod";
-    writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({123, 590004}));
-    open();
-    addFolder(modFolder);
-    EXPECT_EQ(mods().itemCount(mod::kFolderList), 1);
-    enterRun(u"GER", u"3", u"2", u"1");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(warnings(), (Texts{"将领ID 590004 已在 " + mod_tests::place(modFolder, "GER.txt", 4) +
-                                 " 定义！" + mod_tests::kNothingWritten}));
-    EXPECT_FALSE(std::filesystem::exists(context.leadersFile));
-}
-
-TEST_F(MarvexMods, TheNextFreeRangeHoldsOverTwoRunsIntoOneMod) {
-    // Started in the mod's leaders folder, as a modder does: the runs write there.
-    const std::filesystem::path modFolder = folder.path() / "MyMod";
-    writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({590000, 590001, 590002}));
-    const std::filesystem::path leaders = modFolder / "history" / "leaders" / "Leaders.txt";
-    open(leaders);
-    addFolder(modFolder);
-    user::click(mods(), mod::kNextFree);
-    enterRun(u"ENG", u"2", u"0", u"0");
-
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(idsOf(leaders), idRange(590003, 2));
-    EXPECT_EQ(leadercore::toUtf8(main().text(ids::kOutput)),
-              "文件生成成功！\r\nID 590000-590001 中的 590000 已在 " +
-                  mod_tests::place(modFolder, "GER.txt", 1) + " 定义，改用空闲ID 590003-590004。");
-    // The file a run replaces does not count: building again takes the same range.
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(idsOf(leaders), idRange(590003, 2));
-
-    std::filesystem::rename(leaders, leaders.parent_path() / "ENG.txt");
-    user::click(main(), ids::kGenerate);
-    EXPECT_EQ(idsOf(leaders), idRange(590005, 2));
-    EXPECT_TRUE(warnings().empty());
-}
-
-TEST_F(MarvexMods, CheckIdsListsEveryIdDefinedTwiceWithAllItsPlaces) {
-    writeLeaders(gameFolder, "ENG.txt", mod_tests::leaderBlocks({100, 200}));
-    const std::filesystem::path modFolder = folder.path() / "MyMod";
-    writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({200, 300, 100}));
-    open();
-    user::click(mods(), mod::kAddGameFolder);
-    addFolder(modFolder);
-    std::u16string shown;
-    fakes.modal.queueDialog([&shown](dialogkit::Surface& list) {
-        shown = list.text(mod::kDuplicatesText);
-        user::click(list, dialogkit::kIdOk);
-    });
-    user::click(mods(), mod::kCheckIds);
-    ASSERT_EQ(fakes.modal.dialogTitles, std::vector<std::u16string>{u"重复定义的ID"});
-    EXPECT_EQ(leadercore::toUtf8(shown),
-              "100 定义了 2 次：\r\n    " + mod_tests::place(gameFolder, "ENG.txt", 1) +
-                  "\r\n    " + mod_tests::place(modFolder, "GER.txt", 7) + "\r\n" +
-                  "200 定义了 2 次：\r\n    " + mod_tests::place(gameFolder, "ENG.txt", 4) +
-                  "\r\n    " + mod_tests::place(modFolder, "GER.txt", 1) + "\r\n" +
-                  "共读取 2 个文件中的 5 个将领ID，2 个ID重复定义。");
-}
-
-TEST_F(MarvexMods, FoldersAreAddedOnceAndRemovedByTheSelection) {
-    const std::filesystem::path modFolder = folder.path() / "MyMod";
-    open();
-    addFolder({});  // the chooser cancelled
-    EXPECT_EQ(mods().itemCount(mod::kFolderList), 0);
-    ASSERT_EQ(fakes.files.folderRequests.size(), 1u);
-    EXPECT_EQ(fakes.files.folderRequests[0].title, u"请选择游戏或模组文件夹");
-    EXPECT_EQ(fakes.files.folderRequests[0].initialFolder, gameFolder.u16string());
-
-    user::click(mods(), mod::kAddGameFolder);
-    addFolder(modFolder);
-    addFolder(modFolder);
-    ASSERT_EQ(mods().itemCount(mod::kFolderList), 2);
-    EXPECT_EQ(mods().itemText(mod::kFolderList, 0), gameFolder.u16string());
-    EXPECT_EQ(mods().itemText(mod::kFolderList, 1), modFolder.u16string());
-    EXPECT_TRUE(mods().isEnabled(mod::kCheckIds));
-
-    user::chooseRow(mods(), mod::kFolderList, 0);
-    user::click(mods(), mod::kRemoveFolder);
-    ASSERT_EQ(mods().itemCount(mod::kFolderList), 1);
-    EXPECT_EQ(mods().itemText(mod::kFolderList, 0), modFolder.u16string());
-    user::click(mods(), mod::kRemoveFolder);
-    EXPECT_EQ(mods().itemCount(mod::kFolderList), 0);
-    EXPECT_FALSE(mods().isEnabled(mod::kRemoveFolder));
-    EXPECT_FALSE(mods().isEnabled(mod::kCheckIds));
-}
-
-TEST_F(MarvexMods, WhatTheUserLeftInTheControlsIsShownAtTheNextStart) {
-    const std::filesystem::path modFolder = folder.path() / "MyMod";
-    open();
-    user::click(mods(), mod::kAddGameFolder);
-    addFolder(modFolder);
-    user::click(mods(), mod::kNextFree);
-    user::retype(mods(), mod::kFirstId, u"700000");
-    user::retype(mods(), mod::kSeed, u"42");
-    user::pressEscape(main(), ids::kLandCount);
-    dialog.reset();
-
-    open();
-    EXPECT_EQ(text(mod::kFirstId), "700000");
-    EXPECT_EQ(mods().checkState(mod::kNextFree), 1);
-    EXPECT_EQ(text(mod::kSeed), "42");
-    ASSERT_EQ(mods().itemCount(mod::kFolderList), 2);
-    EXPECT_EQ(mods().itemText(mod::kFolderList, 0), gameFolder.u16string());
-    EXPECT_EQ(mods().itemText(mod::kFolderList, 1), modFolder.u16string());
-    EXPECT_TRUE(mods().isEnabled(mod::kCheckIds));
-}
-
-TEST_F(MarvexMods, AWindowWhoseControlsNobodyChangedLeavesNoTrace) {
-    open();
-    enterRun(u"GER", u"1", u"0", u"0");
-    user::click(main(), ids::kGenerate);
-    user::pressEscape(main(), ids::kLandCount);
-    EXPECT_EQ(store.writes(), 0);
-}
-
-TEST_F(MarvexMods, TheGamesFolderCanBeAddedOnlyWhereTheGameWasFound) {
-    gameFolder.clear();
-    open();
-    EXPECT_FALSE(mods().isEnabled(mod::kAddGameFolder));
 }
 
 // Page 0 is no specified layout: its Chinese has to fit at every DPI.

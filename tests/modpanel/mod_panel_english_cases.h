@@ -1,0 +1,134 @@
+#pragma once
+// The mod controls in English through a window that hosts them, written once and run for
+// each program (INSTANTIATE_TYPED_TEST_SUITE_P with its host, see mod_panel_window.h) on the
+// backend of the build: after a switch from the window the controls speak English (captions
+// and tips) and keep what the user typed, and a refused run, the pane's line of the next
+// free range, the folder chooser and the list of IDs defined twice are all worded in
+// English, naming each place as FILE:LINE.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dialog_input.h"
+#include "mod_controls_support.h"
+#include "mod_panel_ids.h"
+#include "mod_panel_window.h"
+#include "utf.h"
+
+namespace mod_tests {
+
+namespace user = dialogkit::testing::user;
+namespace mod = modpanel::ids;
+
+template <class Host>
+class ModPanelInEnglish : public ModPanelWindow<Host> {};
+TYPED_TEST_SUITE_P(ModPanelInEnglish);
+
+TYPED_TEST_P(ModPanelInEnglish, TheSwitchGivesTheControlsEnglishCaptionsAndTipsAndKeepsTheValues) {
+    auto& h = this->host;
+    h.open();
+    user::retype(h.mods(), mod::kFirstId, u"700000");
+    user::retype(h.mods(), mod::kSeed, u"42");
+    user::click(h.mods(), mod::kNextFree);
+    h.toEnglish();
+    EXPECT_EQ(h.mods().text(mod::kAddFolder), u"A&dd...");
+    EXPECT_EQ(h.mods().text(mod::kRemoveFolder), u"&Remove");
+    EXPECT_EQ(h.mods().text(mod::kAddGameFolder), u"&Game folder");
+    EXPECT_EQ(h.mods().text(mod::kCheckIds), u"&Check IDs");
+    for (const Caption& own : TypeParam::englishCaptions())
+        EXPECT_EQ(h.mods().text(own.id), own.text) << own.id;
+    EXPECT_EQ(h.mods().toolTip(mod::kFirstId),
+              u"The first leader ID of this run; land, air and naval follow on from it (1 to "
+              u"2147483647)");
+    EXPECT_EQ(h.mods().toolTip(mod::kSeed),
+              u"Empty: the system's randomness; a number: the same settings give the same "
+              u"file, as leadergen --seed does");
+    EXPECT_EQ(h.mods().toolTip(mod::kFolderList),
+              u"A run uses no leader ID defined in history/leaders/*.txt of these folders");
+    EXPECT_EQ(h.mods().toolTip(mod::kCheckIds),
+              u"List the leader IDs these folders define more than once, with their places");
+    EXPECT_EQ(h.mods().text(mod::kFirstId), u"700000");
+    EXPECT_EQ(h.mods().text(mod::kSeed), u"42");
+    EXPECT_EQ(h.mods().checkState(mod::kNextFree), 1);
+
+    h.toChinese();
+    EXPECT_EQ(h.mods().text(mod::kCheckIds), u"检查ID(&C)");
+    EXPECT_EQ(h.mods().toolTip(mod::kAddGameFolder), u"把游戏的安装文件夹加入列表");
+}
+
+TYPED_TEST_P(ModPanelInEnglish, ACollisionIsRefusedNamingFileAndLine) {
+    auto& h = this->host;
+    writeLeaders(this->modFolder, "GER.txt", leaderBlocks({7, 590001}));
+    h.open();
+    h.toEnglish();
+    this->addFolder(this->modFolder);
+    ASSERT_EQ(h.fakes.files.folderRequests.size(), 1u);
+    EXPECT_EQ(h.fakes.files.folderRequests[0].title, u"Choose a game or mod folder");
+    h.fakes.prompter.boxes.clear();
+    h.enterRun(u"GER", u"2", u"0", u"0");
+    this->generate();
+    EXPECT_EQ(h.warnings(),
+              (Texts{"Leader ID 590001 is already defined at " +
+                     place(this->modFolder, "GER.txt", 4) + "!\r\nNothing was written."}));
+    EXPECT_FALSE(std::filesystem::exists(h.leadersFile));
+}
+
+TYPED_TEST_P(ModPanelInEnglish, TheNextFreeRangeIsNamedInThePane) {
+    auto& h = this->host;
+    writeLeaders(this->modFolder, "GER.txt", leaderBlocks({590000}));
+    h.open();
+    h.toEnglish();
+    this->addFolder(this->modFolder);
+    user::click(h.mods(), mod::kNextFree);
+    h.enterRun(u"GER", u"2", u"0", u"0");
+    this->generate();
+    EXPECT_EQ(this->pane(), "File generated!\r\nID 590000 of 590000-590001 is already defined at " +
+                                place(this->modFolder, "GER.txt", 1) +
+                                "; the run took the free IDs 590001-590002.");
+}
+
+TYPED_TEST_P(ModPanelInEnglish, CheckIdsListsTheDuplicatesInAnEnglishDialog) {
+    auto& h = this->host;
+    writeLeaders(h.gameFolder, "ENG.txt", leaderBlocks({100}));
+    writeLeaders(this->modFolder, "GER.txt", leaderBlocks({300, 100}));
+    h.open();
+    h.toEnglish();
+    user::click(h.mods(), mod::kAddGameFolder);
+    this->addFolder(this->modFolder);
+    std::u16string close;
+    const std::string shown = this->checkIds([&close](dialogkit::Surface& list) {
+        close = list.text(dialogkit::kIdOk);
+        user::click(list, dialogkit::kIdOk);
+    });
+    ASSERT_EQ(h.fakes.modal.dialogTitles,
+              std::vector<std::u16string>{u"IDs defined more than once"});
+    EXPECT_EQ(close, u"Close");
+    EXPECT_EQ(shown, "100 is defined 2 times:\r\n    " + place(h.gameFolder, "ENG.txt", 1) +
+                         "\r\n    " + place(this->modFolder, "GER.txt", 4) + "\r\n" +
+                         "Files read: 2; leader IDs read: 3; IDs defined more than once: 1.");
+}
+
+TYPED_TEST_P(ModPanelInEnglish, CheckIdsListsAnIdDefinedTwiceInOneFile) {
+    auto& h = this->host;
+    writeLeaders(h.gameFolder, "A.txt", leaderBlocks({5, 5}));
+    h.open();
+    h.toEnglish();
+    user::click(h.mods(), mod::kAddGameFolder);
+    const std::string shown = this->checkIds(
+        [](dialogkit::Surface& list) { user::pressEscape(list, mod::kDuplicatesText); });
+    ASSERT_EQ(h.fakes.modal.dialogTitles,
+              std::vector<std::u16string>{u"IDs defined more than once"});
+    EXPECT_EQ(shown, "5 is defined 2 times:\r\n    " + place(h.gameFolder, "A.txt", 1) +
+                         "\r\n    " + place(h.gameFolder, "A.txt", 4) + "\r\n" +
+                         "Files read: 1; leader IDs read: 2; IDs defined more than once: 1.");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(ModPanelInEnglish,
+                            TheSwitchGivesTheControlsEnglishCaptionsAndTipsAndKeepsTheValues,
+                            ACollisionIsRefusedNamingFileAndLine, TheNextFreeRangeIsNamedInThePane,
+                            CheckIdsListsTheDuplicatesInAnEnglishDialog,
+                            CheckIdsListsAnIdDefinedTwiceInOneFile);
+
+}  // namespace mod_tests
