@@ -254,11 +254,11 @@ void CMarvexDlg::onOK() {
 
 void CMarvexDlg::onNameStyleChanged() {
     readAll();
-    // The Swedish catalog has no given names: the name can only be a surname.
-    const bool swedish = settings_.nameStyle == kStyleSwedish;
-    settings_.surnameOnly = swedish ? 1 : 0;
+    const bool surnamesOnly =
+        catalog::styleHasSurnamesOnly(settings_.nameStyle - catalog::compact::kStyleListOffset);
+    settings_.surnameOnly = surnamesOnly ? 1 : 0;
     writeAll();
-    surface().setEnabled(kSurnameOnly, !swedish);
+    surface().setEnabled(kSurnameOnly, !surnamesOnly);
     writeAll();
 }
 

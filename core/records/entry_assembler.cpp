@@ -163,7 +163,7 @@ EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
     const std::size_t fixed = nameOpen_.size + blank_.size + maxSkillKey_.size +
                               loyaltyAndPictureKey_.size + lineEnd_.size + history_.size;
     mostBytes_ = fixed + kIntegersPerEntry * kIntegerRoom + 2 * longestName + longestAfterName +
-                 kMostTraits * longestTrait + kCopyWidth;
+                 kLongestTraitList * longestTrait + kCopyWidth;
 }
 
 template <std::size_t Width>
