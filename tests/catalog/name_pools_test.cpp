@@ -138,9 +138,9 @@ TEST(RomanisedChineseSurnames, AreSortedCapitalisedAndIncludeCompoundNames) {
 // Every program offers a style whose given names are its surnames with the surname alone;
 // the rule is read off the pools, so a style gains or loses it with its pools.
 TEST(StyleFacts, SwedishAndUkrainianAloneHaveSurnamesOnly) {
-    const std::vector<std::pair<int, bool>> cases{
-        {-1, false}, {0, false}, {1, false}, {2, false}, {3, false},
-        {4, true},   {5, true},  {6, false}, {7, false}};
+    const std::vector<std::pair<int, bool>> cases{{-1, false}, {0, false}, {1, false},
+                                                  {2, false},  {3, false}, {4, true},
+                                                  {5, true},   {6, false}, {7, false}};
     for (const auto& [style, surnamesOnly] : cases)
         EXPECT_EQ(styleHasSurnamesOnly(style), surnamesOnly) << "style " << style;
     // The compact list's Swedish sits one place on, after its heading, and the heading has

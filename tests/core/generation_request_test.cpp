@@ -116,22 +116,16 @@ TEST(GenerationRequest, PortraitsComeFromTheModeTheSameBoxAndTheSet) {
         std::optional<PortraitSet> wantedSet;
     };
     const std::vector<Case> cases{
-        {"sequential", kPortraitsGenerated, 0, kNoPortraitSet, Portraits::Sequential,
-         std::nullopt},
-        {"the same number", kPortraitsGenerated, 1, kNoPortraitSet, Portraits::Same,
-         std::nullopt},
+        {"sequential", kPortraitsGenerated, 0, kNoPortraitSet, Portraits::Sequential, std::nullopt},
+        {"the same number", kPortraitsGenerated, 1, kNoPortraitSet, Portraits::Same, std::nullopt},
         {"GER, the list's first", kPortraitsFromSet, 0, 1, Portraits::FromSet, PortraitSet::GER},
         {"USA", kPortraitsFromSet, 0, 4, Portraits::FromSet, PortraitSet::USA},
         {"JAP, the list's last", kPortraitsFromSet, 0, 5, Portraits::FromSet, PortraitSet::JAP},
-        {"a set over the same box", kPortraitsFromSet, 1, 2, Portraits::FromSet,
-         PortraitSet::ENG},
-        {"no set chosen", kPortraitsFromSet, 0, kNoPortraitSet, Portraits::FromSet,
-         std::nullopt},
+        {"a set over the same box", kPortraitsFromSet, 1, 2, Portraits::FromSet, PortraitSet::ENG},
+        {"no set chosen", kPortraitsFromSet, 0, kNoPortraitSet, Portraits::FromSet, std::nullopt},
         {"past the list", kPortraitsFromSet, 0, 6, Portraits::FromSet, std::nullopt},
-        {"far below the list", kPortraitsFromSet, 0, INT32_MIN, Portraits::FromSet,
-         std::nullopt},
-        {"an unknown mode numbers in sequence", 2, 0, 3, Portraits::Sequential,
-         PortraitSet::SOV},
+        {"far below the list", kPortraitsFromSet, 0, INT32_MIN, Portraits::FromSet, std::nullopt},
+        {"an unknown mode numbers in sequence", 2, 0, 3, Portraits::Sequential, PortraitSet::SOV},
     };
     for (const Case& c : cases) {
         GenerationSettings s;
