@@ -1,11 +1,13 @@
 #include "main_dialog.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "about_dialog.h"
 #include "catalog_numbers.h"
 #include "catalogs.h"
+#include "compact_request.h"
 #include "dialog_templates.h"
 #include "kolbrin_ids.h"
 
@@ -254,8 +256,9 @@ void CMarvexDlg::onOK() {
 
 void CMarvexDlg::onNameStyleChanged() {
     readAll();
+    const std::optional<leadercore::NameStyle> style = styleOfListIndex(settings_.nameStyle);
     const bool surnamesOnly =
-        catalog::styleHasSurnamesOnly(settings_.nameStyle - catalog::compact::kStyleListOffset);
+        style && catalog::styleHasSurnamesOnly(leadercore::choiceNumber(*style));
     settings_.surnameOnly = surnamesOnly ? 1 : 0;
     writeAll();
     surface().setEnabled(kSurnameOnly, !surnamesOnly);
