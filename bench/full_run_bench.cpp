@@ -73,14 +73,15 @@ std::optional<double> durableWriteSeconds(const fs::path& folder, std::uintmax_t
 
 struct Scenario {
     const char* name;
-    std::int32_t style;
-    std::int32_t givenNameChecked;  // 1 selects CP936
+    NameStyle style;
+    bool givenNameChecked;  // selects CP936
 };
 
-constexpr Scenario kScenarios[] = {{"english", kStyleEnglish, 0}, {"chinese", kStyleChinese, 1}};
+constexpr Scenario kScenarios[] = {{"english", NameStyle::English, false},
+                                   {"chinese", NameStyle::Chinese, true}};
 
-GenerationSettings settingsFor(const Scenario& scenario, std::int32_t leaders) {
-    GenerationSettings s;
+GenerationRequest requestFor(const Scenario& scenario, std::int32_t leaders) {
+    GenerationRequest s;
     s.countryTag = u"GER";
     s.nameStyle = scenario.style;
     s.givenNameChecked = scenario.givenNameChecked;
@@ -134,14 +135,14 @@ struct UnwatchedRun final : LeadersRunProgress {
 // afterwards, untimed.
 std::optional<TimedRun> fullRun(const Scenario& scenario, std::int32_t leaders,
                                 const fs::path& folder) {
-    const GenerationSettings settings = settingsFor(scenario, leaders);
+    const GenerationRequest request = requestFor(scenario, leaders);
     SystemRandom service;
     RandomSource random(service, [] {});
     UnwatchedRun progress;
     const fs::path leadersFile = folder / "bench-Leaders.txt";
     const double processorStart = processorSeconds();
     const auto start = Clock::now();
-    const PlannedRun planned = planRun(settings, catalog::fullCatalog());
+    const PlannedRun planned = planRun(request, catalog::fullCatalog());
     const RunOutcome outcome = planned.plan
                                    ? writeRun(*planned.plan, catalog::fullCatalog(), random,
                                               progress, leadersFile, [](std::uint16_t) {})

@@ -1,6 +1,7 @@
 #include "compact_generation.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "code_page.h"
@@ -32,17 +33,13 @@ std::int64_t scaledDraw64(std::uint32_t u, std::int64_t k) {
     return static_cast<std::int64_t>(leadercore::uniformFraction(u) * static_cast<double>(k));
 }
 
-// Styles 1 to 5: the entries of the style list after its header, the first five of the
-// catalog's styles.
-constexpr std::int32_t kStyleCount = compact::kStyleListCount - 1;
-
 constexpr auto kSeaTraitsLast =
     static_cast<std::uint16_t>(compact::kSeaTraitsFirst + compact::kSeaTraitCount - 1);
 
-// The pools of a style; none for the list's heading (0) and anything out of range.
-const catalog::StylePools* stylePools(std::int32_t style) {
-    if (style < 1 || style > kStyleCount) return nullptr;
-    return &catalog::kStylePools[static_cast<std::size_t>(style - 1)];
+// The pools of a style; none without one.
+const catalog::StylePools* stylePools(std::optional<leadercore::NameStyle> style) {
+    if (!style) return nullptr;
+    return &catalog::kStylePools[static_cast<std::size_t>(*style)];
 }
 
 std::uint16_t poolNumber(std::uint32_t u, catalog::PoolBounds pool) {
@@ -115,29 +112,29 @@ bool CompactGeneration::CheckInput() {
 
 void CompactGeneration::MakeLeader(LeaderRecord& record, std::int32_t offset, std::int32_t type) {
     const leadercore::LeaderPick pick =
-        pickLeader(wrapped(std::int64_t{settings_.firstId} + offset), offset, type, random_);
+        pickLeader(compactRequest(settings_), wrapped(std::int64_t{settings_.firstId} + offset),
+                   offset, type, random_);
     leadercore::applyPick(pick, catalog_, settings_.countryTag, record);
     record.loyalty = 1.0;
 }
 
-leadercore::LeaderPick CompactGeneration::pickLeader(std::int32_t id, std::int64_t offset,
-                                                     std::int32_t type,
+leadercore::LeaderPick CompactGeneration::pickLeader(const CompactRequest& r, std::int32_t id,
+                                                     std::int64_t offset, std::int32_t type,
                                                      leadercore::RandomSource& random) const {
-    const CompactSettings& s = settings_;
     leadercore::LeaderPick pick;
     pick.id = id;
-    pick.picture = s.samePortrait == 1 ? s.pictureBase : wrapped(s.pictureBase + offset);
+    pick.picture = r.samePortrait ? r.pictureBase : wrapped(r.pictureBase + offset);
 
     // U1 and U2 are taken even without a style, so every leader takes exactly five values.
     const std::uint32_t u1 = random.draw();
     const std::uint32_t u2 = random.draw();
     std::uint16_t given = 0;  // an empty part without a style
     std::uint16_t surname = 0;
-    if (const catalog::StylePools* pools = stylePools(s.nameStyle)) {
+    if (const catalog::StylePools* pools = stylePools(r.style)) {
         given = poolNumber(u1, pools->given);
         surname = poolNumber(u2, pools->surname);
     }
-    if (s.surnameOnly == 1) {
+    if (r.surnameOnly) {
         pick.nameForm = leadercore::NameForm::One;
         pick.firstName = surname;
     } else {
@@ -154,20 +151,19 @@ leadercore::LeaderPick CompactGeneration::pickLeader(std::int32_t id, std::int64
         pick.typeWord = static_cast<std::uint16_t>(typeWord);
 
     const std::uint32_t u3 = random.draw();
-    pick.skill = wrapped(scaledDraw64(u3, s.skillLevel));
+    pick.skill = wrapped(scaledDraw64(u3, r.skillLevel));
     const std::uint32_t u4 = random.draw();
-    pick.maxSkill = wrapped(s.skillLevel + scaledDraw64(u4, 10 - std::int64_t{s.skillLevel}));
-    pick.maxSkillBeforeName = s.skillBeforeName == 1;
+    pick.maxSkill = wrapped(r.skillLevel + scaledDraw64(u4, 10 - std::int64_t{r.skillLevel}));
+    pick.maxSkillBeforeName = r.skillBeforeName;
 
     const std::uint32_t u5 = random.draw();
     std::int64_t traitNumber = 0;
     switch (type) {
         case leadercore::kLand: {
             const std::int64_t n =
-                s.ftmCompatible == 1 ? compact::kLandTraitCountFtm : compact::kLandTraitCount;
-            traitNumber = s.noOldGuard == 1
-                              ? compact::kLandTraitsFirst + 1 + scaledDraw64(u5, n - 1)
-                              : compact::kLandTraitsFirst + scaledDraw64(u5, n);
+                r.ftmCompatible ? compact::kLandTraitCountFtm : compact::kLandTraitCount;
+            traitNumber = r.noOldGuard ? compact::kLandTraitsFirst + 1 + scaledDraw64(u5, n - 1)
+                                       : compact::kLandTraitsFirst + scaledDraw64(u5, n);
             break;
         }
         case leadercore::kAir:
@@ -243,18 +239,19 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
         }
     }
 
+    const CompactRequest request = compactRequest(s);
     const std::array<leadercore::TypeRange, 3> ranges =
         leadercore::consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
     leadercore::PickedTexts texts{{}, {{compact::kLandTraitsFirst, kSeaTraitsLast}}};
-    if (const catalog::StylePools* pools = stylePools(s.nameStyle))
+    if (const catalog::StylePools* pools = stylePools(request.style))
         texts.names = {{pools->given.begin, pools->given.end},
                        {pools->surname.begin, pools->surname.end}};
     const leadercore::EntryAssembler assembler(catalog_, kFileCodePage, s.countryTag, texts);
     const leadercore::LeadersFileJob job{
         leadersFile_, ranges,
-        leadercore::assembledEntries(assembler, [this](const leadercore::LeaderSlot& slot,
-                                                       leadercore::RandomSource& random) {
-            return pickLeader(slot.id, slot.indexInType, slot.type, random);
+        leadercore::assembledEntries(assembler, [this, &request](const leadercore::LeaderSlot& slot,
+                                                                 leadercore::RandomSource& random) {
+            return pickLeader(request, slot.id, slot.indexInType, slot.type, random);
         })};
     runview::DialogRunProgress progress(
         ports_.texts, {s.firstId, s.lastId, s.outputText, ports_.exchange}, ports_.progress);

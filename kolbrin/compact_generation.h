@@ -1,14 +1,16 @@
 #pragma once
 // Kolbrin's own generation and its presenter: the input check, the one-trait leader,
 // Preview and Generate, with their warnings in the program's order. It reads the dialog's
-// CompactSettings directly, reaches the dialog only through the three ports and words
-// nothing itself: its texts come from the table the ports carry. So it runs the same under
-// the window and under the tests.
+// CompactSettings, made into a CompactRequest once by each leader of MakeLeader and once
+// by each run, reaches the dialog only through the three ports and words nothing itself:
+// its texts come from the table the ports carry. So it runs the same under the window and
+// under the tests.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "catalog_numbers.h"
+#include "compact_request.h"
 #include "compact_settings.h"
 #include "leader_pick.h"
 #include "leader_record.h"
@@ -54,9 +56,10 @@ class CompactGeneration {
 
   private:
     const runview::CompactMessages& messages() const { return ports_.texts.compact; }
-    // MakeLeader's draws for a leader whose ID is already known, from the random source it
-    // is handed; it only reads the settings.
-    leadercore::LeaderPick pickLeader(std::int32_t id, std::int64_t offset, std::int32_t type,
+    // MakeLeader's draws for a leader whose ID is already known, from the request made of
+    // the settings and the random source it is handed.
+    leadercore::LeaderPick pickLeader(const CompactRequest& request, std::int32_t id,
+                                      std::int64_t offset, std::int32_t type,
                                       leadercore::RandomSource& random) const;
     // Clears the pane's success of an earlier run when this one is refused.
     void withdrawSuccess();

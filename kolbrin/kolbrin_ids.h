@@ -58,7 +58,7 @@ inline constexpr int kProgressLowest = 590000;
 inline constexpr int kProgressHighest = 999999;
 
 // List indexes.
-inline constexpr int kStyleSwedish = 5;
+inline constexpr int kSwedishListIndex = 5;
 inline constexpr int kTypeLand = 1;
 
 }  // namespace kolbrin::ids

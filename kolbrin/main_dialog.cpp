@@ -1,11 +1,13 @@
 #include "main_dialog.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "about_dialog.h"
 #include "catalog_numbers.h"
 #include "catalogs.h"
+#include "compact_request.h"
 #include "dialog_templates.h"
 #include "kolbrin_ids.h"
 
@@ -254,11 +256,12 @@ void CMarvexDlg::onOK() {
 
 void CMarvexDlg::onNameStyleChanged() {
     readAll();
-    // The Swedish catalog has no given names: the name can only be a surname.
-    const bool swedish = settings_.nameStyle == kStyleSwedish;
-    settings_.surnameOnly = swedish ? 1 : 0;
+    const std::optional<leadercore::NameStyle> style = styleOfListIndex(settings_.nameStyle);
+    const bool surnamesOnly =
+        style && catalog::styleHasSurnamesOnly(leadercore::choiceNumber(*style));
+    settings_.surnameOnly = surnamesOnly ? 1 : 0;
     writeAll();
-    surface().setEnabled(kSurnameOnly, !swedish);
+    surface().setEnabled(kSurnameOnly, !surnamesOnly);
     writeAll();
 }
 

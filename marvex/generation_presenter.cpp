@@ -26,7 +26,7 @@ struct RefusalReport {
 constexpr std::uint16_t kTextFromInput = 0;
 
 constexpr std::array<RefusalReport, 6> kRefusalReports{{
-    {Refusal::FirstIdAboveLast, full::kMsgFirstIdAboveLast, false, false},
+    {Refusal::TotalBelowZero, full::kMsgFirstIdAboveLast, false, false},
     {Refusal::CountsOutOfRange, full::kMsgCountsOutOfRange, false, false},
     {Refusal::TagEmpty, full::kMsgTagEmpty, true, true},
     {Refusal::TagUnknown, full::kMsgTagUnknown, true, true},
@@ -55,9 +55,10 @@ void GenerationPresenter::report(std::uint16_t message) {
     dialog_.prompter.warning(dialog_.outputText);
 }
 
-void GenerationPresenter::readDialog() {
+leadercore::GenerationRequest GenerationPresenter::readRequest() {
     dialog_.pages.gatherSettings();
     dialog_.exchange.readAll();  // a count box without a number keeps its member
+    return leadercore::generationRequest(dialog_.settings);
 }
 
 Refusal GenerationPresenter::present(const leadercore::RunRefusal& refusal) {
@@ -75,10 +76,8 @@ Refusal GenerationPresenter::present(const leadercore::RunRefusal& refusal) {
     return refusal.check;
 }
 
-Refusal GenerationPresenter::validate() {
-    readDialog();
-    const leadercore::RunCheck check =
-        leadercore::checkRunSettings(dialog_.settings, catalog_, lastIdLimit_);
+Refusal GenerationPresenter::validate(const leadercore::GenerationRequest& request) {
+    const leadercore::RunCheck check = leadercore::checkRunRequest(request, catalog_, lastIdLimit_);
     dialog_.settings.lastId = check.lastId;
     return present(check.refusal);
 }
@@ -92,12 +91,11 @@ RunResult GenerationPresenter::generate(std::int32_t firstId) {
     leadercore::GenerationSettings& s = dialog_.settings;
     s.firstId = firstId;
     lastIdLimit_ = leadercore::lastIdLimitFrom(firstId);
-    readDialog();
-    const leadercore::PlannedRun planned = leadercore::planRun(s, catalog_);
+    const leadercore::PlannedRun planned = leadercore::planRun(readRequest(), catalog_);
     s.lastId = planned.check.lastId;
     if (!planned.plan) return refusedRun(present(planned.check.refusal));
     const leadercore::RunPlan& plan = *planned.plan;
-    s.countryTag = plan.settings.countryTag;
+    s.countryTag = plan.request.countryTag;
     dialog_.outputText.clear();
 
     runview::DialogRunProgress progress(
@@ -132,9 +130,11 @@ RunResult GenerationPresenter::presentUnwritten(const leadercore::LeadersWriteOu
 }
 
 RunResult GenerationPresenter::preview() {
-    if (const Refusal refusal = validate(); refusal != Refusal::None) return refusedRun(refusal);
-    const std::u16string text = leadercore::previewText(dialog_.settings, catalog_, random_,
-                                                        [this](std::uint16_t m) { report(m); });
+    const leadercore::GenerationRequest request = readRequest();
+    if (const Refusal refusal = validate(request); refusal != Refusal::None)
+        return refusedRun(refusal);
+    const std::u16string text =
+        leadercore::previewText(request, catalog_, random_, [this](std::uint16_t m) { report(m); });
     dialog_.outputText = text;
     load();
     dialog_.exchange.readAll();

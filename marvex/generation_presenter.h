@@ -1,13 +1,14 @@
 #pragma once
 // Generate and Preview as Marvex shows them. The core plans the run and writes it; this
-// presenter reads the dialog into the snapshot, shows a refusal in the pane, on the
-// country page and in a box in the program's order, follows the run in the pane and on the
-// bar, and words the outcome from the catalog and the window texts it is handed.
+// presenter reads the dialog into the snapshot and makes the request from it once, shows a refusal
+// in the pane, on the country page and in a box in the program's order, follows the run in the pane
+// and on the bar, and words the outcome from the catalog and the window texts it is handed.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "code_page.h"
+#include "generation_settings.h"
 #include "leaders_file_writer.h"
 #include "main_dialog_ops.h"
 #include "random_source.h"
@@ -31,15 +32,16 @@ class GenerationPresenter {
     GenerationPresenter(const GenerationPresenter&) = delete;
     GenerationPresenter& operator=(const GenerationPresenter&) = delete;
 
-    // Refusal::None means the input is good; otherwise the report has been made.
-    leadercore::Refusal validate();
     // The run's IDs follow on from `firstId`; the room of a run moves with it.
     RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId);
     RunResult preview();
 
   private:
     void load() { dialog_.exchange.writeAll(); }
-    void readDialog();
+    // The dialog read into the snapshot, and the request it stands for.
+    leadercore::GenerationRequest readRequest();
+    // Refusal::None means the request is good; otherwise the report has been made.
+    leadercore::Refusal validate(const leadercore::GenerationRequest& request);
     leadercore::Refusal present(const leadercore::RunRefusal& refusal);
     RunResult refusedRun(leadercore::Refusal refusal);
     void report(std::uint16_t message);

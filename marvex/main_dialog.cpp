@@ -194,8 +194,8 @@ void CMarvexDlg::onGenerate() {
     const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
         [this]() -> std::optional<modpanel::RunSpan> {
             save();
-            const std::optional<std::int64_t> count =
-                leadercore::runLeaderCount(settings_, leadercore::kRunRoom);
+            const std::optional<std::int64_t> count = leadercore::runLeaderCount(
+                settings_.landCount, settings_.airCount, settings_.seaCount, leadercore::kRunRoom);
             if (!count) return std::nullopt;
             return modpanel::RunSpan{0, *count};
         },

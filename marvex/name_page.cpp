@@ -43,8 +43,7 @@ void CTab1::onStyleChanged() {
     s.setCheckState(ids::kChineseCharacters, 0);
     s.setEnabled(ids::kChineseCharacters, false);
     const int style = s.currentIndex(ids::kNameStyleList);
-    if (style == leadercore::kStyleSwedish || style == leadercore::kStyleUkrainian) {
-        // No given-name pool for these styles: surnames only.
+    if (catalog::styleHasSurnamesOnly(style)) {
         s.setCheckState(ids::kSurname, 1);
         s.setCheckState(ids::kGivenName, 0);
         s.setEnabled(ids::kSurname, false);

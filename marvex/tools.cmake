@@ -53,7 +53,7 @@ add_library(marvextooldialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_transfer_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/tool_commands.cpp
 )
-# Its headers are included by folder and name as before ("music/music_command.h").
+# Its headers are included by their folder and name ("music/music_command.h").
 target_include_directories(marvextooldialogs PUBLIC ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs)
 target_link_libraries(marvextooldialogs PUBLIC marvextools marvexui dialogkit leadercatalog
                       PRIVATE leaders_warnings)

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "leader_record.h"
+#include "generation_request.h"
 
 namespace modpanel {
 
-// The first ID's limits, as leadergen's --first-id has them.
-inline constexpr std::int32_t kLowestFirstId = 1;
-inline constexpr std::int32_t kHighestFirstId = INT32_MAX;
+// The first ID's limits are a run's, as leadergen's --first-id has them.
+using leadercore::kHighestFirstId;
+using leadercore::kLowestFirstId;
 
 struct ModSettings {
     std::int32_t firstId = leadercore::kFirstLeaderId;

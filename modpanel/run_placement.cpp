@@ -1,6 +1,6 @@
 #include "run_placement.h"
 
-#include "generation_settings.h"
+#include "generation_request.h"
 #include "mod_folders.h"
 #include "mod_texts.h"
 #include "range_placement.h"

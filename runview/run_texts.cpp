@@ -2,7 +2,7 @@
 
 #include "decimal_text.h"
 #include "file_failure_text.h"
-#include "generation_settings.h"
+#include "generation_request.h"
 #include "path_text.h"
 #include "utf.h"
 

@@ -46,6 +46,19 @@ inline constexpr std::array<StylePools, 7> kStylePools{{
     {kChineseGivenNames, kChineseSurnames},
 }};
 
+// The facts of a style that the programs' controls follow, read off its pools.
+
+// A style whose given names are its surnames makes names of surnames alone: each program
+// offers it with the surname only.
+constexpr bool hasSurnamesOnly(const StylePools& pools) {
+    return pools.given.begin == pools.surname.begin && pools.given.end == pools.surname.end;
+}
+// The same by the full generator's style number; a number without a style has no such rule.
+constexpr bool styleHasSurnamesOnly(int style) {
+    return style >= 0 && style < static_cast<int>(kStylePools.size()) &&
+           hasSurnamesOnly(kStylePools[static_cast<std::size_t>(style)]);
+}
+
 inline constexpr std::uint16_t kAboutMakerName = 211;
 inline constexpr std::uint16_t kAboutMakerTag = 212;
 inline constexpr std::uint16_t kAboutContactEmail = 213;
@@ -98,6 +111,8 @@ inline constexpr std::uint16_t kTypeListFirst = 250;  // header + three types
 inline constexpr int kTypeListCount = 4;
 inline constexpr std::uint16_t kStyleListFirst = 260;  // header + five styles
 inline constexpr int kStyleListCount = 6;
+// The style list's index of the full generator's style 0: the heading comes first.
+inline constexpr int kStyleListOffset = 1;
 inline constexpr std::uint16_t kLandTraitsFirst = 501;
 inline constexpr int kLandTraitCount = 17;
 inline constexpr int kLandTraitCountFtm = 10;

@@ -203,7 +203,7 @@ EntryAssembler::EntryAssembler(const StringCatalog& catalog, CodePage page,
                            widened(kLeaderEntry[i].afterEach);
                 },
                 longestLine);
-            most += kMostTraits * longestLine;
+            most += kLongestTraitList * longestLine;
         } else if constexpr (constant_runs::ends(i)) {
             std::size_t longestRun = 0;
             for (std::size_t t = 0; t <= kTypeWords; ++t) {

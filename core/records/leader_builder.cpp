@@ -46,17 +46,15 @@ void takeUniformTraits(LeaderPick& pick, const TraitPool& pool, std::uint32_t t,
         pick.addTrait(left.take(scaledDraw(t, left.size())));
 }
 
-// An unknown style draws from the first style's pools.
-const catalog::StylePools& stylePools(std::int32_t style) {
-    const bool known = style >= 0 && style < static_cast<std::int32_t>(catalog::kStylePools.size());
-    return catalog::kStylePools[known ? static_cast<std::size_t>(style) : 0];
+const catalog::StylePools& stylePools(NameStyle style) {
+    return catalog::kStylePools[static_cast<std::size_t>(style)];
 }
 
 }  // namespace
 
 void LeaderBuilder::build(LeaderRecord& record, std::int32_t id, std::int32_t type,
                           RandomSource& random) const {
-    applyPick(pick(id, type, random), catalog_, settings_.countryTag, record);
+    applyPick(pick(id, type, random), catalog_, request_.countryTag, record);
 }
 
 LeaderPick LeaderBuilder::pick(std::int32_t id, std::int32_t type, RandomSource& random) const {
@@ -77,10 +75,10 @@ LeaderPick LeaderBuilder::pick(std::int32_t id, std::int32_t type, RandomSource&
     if (type >= kLand && type <= kSea)
         pick.typeWord = static_cast<std::uint16_t>(catalog::kTypeWordBase + type);
 
-    pick.skill = scaledDraw(u[kSkill], settings_.skillCeiling);
-    pick.maxSkill = scaledDraw(u[kMaxSkill], settings_.skillCeiling + 1);
+    pick.skill = scaledDraw(u[kSkill], request_.skillCeiling);
+    pick.maxSkill = scaledDraw(u[kMaxSkill], request_.skillCeiling + 1);
     if (pick.maxSkill < pick.skill) pick.maxSkill = pick.skill;
-    pick.maxSkillBeforeName = settings_.skillBeforeName != 0;
+    pick.maxSkillBeforeName = request_.skillBeforeName;
     drawTraits(pick, type, u[kTraitStep], random);
     return pick;
 }
@@ -90,22 +88,20 @@ LeaderPick LeaderBuilder::pick(std::int32_t id, std::int32_t type, RandomSource&
 [[gnu::always_inline]] inline std::int32_t LeaderBuilder::portraitOf(std::int32_t id,
                                                                      std::uint32_t u) const {
     // The value is drawn whatever the mode, so every leader uses the same number of values.
-    if (settings_.portraitMode == kPortraitsFromSet) {
-        const bool known = settings_.portraitSet >= 1 &&
-                           settings_.portraitSet <= static_cast<std::int32_t>(kPortraitSets.size());
+    if (request_.portraits == Portraits::FromSet) {
         const PortraitRange range =
-            known ? kPortraitSets[static_cast<std::size_t>(settings_.portraitSet - 1)]
-                  : kUnknownPortraitSet;
+            request_.portraitSet ? kPortraitSets[static_cast<std::size_t>(*request_.portraitSet)]
+                                 : kUnknownPortraitSet;
         return poolDraw(u, range.lower, range.upper);
     }
-    if (settings_.samePortrait) return settings_.portraitNumber;
+    if (request_.portraits == Portraits::Same) return request_.portraitNumber;
     // Numbered in sequence: a leader's portrait is named after the leader, so a mod's
     // portrait files can be matched to its leaders.
     return id;
 }
 
 PickedTexts LeaderBuilder::pickedTexts() const {
-    const catalog::StylePools& pools = stylePools(settings_.nameStyle);
+    const catalog::StylePools& pools = stylePools(request_.nameStyle);
     namespace full = catalog::full;
     return {{{pools.given.begin, pools.given.end}, {pools.surname.begin, pools.surname.end}},
             {{full::kLandTraitsFirst,
@@ -114,7 +110,7 @@ PickedTexts LeaderBuilder::pickedTexts() const {
 
 [[gnu::always_inline]] inline void LeaderBuilder::nameOf(LeaderPick& pick, std::uint32_t givenValue,
                                                          std::uint32_t surnameValue) const {
-    const catalog::StylePools& pools = stylePools(settings_.nameStyle);
+    const catalog::StylePools& pools = stylePools(request_.nameStyle);
     auto drawFrom = [](std::uint32_t u, catalog::PoolBounds pool) {
         return static_cast<std::uint16_t>(poolDraw(u, pool.begin, pool.end));
     };
@@ -122,23 +118,22 @@ PickedTexts LeaderBuilder::pickedTexts() const {
     const std::uint16_t given = drawFrom(givenValue, pools.given);
     const std::uint16_t surname = drawFrom(surnameValue, pools.surname);
 
-    switch (settings_.nameMode) {
-        case kGivenAndSurname: {
-            const bool surnameFirst = settings_.nameStyle == kStyleChinese;
+    if (!request_.nameMode) return;  // the record's default name stays
+    switch (*request_.nameMode) {
+        case NameMode::GivenAndSurname: {
+            const bool surnameFirst = request_.nameStyle == NameStyle::Chinese;
             pick.nameForm = NameForm::Two;
             pick.firstName = surnameFirst ? surname : given;
             pick.secondName = surnameFirst ? given : surname;
             break;
         }
-        case kGivenNameOnly:
+        case NameMode::GivenNameOnly:
             pick.nameForm = NameForm::One;
             pick.firstName = given;
             break;
-        case kSurnameOnly:
+        case NameMode::SurnameOnly:
             pick.nameForm = NameForm::One;
             pick.firstName = surname;
-            break;
-        default:
             break;
     }
 }
@@ -159,9 +154,9 @@ std::uint16_t TraitPool::take(std::int32_t index) {
     return number;
 }
 
-LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCatalog& catalog,
+LeaderBuilder::LeaderBuilder(const GenerationRequest& request, const StringCatalog& catalog,
                              MessageReport report)
-    : settings_(settings), catalog_(catalog), report_(std::move(report)) {
+    : request_(request), catalog_(catalog), report_(std::move(report)) {
     namespace full = catalog::full;
     struct List {
         std::uint16_t first;
@@ -169,13 +164,13 @@ LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCat
     };
     const List lists[] = {
         {full::kLandTraitsFirst,
-         settings.ftmCompatible ? full::kLandTraitCountFtm : full::kLandTraitCount},
+         request.ftmCompatible ? full::kLandTraitCountFtm : full::kLandTraitCount},
         {full::kAirTraitsFirst, full::kAirTraitCount},
         {full::kSeaTraitsFirst, full::kSeaTraitCount},
     };
     for (std::size_t i = 0; i < traitPools_.size(); ++i) {
         // old_guard heads every list.
-        const int skip = settings.noOldGuard ? 1 : 0;
+        const int skip = request.noOldGuard ? 1 : 0;
         traitPools_[i].fill(catalog, static_cast<std::uint16_t>(lists[i].first + skip),
                             lists[i].count - skip);
     }
@@ -190,26 +185,26 @@ LeaderBuilder::LeaderBuilder(const GenerationSettings& settings, const StringCat
     const TraitPool& pool = known ? traitPools_[static_cast<std::size_t>(type - kLand)] : kNoTraits;
 
     // One value, t, steers the whole trait step of a leader.
-    const double spread = static_cast<double>(settings_.maxTraitCount / 2);
+    const double spread = static_cast<double>(request_.maxTraitCount / 2);
 
     std::int32_t target = 0;
-    switch (settings_.traitDistribution) {
-        case kTraitsUniform:
+    switch (request_.traitMode) {
+        case TraitMode::Uniform:
             takeUniformTraits(pick, pool, t,
                               NormalGenerator::wholeMagnitudeOfOne(random, spread, spread));
             break;
-        case kTraitsNormal: {
+        case TraitMode::Normal: {
             TraitPool left = pool;
             NormalGenerator normal(spread, spread);
-            target = scaledDraw(t, settings_.maxTraitCount);
+            target = scaledDraw(t, request_.maxTraitCount);
             for (std::int32_t taken = 0; taken < target && !left.empty(); ++taken) {
                 const std::int32_t index = normal.drawWholeMagnitude(random);
-                if (index >= settings_.maxTraitCount || index >= left.size()) break;
+                if (index >= request_.maxTraitCount || index >= left.size()) break;
                 pick.addTrait(left.take(index));
             }
             break;
         }
-        default:
+        case TraitMode::None:
             break;
     }
 }

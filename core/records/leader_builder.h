@@ -1,5 +1,5 @@
 #pragma once
-// Turns one fresh record into a complete random leader, from the settings snapshot, the
+// Turns one fresh record into a complete random leader, from the request, the
 // catalog's pools and trait keys, and the random source it is handed. Every setting
 // combination yields a record; the builder never refuses. Building changes nothing in the
 // builder, so leaders may be built from several random streams at once.
@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "entry_assembler.h"
-#include "generation_settings.h"
+#include "generation_request.h"
 #include "leader_pick.h"
 #include "leader_record.h"
 #include "random_source.h"
@@ -23,14 +23,14 @@ class TraitPool {
     void fill(const StringCatalog& catalog, std::uint16_t first, int count);
     std::int32_t size() const { return static_cast<std::int32_t>(size_); }
     bool empty() const { return size_ == 0; }
-    // The key at `index`, which may lie past the end (0 .. kMostTraits - 1): what is there
+    // The key at `index`, which may lie past the end (0 .. kLongestTraitList - 1): what is there
     // then means nothing.
     std::uint16_t at(std::int32_t index) const { return numbers_[static_cast<std::size_t>(index)]; }
     // Removing moves every later key up one place, as the picks expect.
     std::uint16_t take(std::int32_t index);
 
   private:
-    std::array<std::uint16_t, kMostTraits> numbers_{};
+    std::array<std::uint16_t, kLongestTraitList> numbers_{};
     std::size_t size_ = 0;
 };
 
@@ -39,9 +39,11 @@ class LeaderBuilder {
     // Reports a catalog message to the user (a leader type outside land/air/sea).
     using MessageReport = std::function<void(std::uint16_t message)>;
 
-    // The trait lists are read here, once: make a new builder when the settings change.
-    LeaderBuilder(const GenerationSettings& settings, const StringCatalog& catalog,
+    // The trait lists are read here, once: make a new builder when the request changes.
+    LeaderBuilder(const GenerationRequest& request, const StringCatalog& catalog,
                   MessageReport report);
+    // The builder keeps the request it reads: a temporary one would be gone.
+    LeaderBuilder(GenerationRequest&&, const StringCatalog&, MessageReport) = delete;
 
     // Fills `record`, which holds the defaults of a fresh record.
     void build(LeaderRecord& record, std::int32_t id, std::int32_t type,
@@ -61,7 +63,7 @@ class LeaderBuilder {
     void drawTraits(LeaderPick& pick, std::int32_t type, std::uint32_t t,
                     RandomSource& random) const;
 
-    const GenerationSettings& settings_;
+    const GenerationRequest& request_;
     const StringCatalog& catalog_;
     MessageReport report_;
     std::array<TraitPool, 3> traitPools_;  // land, air, sea

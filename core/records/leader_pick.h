@@ -19,7 +19,7 @@ enum class NameForm : std::uint8_t {
 };
 
 // The longest trait list of either program (land).
-inline constexpr std::size_t kMostTraits = 17;
+inline constexpr std::size_t kLongestTraitList = 17;
 
 struct LeaderPick {
     std::int32_t id = 0;
@@ -33,7 +33,7 @@ struct LeaderPick {
     NameForm nameForm = NameForm::Default;
     bool maxSkillBeforeName = false;
     std::uint8_t traitCount = 0;
-    std::array<std::uint16_t, kMostTraits> traits{};
+    std::array<std::uint16_t, kLongestTraitList> traits{};
 
     void addTrait(std::uint16_t number) { traits[traitCount++] = number; }
 };

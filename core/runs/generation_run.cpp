@@ -10,8 +10,8 @@ LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
                              const std::filesystem::path& file,
                              const LeaderBuilder::MessageReport& report,
                              std::function<FileFailure()> mayReplace) {
-    const LeaderBuilder builder(plan.settings, catalog, report);
-    const EntryAssembler assembler(catalog, plan.codePage, plan.settings.countryTag,
+    const LeaderBuilder builder(plan.request, catalog, report);
+    const EntryAssembler assembler(catalog, plan.codePage, plan.request.countryTag,
                                    builder.pickedTexts());
     const LeadersFileJob job{file, plan.ranges,
                              assembledEntries(assembler,
@@ -22,10 +22,10 @@ LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
     return writeLeadersFile(job, random, progress);
 }
 
-std::u16string previewText(const GenerationSettings& settings, const StringCatalog& catalog,
+std::u16string previewText(const GenerationRequest& request, const StringCatalog& catalog,
                            RandomSource& random, const LeaderBuilder::MessageReport& report) {
     LeaderRecord record;
-    const LeaderBuilder builder(settings, catalog, report);
+    const LeaderBuilder builder(request, catalog, report);
     builder.build(record, 0, kLand, random);
     std::u16string text;
     appendPreviewText(record, text);

@@ -14,7 +14,7 @@
 
 namespace leadercore {
 
-// Every leader of the plan's ranges, built from its settings, into `file`, which is
+// Every leader of the plan's ranges, built from its request, into `file`, which is
 // replaced only when every entry was written and `mayReplace` (when given) lets it (see
 // LeadersFileJob::mayReplace).
 LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
@@ -24,7 +24,7 @@ LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
                              std::function<FileFailure()> mayReplace = {});
 
 // Preview's leader: one land leader with ID 0, in its preview form.
-std::u16string previewText(const GenerationSettings& settings, const StringCatalog& catalog,
+std::u16string previewText(const GenerationRequest& request, const StringCatalog& catalog,
                            RandomSource& random, const LeaderBuilder::MessageReport& report);
 
 }  // namespace leadercore

@@ -1,43 +1,36 @@
 #pragma once
-// The one record from which the builder and the run take every user choice. Each program
-// fills it: the main dialog from its controls and pages, leadergen from its options.
+// The full generator's settings snapshot: every user choice as the main dialog and its
+// pages store it, 32-bit numbers and the typed tag. Runs and previews convert it once into
+// a GenerationRequest (generation_request.h), which is what the core reads.
 #include <cstdint>
 #include <string>
 
-#include "leader_record.h"  // the leader types and the first ID
+#include "generation_request.h"
 
 namespace leadercore {
 
-enum NameStyle : std::int32_t {
-    kStyleEnglish = 0,
-    kStyleGerman = 1,
-    kStyleFrench = 2,
-    kStyleRussian = 3,
-    kStyleSwedish = 4,
-    kStyleUkrainian = 5,
-    kStyleChinese = 6,
-};
+// The numbers the snapshot stores for the choices of generation_choices.h.
+inline constexpr std::int32_t kStyleEnglish = choiceNumber(NameStyle::English);
+inline constexpr std::int32_t kStyleGerman = choiceNumber(NameStyle::German);
+inline constexpr std::int32_t kStyleFrench = choiceNumber(NameStyle::French);
+inline constexpr std::int32_t kStyleRussian = choiceNumber(NameStyle::Russian);
+inline constexpr std::int32_t kStyleSwedish = choiceNumber(NameStyle::Swedish);
+inline constexpr std::int32_t kStyleUkrainian = choiceNumber(NameStyle::Ukrainian);
+inline constexpr std::int32_t kStyleChinese = choiceNumber(NameStyle::Chinese);
 
-enum NameMode : std::int32_t {
-    kGivenAndSurname = 0,
-    kGivenNameOnly = 1,
-    kSurnameOnly = 2,
-};
+inline constexpr std::int32_t kGivenAndSurname = choiceNumber(NameMode::GivenAndSurname);
+inline constexpr std::int32_t kGivenNameOnly = choiceNumber(NameMode::GivenNameOnly);
+inline constexpr std::int32_t kSurnameOnly = choiceNumber(NameMode::SurnameOnly);
 
-enum TraitDistribution : std::int32_t {
-    kTraitsUniform = 0,
-    kTraitsNormal = 1,
-    kTraitsNone = 2,
-};
+inline constexpr std::int32_t kTraitsUniform = choiceNumber(TraitMode::Uniform);
+inline constexpr std::int32_t kTraitsNormal = choiceNumber(TraitMode::Normal);
+inline constexpr std::int32_t kTraitsNone = choiceNumber(TraitMode::None);
 
-enum PortraitMode : std::int32_t { kPortraitsGenerated = 0, kPortraitsFromSet = 1 };
-
-// lastId (one past the last ID of a run) may not exceed this.
-inline constexpr std::int32_t kLastIdLimit = 999999;
-// A run placed elsewhere (leadergen --first-id) keeps the same room, as far as 32-bit IDs
-// reach: lastId at most firstId + kRunRoom and one past the highest ID.
-inline constexpr std::int64_t kRunRoom = std::int64_t{kLastIdLimit} - kFirstLeaderId;
-inline constexpr std::int64_t kHighestLeaderId = INT32_MAX;
+// portraitMode: the portrait page's two options.
+inline constexpr std::int32_t kPortraitsGenerated = 0;
+inline constexpr std::int32_t kPortraitsFromSet = 1;
+// portraitSet: the index in the portrait-set list plus 1; 0 is no set.
+inline constexpr std::int32_t kNoPortraitSet = 0;
 
 struct GenerationSettings {
     std::int32_t nameStyle = kStyleEnglish;
@@ -53,7 +46,7 @@ struct GenerationSettings {
     std::int32_t maxTraitCount = 3;
     std::int32_t traitDistribution = kTraitsUniform;
     std::int32_t portraitMode = kPortraitsGenerated;
-    std::int32_t portraitSet = 0;
+    std::int32_t portraitSet = kNoPortraitSet;
     std::int32_t samePortrait = 0;
     std::int32_t portraitNumber = kFirstLeaderId;
     std::int32_t firstId = kFirstLeaderId;
@@ -64,5 +57,10 @@ struct GenerationSettings {
     std::int32_t manualCounts = 1;
     std::int32_t byIdRange = 0;
 };
+
+// The request a snapshot stands for, made once per run or preview. Numbers outside a
+// choice's range read as the builder has always read them: an unknown style as English, a
+// distribution as none, a set as no set.
+GenerationRequest generationRequest(const GenerationSettings& settings);
 
 }  // namespace leadercore

@@ -21,7 +21,7 @@ std::int64_t lastIdLimitFrom(std::int32_t runFirstId) {
     return std::min(runFirstId + kRunRoom, kHighestLeaderId + 1);
 }
 
-std::optional<std::int64_t> runLeaderCount(const GenerationSettings& s, std::int64_t room) {
+std::optional<std::int64_t> runLeaderCount(const GenerationRequest& s, std::int64_t room) {
     return runLeaderCount(s.landCount, s.airCount, s.seaCount, room);
 }
 
@@ -33,39 +33,39 @@ std::optional<std::int64_t> runLeaderCount(std::int32_t landCount, std::int32_t 
     return count;
 }
 
-CodePage codePageForRun(const GenerationSettings& settings) {
-    const bool givenNamePart = settings.givenNameChecked == 1 ||
-                               settings.nameMode == kGivenAndSurname ||
-                               settings.nameMode == kGivenNameOnly;
-    return settings.nameStyle == kStyleChinese || givenNamePart ? CodePage::Cp936
-                                                                : CodePage::Windows1252;
+CodePage codePageForRun(const GenerationRequest& request) {
+    const bool givenNamePart = request.givenNameChecked ||
+                               request.nameMode == NameMode::GivenAndSurname ||
+                               request.nameMode == NameMode::GivenNameOnly;
+    return request.nameStyle == NameStyle::Chinese || givenNamePart ? CodePage::Cp936
+                                                                    : CodePage::Windows1252;
 }
 
-RunCheck checkRunSettings(const GenerationSettings& s, const StringCatalog& catalog,
-                          std::int64_t lastIdLimit) {
+RunCheck checkRunRequest(const GenerationRequest& s, const StringCatalog& catalog,
+                         std::int64_t lastIdLimit) {
     const std::int64_t total = std::int64_t{s.landCount} + s.airCount + s.seaCount;
     const std::int64_t last = s.firstId + total;
     const auto lastId = static_cast<std::int32_t>(last);
-    if (last < s.firstId) return refused(lastId, {Refusal::FirstIdAboveLast, total});
+    if (last < s.firstId) return refused(lastId, {Refusal::TotalBelowZero, total});
     const std::int64_t room = lastIdLimit - s.firstId;
     if (!runLeaderCount(s, room)) {
         const bool negative = s.landCount < 0 || s.airCount < 0 || s.seaCount < 0;
         return refused(lastId, {Refusal::CountsOutOfRange, total, negative, room});
     }
     if (s.countryTag.empty()) return refused(lastId, {Refusal::TagEmpty, total});
-    if (s.allowCustomCountry == 0 &&
+    if (!s.allowCustomCountry &&
         !isKnownCountryTag(catalog, s.countryTag, full::kCountryTagFirst, full::kCountryTagLast))
         return refused(lastId, {Refusal::TagUnknown, total});
-    if (s.byIdRange == 1) return refused(lastId, {Refusal::EnterCounts, total});
+    if (s.byIdRange) return refused(lastId, {Refusal::EnterCounts, total});
     return {lastId, {}};
 }
 
-PlannedRun planRun(const GenerationSettings& settings, const StringCatalog& catalog) {
-    PlannedRun planned{checkRunSettings(settings, catalog, lastIdLimitFrom(settings.firstId)), {}};
+PlannedRun planRun(const GenerationRequest& request, const StringCatalog& catalog) {
+    PlannedRun planned{checkRunRequest(request, catalog, lastIdLimitFrom(request.firstId)), {}};
     if (planned.check.refused()) return planned;
-    CheckedTag checked = checkTagForRun(settings.countryTag);
+    CheckedTag checked = checkTagForRun(request.countryTag);
     const std::int64_t total =
-        std::int64_t{settings.landCount} + settings.airCount + settings.seaCount;
+        std::int64_t{request.landCount} + request.airCount + request.seaCount;
     if (checked.verdict == TagVerdict::Empty) {
         planned.check.refusal = {Refusal::TagEmpty, total};
         return planned;
@@ -74,10 +74,10 @@ PlannedRun planRun(const GenerationSettings& settings, const StringCatalog& cata
         planned.check.refusal = {Refusal::TagWritesScript, total, false, 0, checked.character};
         return planned;
     }
-    RunPlan plan{settings, codePageForRun(settings), {}};
-    plan.settings.countryTag = std::move(checked.tag);
-    plan.ranges = consecutiveTypeRanges(settings.firstId, settings.landCount, settings.airCount,
-                                        settings.seaCount);
+    RunPlan plan{request, codePageForRun(request), {}};
+    plan.request.countryTag = std::move(checked.tag);
+    plan.ranges = consecutiveTypeRanges(request.firstId, request.landCount, request.airCount,
+                                        request.seaCount);
     planned.plan = std::move(plan);
     return planned;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The full generator's run before anything is written: the checks of Generate and Preview
-// in their order, and for Generate the settings the leaders are built from, the code page
-// and the ID ranges the writer walks. Planning reads the settings and the catalog and
+// in their order, and for Generate the request the leaders are built from, the code page
+// and the ID ranges the writer walks. Planning reads the request and the catalog and
 // nothing else; it shows nothing and words nothing. A refusal names its check and carries
 // the values it refused, and each program words it in its own texts.
 #include <array>
@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "code_page.h"
-#include "generation_settings.h"
+#include "generation_request.h"
 #include "leaders_file_writer.h"
 #include "string_catalog.h"
 
@@ -18,7 +18,7 @@ namespace leadercore {
 // Which check refused the settings, in the order the checks run.
 enum class Refusal {
     None,
-    FirstIdAboveLast,  // the counts add up to less than zero
+    TotalBelowZero,    // the counts add up to less than zero: the last ID falls below the first
     CountsOutOfRange,  // a negative count, or more leaders than fit below the last ID
     TagEmpty,
     TagUnknown,   // not one of the catalog's tags, and custom tags are not allowed
@@ -52,14 +52,14 @@ struct RunCheck {
 // one past the highest ID.
 std::int64_t lastIdLimitFrom(std::int32_t runFirstId);
 
-// Validation, from `settings.firstId` on, against a room that ends at `lastIdLimit`.
-RunCheck checkRunSettings(const GenerationSettings& settings, const StringCatalog& catalog,
-                          std::int64_t lastIdLimit);
+// Validation, from `request.firstId` on, against a room that ends at `lastIdLimit`.
+RunCheck checkRunRequest(const GenerationRequest& request, const StringCatalog& catalog,
+                         std::int64_t lastIdLimit);
 
-// A run that passed every check: the settings its leaders are built from (the country tag
+// A run that passed every check: the request its leaders are built from (the country tag
 // trimmed), the code page of its file and its land, air and sea ranges in this order.
 struct RunPlan {
-    GenerationSettings settings;
+    GenerationRequest request;
     CodePage codePage = CodePage::Cp936;
     std::array<TypeRange, 3> ranges{};
 };
@@ -69,21 +69,21 @@ struct PlannedRun {
     std::optional<RunPlan> plan;  // empty when refused
 };
 
-// Generate's planning: validation from `settings.firstId` with the room of a run from
+// Generate's planning: validation from `request.firstId` with the room of a run from
 // there, then the trimmed tag's own check.
-PlannedRun planRun(const GenerationSettings& settings, const StringCatalog& catalog);
+PlannedRun planRun(const GenerationRequest& request, const StringCatalog& catalog);
 
 // How many leaders the counts make, when a run with room for `room` IDs holds them: no count
 // negative (it would make the next type's range overlap IDs already written), and all of
 // them together at most `room`. Summed in 64 bits, so that huge counts are refused instead
 // of wrapping round into a run that looks valid.
-std::optional<std::int64_t> runLeaderCount(const GenerationSettings& settings, std::int64_t room);
+std::optional<std::int64_t> runLeaderCount(const GenerationRequest& request, std::int64_t room);
 std::optional<std::int64_t> runLeaderCount(std::int32_t landCount, std::int32_t airCount,
                                            std::int32_t seaCount, std::int64_t room);
 
 // The code page a run selects: Chinese (936) for Chinese names, and whenever the given name
 // is part of the name; the Western code page (1252) for Western surnames alone. A Chinese
 // surname alone needs 936 as much as a whole Chinese name does.
-CodePage codePageForRun(const GenerationSettings& settings);
+CodePage codePageForRun(const GenerationRequest& request);
 
 }  // namespace leadercore

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog_numbers.h"
@@ -132,6 +133,20 @@ TEST(RomanisedChineseSurnames, AreSortedCapitalisedAndIncludeCompoundNames) {
     for (std::u16string_view compound : {u"Ouyang", u"Sima", u"Zhuge"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), compound), names.end());
     }
+}
+
+// Every program offers a style whose given names are its surnames with the surname alone;
+// the rule is read off the pools, so a style gains or loses it with its pools.
+TEST(StyleFacts, SwedishAndUkrainianAloneHaveSurnamesOnly) {
+    const std::vector<std::pair<int, bool>> cases{{-1, false}, {0, false}, {1, false},
+                                                  {2, false},  {3, false}, {4, true},
+                                                  {5, true},   {6, false}, {7, false}};
+    for (const auto& [style, surnamesOnly] : cases)
+        EXPECT_EQ(styleHasSurnamesOnly(style), surnamesOnly) << "style " << style;
+    // The compact list's Swedish sits one place on, after its heading, and the heading has
+    // no style.
+    EXPECT_TRUE(styleHasSurnamesOnly(5 - compact::kStyleListOffset));
+    EXPECT_FALSE(styleHasSurnamesOnly(0 - compact::kStyleListOffset));
 }
 
 }  // namespace

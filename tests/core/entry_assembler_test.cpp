@@ -10,6 +10,7 @@
 #include "catalogs.h"
 #include "chacha_stream.h"
 #include "entry_assembler.h"
+#include "generation_settings.h"
 #include "leader_builder.h"
 #include "leader_text.h"
 
@@ -67,7 +68,8 @@ class EntryAssembly : public ::testing::TestWithParam<AssemblyCase> {};
 TEST_P(EntryAssembly, GivesTheBytesOfTheRecordTheSamePickFills) {
     const AssemblyCase& c = GetParam();
     const StringCatalog& catalog = catalog::fullCatalog();
-    const LeaderBuilder builder(c.settings, catalog, [](std::uint16_t) {});
+    const GenerationRequest request = generationRequest(c.settings);
+    const LeaderBuilder builder(request, catalog, [](std::uint16_t) {});
     const EntryAssembler assembler(catalog, c.page, c.settings.countryTag, builder.pickedTexts());
     CodePageEncoder encoder(c.page);
     ChaChaStream stream(streamKeyFromSeed(kSeed), 0);
@@ -111,7 +113,8 @@ TEST(EntryAssembler, NamesTheFirstCharacterTheCodePageCannotHold) {
     const StringCatalog& catalog = catalog::fullCatalog();
     GenerationSettings s = with(kStyleChinese, kGivenAndSurname, kTraitsUniform);
     s.countryTag = u"Жa";
-    const LeaderBuilder builder(s, catalog, [](std::uint16_t) {});
+    const GenerationRequest request = generationRequest(s);
+    const LeaderBuilder builder(request, catalog, [](std::uint16_t) {});
     LeaderPick pick;
     pick.nameForm = NameForm::One;
     pick.firstName = ::catalog::kChineseSurnames.begin + 1;
@@ -149,7 +152,8 @@ TEST(EntryAssembler, NamesTheFirstCharacterTheCodePageCannotHold) {
 TEST(EntryAssembler, WritesNumbersOfEveryWidthAsTheRecordDoes) {
     const StringCatalog& catalog = catalog::fullCatalog();
     const GenerationSettings s = with(kStyleEnglish, kGivenAndSurname, kTraitsUniform);
-    const LeaderBuilder builder(s, catalog, [](std::uint16_t) {});
+    const GenerationRequest request = generationRequest(s);
+    const LeaderBuilder builder(request, catalog, [](std::uint16_t) {});
     const EntryAssembler assembler(catalog, CodePage::Windows1252, s.countryTag,
                                    builder.pickedTexts());
     const std::int32_t numbers[] = {0,         7,      9,       10,      99999,
@@ -182,7 +186,8 @@ TEST(EntryAssembler, ALongCountryTagFitsTheRoomAndKeepsItsBytes) {
     const StringCatalog& catalog = catalog::fullCatalog();
     GenerationSettings s = with(kStyleChinese, kGivenAndSurname, kTraitsUniform);
     s.countryTag = std::u16string(200, u'中');
-    const LeaderBuilder builder(s, catalog, [](std::uint16_t) {});
+    const GenerationRequest request = generationRequest(s);
+    const LeaderBuilder builder(request, catalog, [](std::uint16_t) {});
     const EntryAssembler assembler(catalog, CodePage::Cp936, s.countryTag, builder.pickedTexts());
     ChaChaStream stream(streamKeyFromSeed(kSeed), 0);
     RandomSource random(stream, nullptr);

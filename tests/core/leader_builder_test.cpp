@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogs.h"
+#include "generation_settings.h"
 #include "leader_builder.h"
 #include "scripted_random.h"
 #include "utf.h"
@@ -36,7 +37,8 @@ Built build(const GenerationSettings& settings, std::deque<std::uint32_t> draws,
     service.device = std::move(device);
     Built built;
     RandomSource random(service, nullptr);
-    const LeaderBuilder builder(settings, catalog::fullCatalog(),
+    const GenerationRequest request = generationRequest(settings);
+    const LeaderBuilder builder(request, catalog::fullCatalog(),
                                 [&](std::uint16_t m) { built.messages.push_back(m); });
     builder.build(built.record, id, type, random);
     built.draws = service.drawsTaken;

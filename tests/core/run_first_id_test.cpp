@@ -6,6 +6,7 @@
 
 #include "catalogs.h"
 #include "generation_run.h"
+#include "generation_settings.h"
 #include "run_plan.h"
 #include "system_random.h"
 #include "temp_folder.h"
@@ -48,7 +49,7 @@ TEST_P(RunFirstId, PlacesTheRunOrRefusesItsRange) {
     RandomSource random(service, [] {});
     const std::filesystem::path file = folder.path() / "Leaders.txt";
 
-    const PlannedRun planned = planRun(settings, catalog::fullCatalog());
+    const PlannedRun planned = planRun(generationRequest(settings), catalog::fullCatalog());
     EXPECT_EQ(planned.check.refusal.check, c.refusal);
     if (c.refusal != Refusal::None) {
         EXPECT_FALSE(planned.plan);
@@ -86,17 +87,19 @@ TEST(RunFirstId, PreviewAfterAPlacedRunChecksThatRunsRoom) {
     settings.countryTag = u"GER";
     settings.landCount = 1;
     settings.firstId = 2000000;
-    const PlannedRun planned = planRun(settings, catalog::fullCatalog());
+    const PlannedRun planned = planRun(generationRequest(settings), catalog::fullCatalog());
     ASSERT_TRUE(planned.plan);
     // From the sea range's first ID, 2000001, the room ends at 2409999 as it did for the run.
     settings.firstId = planned.plan->ranges.back().first;
     EXPECT_EQ(settings.firstId, 2000001);
     const std::int64_t limit = lastIdLimitFrom(2000000);
     settings.landCount = 300000;
-    EXPECT_FALSE(checkRunSettings(settings, catalog::fullCatalog(), limit).refused());
+    EXPECT_FALSE(
+        checkRunRequest(generationRequest(settings), catalog::fullCatalog(), limit).refused());
     settings.landCount = 409999;
-    EXPECT_EQ(checkRunSettings(settings, catalog::fullCatalog(), limit).refusal.check,
-              Refusal::CountsOutOfRange);
+    EXPECT_EQ(
+        checkRunRequest(generationRequest(settings), catalog::fullCatalog(), limit).refusal.check,
+        Refusal::CountsOutOfRange);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "catalogs.h"
 #include "generation_run.h"
+#include "generation_settings.h"
 #include "run_plan.h"
 #include "scripted_random.h"
 #include "system_random.h"
@@ -61,7 +62,7 @@ TEST(RunPlan, EachCheckRefusesWithItsValues) {
         return s;
     };
     const Case cases[] = {
-        {"negative total", settingsWith(-5, 0, 0), Refusal::FirstIdAboveLast, -5, false, 0, 0,
+        {"negative total", settingsWith(-5, 0, 0), Refusal::TotalBelowZero, -5, false, 0, 0,
          589995},
         {"too many", settingsWith(409999, 1, 0), Refusal::CountsOutOfRange, 410000, false, 409999,
          0, 1000000},
@@ -84,7 +85,7 @@ TEST(RunPlan, EachCheckRefusesWithItsValues) {
          0, U' ', 590001},
     };
     for (const Case& c : cases) {
-        const PlannedRun planned = planRun(c.settings, catalog::fullCatalog());
+        const PlannedRun planned = planRun(generationRequest(c.settings), catalog::fullCatalog());
         EXPECT_FALSE(planned.plan) << c.what;
         const RunRefusal& r = planned.check.refusal;
         EXPECT_EQ(r.check, c.check) << c.what;
@@ -102,16 +103,17 @@ TEST(RunPlan, EachCheckRefusesWithItsValues) {
 TEST(RunPlan, ValidationAloneLeavesTheTagToGenerate) {
     GenerationSettings s = settingsWith(1, 0, 0, u"G R");
     s.allowCustomCountry = 1;
-    EXPECT_FALSE(checkRunSettings(s, catalog::fullCatalog(), kLastIdLimit).refused());
+    EXPECT_FALSE(
+        checkRunRequest(generationRequest(s), catalog::fullCatalog(), kLastIdLimit).refused());
 }
 
 TEST(RunPlan, APlanHoldsTheTrimmedTagTheCodePageAndTheRanges) {
     GenerationSettings s = settingsWith(2, 0, 3, u"AB#");
     s.allowCustomCountry = 1;
-    const PlannedRun planned = planRun(s, catalog::fullCatalog());
+    const PlannedRun planned = planRun(generationRequest(s), catalog::fullCatalog());
     ASSERT_TRUE(planned.plan);
     const RunPlan& plan = *planned.plan;
-    EXPECT_EQ(plan.settings.countryTag, u"AB");
+    EXPECT_EQ(plan.request.countryTag, u"AB");
     EXPECT_EQ(plan.codePage, CodePage::Cp936);
     EXPECT_EQ(planned.check.lastId, 590005);
     ASSERT_EQ(plan.ranges.size(), 3u);
@@ -149,13 +151,14 @@ TEST(CodePageForRun, ChineseForChineseNamesAndGivenNamesWesternForWesternSurname
         s.nameStyle = c.style;
         s.nameMode = c.mode;
         s.givenNameChecked = c.givenNameChecked;
-        EXPECT_EQ(codePageForRun(s), c.page) << c.what;
+        EXPECT_EQ(codePageForRun(generationRequest(s)), c.page) << c.what;
     }
 }
 
 TEST(WriteRun, WritesThePlanAndReportsEachLeaderInOrder) {
     TempFolder folder;
-    const PlannedRun planned = planRun(settingsWith(2, 0, 1), catalog::fullCatalog());
+    const PlannedRun planned =
+        planRun(generationRequest(settingsWith(2, 0, 1)), catalog::fullCatalog());
     ASSERT_TRUE(planned.plan);
     SystemRandom service;
     RandomSource random(service, [] {});
@@ -184,7 +187,7 @@ TEST(WriteRun, OutcomesCarryTheLeaderTheCharacterAndTheFilesReason) {
     s.nameStyle = kStyleGerman;
     s.nameMode = kSurnameOnly;
     s.givenNameChecked = 0;  // the Western code page, which holds no Cyrillic
-    const PlannedRun unrepresentable = planRun(s, catalog::fullCatalog());
+    const PlannedRun unrepresentable = planRun(generationRequest(s), catalog::fullCatalog());
     ASSERT_TRUE(unrepresentable.plan);
     const LeadersWriteOutcome refused =
         writeRun(*unrepresentable.plan, catalog::fullCatalog(), random, progress,
@@ -193,7 +196,8 @@ TEST(WriteRun, OutcomesCarryTheLeaderTheCharacterAndTheFilesReason) {
     EXPECT_EQ(refused.leaderId, 590000);
     EXPECT_EQ(refused.character, U'Ж');
 
-    const PlannedRun planned = planRun(settingsWith(1, 0, 0), catalog::fullCatalog());
+    const PlannedRun planned =
+        planRun(generationRequest(settingsWith(1, 0, 0)), catalog::fullCatalog());
     const LeadersWriteOutcome missing =
         writeRun(*planned.plan, catalog::fullCatalog(), random, progress,
                  folder.path() / "missing" / "Leaders.txt", [](std::uint16_t) {});
@@ -207,8 +211,8 @@ TEST(PreviewText, IsOneLandLeaderWithIdZero) {
     failing.failWhenEmpty = true;
     int failures = 0;
     RandomSource random(failing, [&failures] { ++failures; });
-    const std::u16string text =
-        previewText(settingsWith(0, 0, 0), catalog::fullCatalog(), random, [](std::uint16_t) {});
+    const std::u16string text = previewText(generationRequest(settingsWith(0, 0, 0)),
+                                            catalog::fullCatalog(), random, [](std::uint16_t) {});
     EXPECT_EQ(text.rfind(u"0 = {\r\n", 0), 0u);
     EXPECT_NE(text.find(u"\ttype = land\r\n"), std::u16string::npos);
     EXPECT_GT(failures, 0);  // every value failed and was reported; the leader still came

@@ -57,7 +57,7 @@ TEST_F(KolbrinDialog, StartsWithItsDefaultSettings) {
 }
 
 TEST_F(KolbrinDialog, SwedishTicksAndDisablesSurnameOnlyAndAnotherStyleUndoesIt) {
-    user::chooseRow(main(), kStyleList, kStyleSwedish);
+    user::chooseRow(main(), kStyleList, kSwedishListIndex);
     EXPECT_EQ(main().checkState(kSurnameOnly), 1);
     EXPECT_FALSE(main().isEnabled(kSurnameOnly));
     EXPECT_EQ(dialog.settings().surnameOnly, 1);
@@ -110,7 +110,7 @@ TEST_F(KolbrinDialog, EnterOnAFocusedPushButtonPressesThatButtonInsteadOfThePres
 }
 
 TEST_F(KolbrinDialog, ThePresetWhileSwedishClearsTheBoxButLeavesItDisabled) {
-    user::chooseRow(main(), kStyleList, kStyleSwedish);
+    user::chooseRow(main(), kStyleList, kSwedishListIndex);
     user::pressEnter(main(), kLandCount);
     EXPECT_EQ(main().currentIndex(kStyleList), 2);
     EXPECT_EQ(main().checkState(kSurnameOnly), 0);

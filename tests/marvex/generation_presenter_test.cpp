@@ -119,7 +119,7 @@ TEST_F(GenerationPresenterTest, ValidationRefusals) {
     };
     using R = Refusal;
     const Case cases[] = {
-        {"negative total", -5, 0, 0, u"GER", 0, 0, R::FirstIdAboveLast, "起始ID大于终止ID！", false,
+        {"negative total", -5, 0, 0, u"GER", 0, 0, R::TotalBelowZero, "起始ID大于终止ID！", false,
          false},
         {"too many", 409999, 1, 0, u"GER", 0, 0, R::CountsOutOfRange,
          "将领数量超出可以生成的范围！", false, false},

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "file_failure_text.h"
-#include "generation_settings.h"
+#include "generation_request.h"
 #include "path_text.h"
 #include "run_texts.h"
 #include "utf.h"

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "catalog_numbers.h"
 #include "decimal_argument.h"
 #include "exit_codes.h"
 #include "path_text.h"
@@ -19,23 +20,28 @@ namespace {
 
 using namespace leadercore;
 
-const std::map<std::string, std::int32_t> kStyles{
-    {"english", kStyleEnglish}, {"german", kStyleGerman},   {"french", kStyleFrench},
-    {"russian", kStyleRussian}, {"swedish", kStyleSwedish}, {"ukrainian", kStyleUkrainian},
-    {"chinese", kStyleChinese}};
-const std::map<std::string, std::int32_t> kNameModes{
-    {"full", kGivenAndSurname}, {"given", kGivenNameOnly}, {"surname", kSurnameOnly}};
-const std::map<std::string, std::int32_t> kDistributions{
-    {"uniform", kTraitsUniform}, {"normal", kTraitsNormal}, {"none", kTraitsNone}};
-// The game's own portrait sets, in the order of the portrait page's list.
-const std::map<std::string, std::int32_t> kPortraitSets{
-    {"GER", 1}, {"ENG", 2}, {"SOV", 3}, {"USA", 4}, {"JAP", 5}};
+const std::map<std::string, NameStyle> kStyles{
+    {"english", NameStyle::English}, {"german", NameStyle::German},
+    {"french", NameStyle::French},   {"russian", NameStyle::Russian},
+    {"swedish", NameStyle::Swedish}, {"ukrainian", NameStyle::Ukrainian},
+    {"chinese", NameStyle::Chinese}};
+const std::map<std::string, NameMode> kNameModes{{"full", NameMode::GivenAndSurname},
+                                                 {"given", NameMode::GivenNameOnly},
+                                                 {"surname", NameMode::SurnameOnly}};
+const std::map<std::string, TraitMode> kDistributions{
+    {"uniform", TraitMode::Uniform}, {"normal", TraitMode::Normal}, {"none", TraitMode::None}};
+const std::map<std::string, PortraitSet> kPortraitSets{{"GER", PortraitSet::GER},
+                                                       {"ENG", PortraitSet::ENG},
+                                                       {"SOV", PortraitSet::SOV},
+                                                       {"USA", PortraitSet::USA},
+                                                       {"JAP", PortraitSet::JAP}};
 
 constexpr std::int32_t kLowestSkill = 0;
 constexpr std::int32_t kHighestSkill = 10;
-constexpr std::int32_t kFewestMostTraits = 1;
-constexpr std::int32_t kMostTraits = 6;
-constexpr std::int32_t kLowestFirstId = 1;
+// The range of --max-traits: the most traits a leader may be given, as the trait page's
+// slider offers it.
+constexpr std::int32_t kLowestMaxTraitCount = 1;
+constexpr std::int32_t kHighestMaxTraitCount = 6;
 
 // Arguments are UTF-8 on every platform; on Windows a path made from a plain string would
 // not read them as UTF-8.
@@ -44,7 +50,7 @@ std::filesystem::path utf8Path(const std::string& text) {
 }
 
 // Portraits: "sequential", "same=N" or "set=TAG".
-bool applyPortraits(const std::string& text, GenerationSettings& s, std::string& error) {
+bool applyPortraits(const std::string& text, GenerationRequest& r, std::string& error) {
     if (text == "sequential") return true;
     if (text.rfind("same=", 0) == 0) {
         const std::string number = text.substr(5);
@@ -53,15 +59,15 @@ bool applyPortraits(const std::string& text, GenerationSettings& s, std::string&
             error = "--portraits same=N " + decimalRefusal(number, INT32_MIN, INT32_MAX);
             return false;
         }
-        s.samePortrait = 1;
-        s.portraitNumber = static_cast<std::int32_t>(*value);
+        r.portraits = Portraits::Same;
+        r.portraitNumber = static_cast<std::int32_t>(*value);
         return true;
     }
     if (text.rfind("set=", 0) == 0) {
         const auto set = kPortraitSets.find(text.substr(4));
         if (set != kPortraitSets.end()) {
-            s.portraitMode = kPortraitsFromSet;
-            s.portraitSet = set->second;
+            r.portraits = Portraits::FromSet;
+            r.portraitSet = set->second;
             return true;
         }
     }
@@ -136,7 +142,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
         "            -o ~/mymod/history/leaders/ENG.txt\n"
         "  leadergen --mod ~/hoi3 --mod ~/mymod --check");
     Invocation inv;
-    GenerationSettings& s = inv.settings;
+    GenerationRequest& r = inv.request;
     std::string tag;
     std::string style = "english";
     std::optional<std::string> nameMode;
@@ -152,25 +158,25 @@ ParseResult parseCommandLine(int argc, char** argv) {
     // Every run needs a tag; only a check of mod folders makes none.
     country->required(!holdsArgument(argc, argv, "--check"));
     app.add_flag("--custom-country", custom, "Accept a tag that is not one of the game's");
-    addDecimalOption(app, "--land", s.landCount, INT32_MIN, INT32_MAX,
+    addDecimalOption(app, "--land", r.landCount, INT32_MIN, INT32_MAX,
                      "Number of land leaders (default 0)");
-    addDecimalOption(app, "--air", s.airCount, INT32_MIN, INT32_MAX,
+    addDecimalOption(app, "--air", r.airCount, INT32_MIN, INT32_MAX,
                      "Number of air leaders (default 0)");
-    addDecimalOption(app, "--sea", s.seaCount, INT32_MIN, INT32_MAX,
+    addDecimalOption(app, "--sea", r.seaCount, INT32_MIN, INT32_MAX,
                      "Number of sea leaders (default 0)");
     app.add_option("--style", style, "Name style")
         ->transform(CLI::IsMember(kStyles))
         ->default_val("english");
     app.add_option("--name", nameMode, "Name parts: full, given or surname")
         ->transform(CLI::IsMember(kNameModes));
-    addDecimalOption(app, "--skill", s.skillCeiling, kLowestSkill, kHighestSkill,
+    addDecimalOption(app, "--skill", r.skillCeiling, kLowestSkill, kHighestSkill,
                      "Skill ceiling, 0 to 10 (default 3)");
     app.add_flag("--no-skill-prefix", noSkillPrefix,
                  "Do not put the maximum skill before the name");
     app.add_flag("--no-old-guard", noOldGuard, "Never give the old_guard trait");
     app.add_flag("--ftm", ftm, "Only the land traits of For the Motherland");
-    addDecimalOption(app, "--max-traits", s.maxTraitCount, kFewestMostTraits, kMostTraits,
-                     "Maximum number of traits, 1 to 6 (default 3)");
+    addDecimalOption(app, "--max-traits", r.maxTraitCount, kLowestMaxTraitCount,
+                     kHighestMaxTraitCount, "Maximum number of traits, 1 to 6 (default 3)");
     app.add_option("--traits", traits, "How the number of traits is drawn")
         ->transform(CLI::IsMember(kDistributions))
         ->default_val("uniform");
@@ -178,7 +184,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
         ->default_val("sequential");
     app.add_flag("--progress", inv.progress, "Show a progress bar on standard error");
     app.add_flag("--verbose", inv.verbose, "Say each step of the run on standard error");
-    addDecimalOption(app, "--first-id", inv.firstId, kLowestFirstId, INT32_MAX,
+    addDecimalOption(app, "--first-id", inv.firstId, kLowestFirstId, kHighestFirstId,
                      "The run's first ID (default 590000); land, air and sea follow on from it. "
                      "A run holds at most 409999 leaders and ends at 2147483647 at the latest");
     addUnsignedOption(app, "--seed", inv.seed,
@@ -223,22 +229,22 @@ ParseResult parseCommandLine(int argc, char** argv) {
     // A byte that is no UTF-8 would become U+FFFD, and the refusal would name that instead.
     if (const std::string shown = escapeUndecodable(tag); shown != tag)
         return refuse("--country " + shown + " is not UTF-8 text");
-    s.countryTag = fromUtf8(tag);
-    s.allowCustomCountry = custom ? 1 : 0;
-    s.nameStyle = kStyles.at(style);
-    const bool surnameOnlyStyle = s.nameStyle == kStyleSwedish || s.nameStyle == kStyleUkrainian;
-    // Swedish and Ukrainian have no given names: they default to, and allow only, surnames.
-    s.nameMode =
-        nameMode ? kNameModes.at(*nameMode) : (surnameOnlyStyle ? kSurnameOnly : kGivenAndSurname);
-    if (surnameOnlyStyle && s.nameMode != kSurnameOnly)
+    r.countryTag = fromUtf8(tag);
+    r.allowCustomCountry = custom;
+    r.nameStyle = kStyles.at(style);
+    // A style without given names defaults to, and allows only, surnames.
+    const bool surnamesOnly = catalog::styleHasSurnamesOnly(choiceNumber(r.nameStyle));
+    r.nameMode = nameMode ? kNameModes.at(*nameMode)
+                          : (surnamesOnly ? NameMode::SurnameOnly : NameMode::GivenAndSurname);
+    if (surnamesOnly && r.nameMode != NameMode::SurnameOnly)
         return refuse("the " + style + " style has surnames only: use --name surname");
-    s.givenNameChecked = s.nameMode == kSurnameOnly ? 0 : 1;
-    s.skillBeforeName = noSkillPrefix ? 0 : 1;
-    s.noOldGuard = noOldGuard ? 1 : 0;
-    s.ftmCompatible = ftm ? 1 : 0;
-    s.traitDistribution = kDistributions.at(traits);
+    r.givenNameChecked = r.nameMode != NameMode::SurnameOnly;
+    r.skillBeforeName = !noSkillPrefix;
+    r.noOldGuard = noOldGuard;
+    r.ftmCompatible = ftm;
+    r.traitMode = kDistributions.at(traits);
     std::string error;
-    if (!applyPortraits(portraits, s, error)) return refuse(error);
+    if (!applyPortraits(portraits, r, error)) return refuse(error);
     return {inv, kExitSuccess};
 }
 

@@ -1,17 +1,18 @@
 #pragma once
-// leadergen's command line: the full generator's settings, one option per choice.
+// leadergen's command line: the full generator's choices, one option each, read straight
+// into the core's request.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "generation_settings.h"
+#include "generation_request.h"
 
 namespace leadergen {
 
 struct Invocation {
-    leadercore::GenerationSettings settings;
+    leadercore::GenerationRequest request;
     std::filesystem::path output = "Leaders.txt";
     bool preview = false;
     bool progress = false;

@@ -76,11 +76,11 @@ std::string displayName(const std::filesystem::path& path) {
 }
 
 std::string refusalText(const leadercore::RunRefusal& refusal,
-                        const leadercore::GenerationSettings& s) {
+                        const leadercore::GenerationRequest& s) {
     switch (refusal.check) {
         case Refusal::None:
             break;
-        case Refusal::FirstIdAboveLast:
+        case Refusal::TotalBelowZero:
             return "the leader counts add up to " + decimal(refusal.total) + ", less than zero";
         case Refusal::CountsOutOfRange:
             if (refusal.negativeCount)

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "file_failure.h"
-#include "generation_settings.h"
+#include "generation_request.h"
 #include "leaders_file_writer.h"
 #include "run_plan.h"
 
 namespace leadergen {
 
-// Why the settings were refused, naming the check and its values; without the program's
+// Why the request was refused, naming the check and its values; without the program's
 // name in front.
 std::string refusalText(const leadercore::RunRefusal& refusal,
-                        const leadercore::GenerationSettings& settings);
+                        const leadercore::GenerationRequest& request);
 
 // The report of a run the writer did not complete, naming `file` as it was given.
 std::string unwrittenText(const leadercore::LeadersWriteOutcome& written,

@@ -47,8 +47,8 @@ void say(const std::string& text) {
     std::cerr << "leadergen: " << text << "\n";
 }
 
-int refuse(const RunRefusal& refusal, const GenerationSettings& settings) {
-    say(leadergen::refusalText(refusal, settings));
+int refuse(const RunRefusal& refusal, const GenerationRequest& request) {
+    say(leadergen::refusalText(refusal, request));
     return leadergen::kExitRefused;
 }
 
@@ -56,22 +56,21 @@ void reportBuilderMessage(std::uint16_t message) {
     say(leadergen::builderMessageText(message));
 }
 
-int preview(const GenerationSettings& settings, RandomSource& random) {
-    const RunCheck check = checkRunSettings(settings, catalog::fullCatalog(), kLastIdLimit);
-    if (check.refused()) return refuse(check.refusal, settings);
+int preview(const GenerationRequest& request, RandomSource& random) {
+    const RunCheck check = checkRunRequest(request, catalog::fullCatalog(), kLastIdLimit);
+    if (check.refused()) return refuse(check.refusal, request);
     errno = 0;
-    std::cout << toUtf8(
-        previewText(settings, catalog::fullCatalog(), random, reportBuilderMessage));
+    std::cout << toUtf8(previewText(request, catalog::fullCatalog(), random, reportBuilderMessage));
     return leadergen::flushStandardOutput(std::cout, std::cerr, "the preview")
                ? leadergen::kExitSuccess
                : leadergen::kExitIoFailure;
 }
 
 // `mayReplace` is asked just before the file replaces the old one.
-int generate(const leadergen::Invocation& inv, const GenerationSettings& settings,
+int generate(const leadergen::Invocation& inv, const GenerationRequest& request,
              RandomSource& random, const std::function<FileFailure()>& mayReplace) {
-    const PlannedRun planned = planRun(settings, catalog::fullCatalog());
-    if (!planned.plan) return refuse(planned.check.refusal, settings);
+    const PlannedRun planned = planRun(request, catalog::fullCatalog());
+    if (!planned.plan) return refuse(planned.check.refusal, request);
     const RunPlan& plan = *planned.plan;
     leadergen::TerminalProgress progress(std::cerr, inv.progress, inv.verbose);
     const LeadersWriteOutcome written = writeRun(plan, catalog::fullCatalog(), random, progress,
@@ -102,10 +101,10 @@ int main(int argc, char** argv) {
     RandomService& service =
         seededRandom ? static_cast<RandomService&>(*seededRandom) : systemRandom;
     RandomSource random(service, [] { reportBuilderMessage(catalog::full::kMsgRandomFailed); });
-    if (inv.preview) return preview(inv.settings, random);
+    if (inv.preview) return preview(inv.request, random);
 
-    GenerationSettings settings = inv.settings;
-    settings.firstId = inv.firstId;
+    GenerationRequest request = inv.request;
+    request.firstId = inv.firstId;
     // A check replaces nothing, so every file counts.
     leadergen::ModRun modRun(inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output);
     std::function<FileFailure()> mayReplace;
@@ -116,15 +115,15 @@ int main(int argc, char** argv) {
                                                  std::cerr);
         // Counts that the plan will refuse are left to its own report; placeRun ends the run
         // by the highest ID.
-        if (const std::optional<std::int64_t> count = runLeaderCount(settings, kRunRoom)) {
+        if (const std::optional<std::int64_t> count = runLeaderCount(request, kRunRoom)) {
             const std::optional<std::int64_t> placed = leadergen::placeRun(
                 modRun.inUse(), {inv.firstId, *count}, inv.nextFree, kHighestLeaderId, std::cerr);
             if (!placed) return leadergen::kExitRefused;
-            settings.firstId = static_cast<std::int32_t>(*placed);
+            request.firstId = static_cast<std::int32_t>(*placed);
             mayReplace = [&modRun, first = *placed, count = *count] {
                 return modRun.stillFree(first, count);
             };
         }
     }
-    return generate(inv, settings, random, mayReplace);
+    return generate(inv, request, random, mayReplace);
 }
