@@ -173,6 +173,21 @@ TEST_F(KolbrinMods, WhatTheUserLeftInTheControlsIsShownAtTheNextStart) {
     EXPECT_EQ(main().itemText(mod::kFolderList, 0), gameFolder.u16string());
 }
 
+// An accelerator works only while its control does: with the button disabled Alt+G clicks
+// nothing and types nothing into the box with the focus.
+TEST_F(KolbrinMods, TheGameFolderAcceleratorWorksOnlyWhileTheButtonIsEnabled) {
+    const std::filesystem::path game = gameFolder;
+    for (const bool gameFound : {false, true}) {
+        gameFolder = gameFound ? game : std::filesystem::path();
+        open();
+        main().setFocus(ids::kCountryTag);
+        user::pressAccelerator(main(), u'g');
+        EXPECT_EQ(main().itemCount(mod::kFolderList), gameFound ? 1 : 0) << gameFound;
+        EXPECT_EQ(main().text(ids::kCountryTag), u"") << gameFound;
+        dialog.reset();
+    }
+}
+
 TEST_F(KolbrinMods, CheckIdsListsEveryIdDefinedTwice) {
     writeLeaders(gameFolder, "A.txt", mod_tests::leaderBlocks({5, 5}));
     open();

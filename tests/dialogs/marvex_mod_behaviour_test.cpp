@@ -271,6 +271,21 @@ TEST_F(MarvexMods, TheGamesFolderCanBeAddedOnlyWhereTheGameWasFound) {
     EXPECT_FALSE(mods().isEnabled(mod::kAddGameFolder));
 }
 
+// An accelerator works only while its control does: with the button disabled Alt+G clicks
+// nothing and types nothing into the box with the focus.
+TEST_F(MarvexMods, TheGameFolderAcceleratorWorksOnlyWhileTheButtonIsEnabled) {
+    const std::filesystem::path game = gameFolder;
+    for (const bool gameFound : {false, true}) {
+        gameFolder = gameFound ? game : std::filesystem::path();
+        open();
+        mods().setFocus(mod::kFirstId);
+        user::pressAccelerator(main(), u'g');
+        EXPECT_EQ(mods().itemCount(mod::kFolderList), gameFound ? 1 : 0) << gameFound;
+        EXPECT_EQ(text(mod::kFirstId), "590000") << gameFound;
+        dialog.reset();
+    }
+}
+
 // Page 0 is no specified layout: its Chinese has to fit at every DPI.
 TEST(MarvexModLayout, ThePageTextsFitAtEveryDpi) {
     dialogkit::testing::BackendServices fakes{iconTable()};

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QToolTip>
@@ -49,24 +48,18 @@ TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new 
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(false);
-    // The focus given to the tab control is the tabs'.
+    // The focus given to the tab control is the tabs'; a click on a tab takes it too, as on
+    // the platform. The keys that change tabs are the window's (qt_window_keys.cpp).
     setFocusProxy(bar_);
-    // The keys of the platform's property sheets, wherever the focus is in the window.
-    const std::pair<QKeySequence, int> steps[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-    };
-    for (const auto& [keys, step] : steps) {
-        auto* shortcut = new QShortcut(keys, this);
-        QObject::connect(shortcut, &QShortcut::activated, this, [this, step] { stepTab(step); });
-    }
+    bar_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TabControlWidget::stepTab(int step) {
     const int count = bar_->count();
     if (count <= 1) return;
+    // The tabs take the focus before the page in front changes, so that no control of a
+    // page about to hide keeps it, and Qt moves it nowhere else.
+    bar_->setFocus(Qt::TabFocusReason);
     bar_->setCurrentIndex((bar_->currentIndex() + step + count) % count);
 }
 
@@ -146,9 +139,21 @@ bool KitTree::viewportEvent(QEvent* event) {
     return true;
 }
 
+KitMultiLineEdit::KitMultiLineEdit(QWidget* parent, bool wantReturn)
+    : QPlainTextEdit(parent), wantReturn_(wantReturn) {
+    // Tab and Shift+Tab move on through the dialog, as from any other control.
+    setTabChangesFocus(true);
+}
+
 void KitMultiLineEdit::keyPressEvent(QKeyEvent* event) {
     if (!wantReturn_ && isEnterKey(event)) {
         event->ignore();
+        return;
+    }
+    // Ctrl+Tab is the way to type a tab character, as in the platform's dialogs.
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+        event->accept();
+        if (!isReadOnly()) insertPlainText(QStringLiteral("\t"));
         return;
     }
     QPlainTextEdit::keyPressEvent(event);

@@ -29,7 +29,8 @@ class TabControlWidget final : public QWidget {
   public:
     explicit TabControlWidget(QWidget* parent);
     QTabBar* bar() const { return bar_; }
-    // The next tab (+1) or the one before (-1), the last next to the first.
+    // The next tab (+1) or the one before (-1), the last next to the first; the tabs take
+    // the focus.
     void stepTab(int step);
 
   protected:
@@ -82,8 +83,7 @@ class KitTree final : public QTreeWidget {
 
 class KitMultiLineEdit final : public QPlainTextEdit {
   public:
-    KitMultiLineEdit(QWidget* parent, bool wantReturn)
-        : QPlainTextEdit(parent), wantReturn_(wantReturn) {}
+    KitMultiLineEdit(QWidget* parent, bool wantReturn);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

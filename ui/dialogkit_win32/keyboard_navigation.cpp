@@ -78,7 +78,8 @@ HWND tabControlOf(HWND top) {
     return nullptr;
 }
 
-// What a click on the tab does: the change is asked for, made and reported to the parent.
+// What a click on the tab does: the change is asked for, the tabs take the focus (before
+// the page that may hold it hides), the change is made and reported to the parent.
 void stepTab(HWND tabs, int step) {
     const int count = TabCtrl_GetItemCount(tabs);
     if (count <= 1) return;
@@ -89,6 +90,7 @@ void stepTab(HWND tabs, int step) {
                  static_cast<UINT>(TCN_SELCHANGING)};
     if (SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)) != 0)
         return;
+    SendMessageW(GetAncestor(tabs, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(tabs), TRUE);
     TabCtrl_SetCurSel(tabs, next);
     header.code = static_cast<UINT>(TCN_SELCHANGE);
     SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
