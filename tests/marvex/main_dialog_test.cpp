@@ -3,8 +3,8 @@
 // (on the platform an accessible toggle of a check box is a click); the behaviour both
 // backends share is in the dialogs suite.
 #include <ostream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window_fixture.h"
