@@ -1,5 +1,7 @@
 #include "dialogkit_qt/qt_widgets.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -9,6 +11,10 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QToolTip>
+#include <algorithm>
+#include <climits>
+
+#include "dialogkit_qt/qt_tab_style.h"
 
 namespace dialogkit::qt {
 namespace {
@@ -44,10 +50,12 @@ void HostDialog::closeEvent(QCloseEvent* event) {
     if (onEscape) onEscape();
 }
 
-TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+TabControlWidget::TabControlWidget(QWidget* parent)
+    : QWidget(parent), bar_(new QTabBar(this)), tabStyle_(new KitTabStyle(this)) {
+    bar_->setStyle(tabStyle_);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
-    bar_->setUsesScrollButtons(false);
+    bar_->setUsesScrollButtons(true);
     // The focus given to the tab control is the tabs'; a click on a tab takes it too, as on
     // the platform. The keys that change tabs are the window's (qt_window_keys.cpp).
     setFocusProxy(bar_);
@@ -64,16 +72,41 @@ void TabControlWidget::stepTab(int step) {
 }
 
 void TabControlWidget::resizeEvent(QResizeEvent*) {
-    bar_->setGeometry(2, 0, width() - 4, bar_->sizeHint().height());
+    fitBar();
+}
+
+void TabControlWidget::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->added() && event->child() != bar_ && event->child()->isWidgetType()) {
+        event->child()->installEventFilter(this);
+    }
+}
+
+bool TabControlWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move && watched->parent() == this) fitBar();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TabControlWidget::fitBar() {
+    int room = INT_MAX;
+    for (const QObject* child : children()) {
+        if (child == bar_ || !child->isWidgetType()) continue;
+        room = std::min(room, static_cast<const QWidget*>(child)->y());
+    }
+    tabStyle_->setMostTabHeight(room);
+    // The bar measures its tabs again as after a change of its style.
+    QEvent restyled(QEvent::StyleChange);
+    QApplication::sendEvent(bar_, &restyled);
+    bar_->setGeometry(2, 0, width() - 4, std::min(bar_->sizeHint().height(), room));
 }
 
 void TabControlWidget::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    const int top = bar_->sizeHint().height() - 1;
+    const int top = bar_->height() - 1;
     frame.rect = rect().adjusted(0, top, 0, 0);
-    frame.tabBarSize = bar_->sizeHint();
+    frame.tabBarSize = bar_->size();
     frame.shape = QTabBar::RoundedNorth;
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }

@@ -25,6 +25,10 @@ class HostDialog final : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 };
 
+class KitTabStyle;
+
+// The tabs scroll where they do not fit the control's width, and keep to the row above the
+// highest page the control holds, whatever the style would make of them.
 class TabControlWidget final : public QWidget {
   public:
     explicit TabControlWidget(QWidget* parent);
@@ -36,9 +40,15 @@ class TabControlWidget final : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Pages arrive as children and are placed afterwards: their moves are watched.
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void fitBar();
+
     QTabBar* bar_;
+    KitTabStyle* tabStyle_;
 };
 
 class KitSlider final : public QSlider {
