@@ -2,7 +2,8 @@
 // The few Qt widgets that need behaviour of the platform we model: key routing of dialogs,
 // a tab control without built-in pages, sliders that report their painting, trees whose
 // right click leaves the selection alone and that may tip cut items, links that the
-// keyboard activates, and multi-line edits that may leave Enter to the dialog.
+// keyboard activates, and multi-line edits that Tab leaves and that may leave Enter to the
+// dialog.
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
