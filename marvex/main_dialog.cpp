@@ -171,7 +171,11 @@ void CMarvexDlg::onModeBox(std::int32_t& clicked, std::int32_t& other) {
     load();
 }
 
+// The page switch ends with a load of the counts: what was typed there is saved first, or
+// the load would put the last saved numbers back over it unseen. A count that is no number
+// is warned about by the save, as before a run, and the load shows the kept one.
 void CMarvexDlg::onTabChanged() {
+    save();
     gatherSettings();
     showPage(surface().currentIndex(ids::kTabs));
 }

@@ -20,10 +20,11 @@ run_packages=(
 package_packages=(help2man lintian devscripts appstream)
 # GoogleTest; clang for the fuzz test (libFuzzer); bash-completion for the completion test;
 # acl: the tests give files access ACLs (setfacl) that a replaced file must keep; the suite
-# checks the Debian packages too.
+# checks the Debian packages too. adwaita-qt6: the windows are drawn in every Qt style
+# installed, and GNOME's is the one whose taller tabs a user is likeliest to have.
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev bash-completion acl
+  clang libclang-rt-14-dev bash-completion acl adwaita-qt6
   "${package_packages[@]}"
 )
 # The cross build takes CLI11's headers and GoogleTest's sources from the host; the icons

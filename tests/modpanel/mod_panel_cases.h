@@ -279,6 +279,22 @@ TYPED_TEST_P(ModPanel, AWindowWhoseControlsNobodyChangedLeavesNoTrace) {
     EXPECT_EQ(h.store.writes(), 0);
 }
 
+// An accelerator works only while its control does: with the button disabled Alt+G clicks
+// nothing and types nothing into the box with the focus.
+TYPED_TEST_P(ModPanel, TheGameFolderAcceleratorWorksOnlyWhileTheButtonIsEnabled) {
+    auto& h = this->host;
+    const std::filesystem::path game = h.gameFolder;
+    for (const bool gameFound : {false, true}) {
+        h.gameFolder = gameFound ? game : std::filesystem::path();
+        h.open();
+        h.mods().setFocus(mod::kFirstId);
+        user::pressAccelerator(h.main(), u'g');
+        EXPECT_EQ(h.mods().itemCount(mod::kFolderList), gameFound ? 1 : 0) << gameFound;
+        EXPECT_EQ(this->modText(mod::kFirstId), "590000") << gameFound;
+        h.leave();
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ModPanel,
                             AnUntouchedRunIsTheRunOfEveryStartAndATypedSeedGivesItsBytesEveryRun,
                             TheFirstIdPlacesTheRun,
@@ -290,6 +306,7 @@ REGISTER_TYPED_TEST_SUITE_P(ModPanel,
                             CheckIdsListsEveryIdDefinedTwiceWithAllItsPlaces,
                             CheckIdsListsAnIdDefinedTwiceInOneFileAndClosesOnEscape,
                             WhatTheUserLeftInTheControlsIsShownAtTheNextStart,
-                            AWindowWhoseControlsNobodyChangedLeavesNoTrace);
+                            AWindowWhoseControlsNobodyChangedLeavesNoTrace,
+                            TheGameFolderAcceleratorWorksOnlyWhileTheButtonIsEnabled);
 
 }  // namespace mod_tests

@@ -140,7 +140,18 @@ void QtSurface::setTitle(std::u16string_view title) {
 
 void QtSurface::showWindow(bool shown) {
     if (shown) clearEnd();
+    if (!shown && !host_->isWindow()) handFocusToHostControl();
     host_->setVisible(shown);
+}
+
+void QtSurface::handFocusToHostControl() {
+    // A page about to hide gives the focus to the control it sits on (the tabs), where Qt
+    // would hand it to whatever control follows in the window.
+    const QWidget* focus = host_->window()->focusWidget();
+    QWidget* hostControl = host_->parentWidget();
+    if (focus != nullptr && host_->isAncestorOf(focus) && hostControl != nullptr) {
+        hostControl->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool QtSurface::isWindowShown() const {

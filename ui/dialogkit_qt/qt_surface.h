@@ -109,6 +109,7 @@ class QtSurface final : public Surface {
     int execPopupMenu(const MenuSpec& menu, Point screenPos) override;
 
   private:
+    void handFocusToHostControl();
     QTreeWidget* tree(int id) const;
     void applyTreeCheckBoxes(QTreeWidget* tree) const;
 

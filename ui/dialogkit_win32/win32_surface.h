@@ -115,6 +115,7 @@ class Win32Surface final : public Surface {
     HICON loadIcon(int iconNumber, int width, int height) const;
     HICON loadIcon(int iconNumber) const;  // at the system's icon size
     HWND topLevel() const;
+    void redrawAround(HWND control) const;
     // A dialog (not a page) takes its place once, when it is first shown.
     void placeOnFirstShow();
 

@@ -160,6 +160,10 @@ void Win32Surface::showWindow(bool shown) {
     if (shown) {
         clearEnd();
         placeOnFirstShow();
+    } else if (kind_ == DialogKind::Child && IsChild(dialog_, GetFocus())) {
+        // A hidden window keeps the focus it had: keys would go on into a control no one
+        // sees. A page about to hide gives it to the control it sits on (the tabs).
+        SendMessageW(topLevel(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetParent(dialog_)), TRUE);
     }
     ShowWindow(dialog_, shown ? SW_SHOW : SW_HIDE);
 }
