@@ -74,7 +74,8 @@ std::vector<std::u16string> ModPanel::folders() {
 
 // The platform's own exchange: its integer and range warnings, the focus on the box.
 bool ModPanel::readFirstId() {
-    dialogkit::DataExchange exchange(surface(), services_.prompter, dialogkit::Direction::Save);
+    dialogkit::DataExchange exchange(surface(), services_.prompter, dialogkit::Direction::Save,
+                                     services_.language);
     std::int32_t typed = firstId_;
     exchange.integer(ids::kFirstId, typed);
     exchange.range(ids::kFirstId, typed, kLowestFirstId, kHighestFirstId);

@@ -51,8 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{u"3.0", std::nullopt}, IntegerCase{u"１２", std::nullopt}));
 
 TEST(DialogWarnings, RangeTextNamesBothBounds) {
-    EXPECT_EQ(dialogkit::rangeWarningText(0, 409999), u"请输入一个介于 0 和 409999 之间的整数。");
-    EXPECT_EQ(dialogkit::rangeWarningText(-5, 10), u"请输入一个介于 -5 和 10 之间的整数。");
+    EXPECT_EQ(dialogkit::rangeWarningText(0, 409999, leadercore::Language::Chinese),
+              u"请输入一个介于 0 和 409999 之间的整数。");
+    EXPECT_EQ(dialogkit::rangeWarningText(-5, 10, leadercore::Language::Chinese),
+              u"请输入一个介于 -5 和 10 之间的整数。");
     EXPECT_EQ(dialogkit::kIntegerRequiredText, u"请输入一个整数。");
 }
 

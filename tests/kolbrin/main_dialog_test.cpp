@@ -19,7 +19,8 @@ TEST_F(MainDialogTest, ElevenWarnsWithTheRangeThenTheSliderRepaintSetsTen) {
     // The handler has run: the warning names 1 and 10, and 11 went into the level and the
     // slider, which stops at 10.
     ASSERT_FALSE(warnings().empty());
-    EXPECT_EQ(warnings()[0], utf8(dialogkit::rangeWarningText(1, 10)));
+    EXPECT_EQ(warnings()[0],
+              utf8(dialogkit::rangeWarningText(1, 10, leadercore::Language::Chinese)));
     EXPECT_EQ(dialog.settings().skillEdit, 11);
     EXPECT_EQ(slider()->value(), 10);
     EXPECT_EQ(edit(kSkillEdit)->text().toStdString(), "11");

@@ -75,6 +75,36 @@ TYPED_TEST_P(ModPanelInEnglish, ACollisionIsRefusedNamingFileAndLine) {
     EXPECT_FALSE(std::filesystem::exists(h.leadersFile));
 }
 
+// The First ID box is read by the platform's exchange: its warnings speak the window's
+// language like every other box's, and the focus goes to the box refused.
+TYPED_TEST_P(ModPanelInEnglish, ARefusedFirstIdOrSeedIsWarnedAboutInEnglish) {
+    struct Refusal {
+        int box;
+        std::u16string typed;
+        std::string warning;
+    };
+    const std::vector<Refusal> refusals{
+        {mod::kFirstId, u"abc", "Please enter an integer."},
+        {mod::kFirstId, u"0", "Please enter an integer between 1 and 2147483647."},
+        {mod::kSeed, u"-3",
+         "The seed must be empty or a whole number from 0 to 18446744073709551615."},
+    };
+    auto& h = this->host;
+    h.open();
+    h.toEnglish();
+    h.enterRun(u"GER", u"2", u"0", u"0");
+    for (const Refusal& refusal : refusals) {
+        user::retype(h.mods(), mod::kFirstId, u"590000");
+        user::retype(h.mods(), mod::kSeed, u"");
+        user::retype(h.mods(), refusal.box, refusal.typed);
+        h.fakes.prompter.boxes.clear();
+        this->generate();
+        EXPECT_EQ(h.warnings(), Texts{refusal.warning}) << leadercore::toUtf8(refusal.typed);
+        EXPECT_EQ(h.mods().focusedControl(), refusal.box);
+    }
+    EXPECT_FALSE(std::filesystem::exists(h.leadersFile));
+}
+
 TYPED_TEST_P(ModPanelInEnglish, TheNextFreeRangeIsNamedInThePane) {
     auto& h = this->host;
     writeLeaders(this->modFolder, "GER.txt", leaderBlocks({590000}));
@@ -127,7 +157,9 @@ TYPED_TEST_P(ModPanelInEnglish, CheckIdsListsAnIdDefinedTwiceInOneFile) {
 
 REGISTER_TYPED_TEST_SUITE_P(ModPanelInEnglish,
                             TheSwitchGivesTheControlsEnglishCaptionsAndTipsAndKeepsTheValues,
-                            ACollisionIsRefusedNamingFileAndLine, TheNextFreeRangeIsNamedInThePane,
+                            ACollisionIsRefusedNamingFileAndLine,
+                            ARefusedFirstIdOrSeedIsWarnedAboutInEnglish,
+                            TheNextFreeRangeIsNamedInThePane,
                             CheckIdsListsTheDuplicatesInAnEnglishDialog,
                             CheckIdsListsAnIdDefinedTwiceInOneFile);
 

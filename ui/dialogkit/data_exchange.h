@@ -23,7 +23,7 @@ inline constexpr std::u16string_view kIntegerRequiredText = u"请输入一个整
 inline constexpr std::u16string_view kIntegerRequiredTextEnglish = u"Please enter an integer.";
 std::u16string_view integerRequiredText(leadercore::Language language);
 std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum,
-                                leadercore::Language language = leadercore::Language::Chinese);
+                                leadercore::Language language);
 
 // A whole number as the platform's exchange reads one: optional sign, blanks and tabs
 // around it, at least one digit, nothing else, inside the 32-bit range.
@@ -34,8 +34,10 @@ enum class Direction { Save, Load };
 
 class DataExchange {
   public:
+    // The language has no default: an exchange built without it would warn in Chinese in
+    // an English window.
     DataExchange(Surface& surface, Prompter& prompter, Direction direction,
-                 leadercore::Language language = leadercore::Language::Chinese)
+                 leadercore::Language language)
         : surface_(surface), prompter_(prompter), direction_(direction), language_(language) {}
 
     bool saving() const { return direction_ == Direction::Save; }
