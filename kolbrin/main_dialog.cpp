@@ -141,26 +141,13 @@ void CMarvexDlg::warning(std::u16string_view text) {
 }
 
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
-    progressRedraw_.reset(lowest, highest, surface().controlRect(kProgress).width);
-    rangeShown_ = false;
+    progressBar_.reset(lowest, highest, surface().controlRect(kProgress).width);
     surface().setRange(kProgress, lowest, highest);
 }
 
-// Once per leader: the bar hears of a position only when its drawn length changes, and
-// repaints (which a toolkit may do at once) at most at the screen's pace, so the bar costs
-// a run a few dozen repaints, not one per pixel; the first position of a range and the
-// last always show. A length that comes too soon after a repaint is let go, and the bar
-// catches up at the next one.
+// Once per leader.
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
-    constexpr auto kRepaintInterval = std::chrono::milliseconds(16);
-    if (!progressRedraw_.changes(position)) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (rangeShown_ && position != progressRedraw_.highest() &&
-        now - progressShown_ < kRepaintInterval)
-        return;
-    progressShown_ = now;
-    rangeShown_ = true;
-    surface().setPosition(kProgress, position);
+    if (progressBar_.shows(position)) surface().setPosition(kProgress, position);
 }
 
 template <class Handler>

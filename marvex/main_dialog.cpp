@@ -235,24 +235,14 @@ void CMarvexDlg::setProgressShown(bool shown) {
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
     // A run sets the range for each type it writes; a range the bar already has is not
     // passed on again, which would only cost a repaint.
-    if (progressRedraw_.lowest() == lowest && progressRedraw_.highest() == highest) return;
-    progressRedraw_.reset(lowest, highest, surface().controlRect(ids::kProgress).width);
+    if (progressBar_.hasRange(lowest, highest)) return;
+    progressBar_.reset(lowest, highest, surface().controlRect(ids::kProgress).width);
     surface().setRange(ids::kProgress, lowest, highest);
 }
 
-// Once per leader: the bar hears of a position only when its drawn length changes, and
-// repaints (which the toolkit does at once) at most at the screen's pace, so the bar
-// never costs a run more than a few dozen repaints; the last position always shows. The
-// length is asked first: it is one comparison for most leaders, where the clock would
-// be read for each. A length that comes too soon after a repaint is let go, and the bar
-// catches up at the next one.
+// Once per leader.
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
-    constexpr auto kRepaintInterval = std::chrono::milliseconds(16);
-    if (!progressRedraw_.changes(position)) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (position != progressRedraw_.highest() && now - progressShown_ < kRepaintInterval) return;
-    progressShown_ = now;
-    surface().setPosition(ids::kProgress, position);
+    if (progressBar_.shows(position)) surface().setPosition(ids::kProgress, position);
 }
 
 }  // namespace marvex

@@ -74,6 +74,10 @@ PlannedRun planRun(const GenerationSettings& settings, const StringCatalog& cata
         planned.check.refusal = {Refusal::TagWritesScript, total, false, 0, checked.character};
         return planned;
     }
+    if (total == 0) {
+        planned.check.refusal = {Refusal::NothingToGenerate, total};
+        return planned;
+    }
     RunPlan plan{settings, codePageForRun(settings), {}};
     plan.settings.countryTag = std::move(checked.tag);
     plan.ranges = consecutiveTypeRanges(settings.firstId, settings.landCount, settings.airCount,
