@@ -209,7 +209,7 @@ bool CompactGeneration::Preview() {
     return true;
 }
 
-RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
+RunOutcome CompactGeneration::Generate(std::int32_t firstId, const leadercore::PlaceRun& place) {
     CompactSettings& s = settings_;
     s.firstId = firstId;
     if (CheckInput()) {
@@ -243,6 +243,26 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
         }
     }
 
+    // The checks passed, so no count is negative and the total fits a run.
+    const std::int64_t total = std::int64_t{s.landCount} + s.airCount + s.seaCount;
+    if (total == 0) {
+        s.outputText = ports_.texts.nothingToGenerate;
+        ports_.exchange.writeAll();
+        ports_.prompter.warning(ports_.texts.nothingToGenerate);
+        return RunOutcome::Refused;
+    }
+    std::function<leadercore::FileFailure()> mayReplace;
+    if (place) {
+        std::optional<leadercore::PlacedRun> placed = place(leadercore::RunSpan{0, total});
+        if (!placed) {
+            ports_.exchange.writeAll();  // no earlier run's success stays
+            return RunOutcome::Refused;
+        }
+        s.firstId = placed->firstId;
+        s.lastId = wrapped(s.firstId + total);
+        mayReplace = std::move(placed->mayReplace);
+    }
+
     const std::array<leadercore::TypeRange, 3> ranges =
         leadercore::consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
     leadercore::PickedTexts texts{{}, {{compact::kLandTraitsFirst, kSeaTraitsLast}}};
@@ -251,6 +271,7 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
                        {pools->surname.begin, pools->surname.end}};
     const leadercore::EntryAssembler assembler(catalog_, kFileCodePage, s.countryTag, texts);
     leadercore::LeadersFileJob job{leadersFile_, ranges, kFileCodePage, {}};
+    job.mayReplace = std::move(mayReplace);
     job.append = leadercore::assembledEntries(
         assembler, [this](const leadercore::LeaderSlot& slot, leadercore::RandomSource& random) {
             return pickLeader(slot.id, slot.indexInType, slot.type, random);

@@ -1,6 +1,5 @@
 #include "main_dialog.h"
 
-#include <algorithm>
 #include <string>
 
 #include "about_dialog.h"
@@ -157,30 +156,21 @@ void CMarvexDlg::handle(int control, Event event, Handler handler) {
     });
 }
 
-// The mod controls decide where the run starts and what it draws from. The counts are read
-// for the IDs the run takes only when folders are listed: a negative count lets a later
-// type's range start below the first ID, and those IDs count too.
+// The mod controls decide where the run starts and what it draws from; the run places
+// itself among their folders once the generation has checked the input, and holds the
+// folders until its file is in place.
 void CMarvexDlg::onGenerateClicked() {
-    const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
-        [this] {
-            readAll();
-            const CompactSettings& m = settings_;
-            const auto ranges =
-                leadercore::consecutiveTypeRanges(0, m.landCount, m.airCount, m.seaCount);
-            std::optional<std::int64_t> lowest;
-            std::int64_t highest = 0;
-            for (const leadercore::TypeRange& range : ranges) {
-                if (range.last < range.first) continue;
-                lowest = std::min<std::int64_t>(lowest.value_or(range.first), range.first);
-                highest = std::max<std::int64_t>(highest, range.last);
-            }
-            return std::optional<modpanel::RunSpan>(
-                lowest ? modpanel::RunSpan{*lowest, highest - *lowest + 1} : modpanel::RunSpan{});
-        },
-        leadersFile_);
-    if (!start) return;
-    if (generation_.Generate(start->firstId) == RunOutcome::Completed && !start->paneNote.empty()) {
-        settings_.outputText += u"\r\n" + start->paneNote;
+    const std::unique_ptr<modpanel::WindowRun> run =
+        modPanel_.beginRun(leadersFile_, [this](std::u16string_view text) {
+            settings_.outputText = text;
+            writeAll();
+        });
+    if (!run) return;
+    const RunOutcome outcome = generation_.Generate(
+        run->firstId(),
+        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); });
+    if (outcome == RunOutcome::Completed && !run->paneNote().empty()) {
+        settings_.outputText += u"\r\n" + run->paneNote();
         writeAll();
     }
 }

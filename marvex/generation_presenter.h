@@ -12,6 +12,7 @@
 #include "main_dialog_ops.h"
 #include "random_source.h"
 #include "run_plan.h"
+#include "run_session.h"
 #include "run_texts.h"
 #include "string_catalog.h"
 
@@ -33,8 +34,11 @@ class GenerationPresenter {
 
     // Refusal::None means the input is good; otherwise the report has been made.
     leadercore::Refusal validate();
-    // The run's IDs follow on from `firstId`; the room of a run moves with it.
-    RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId);
+    // The run's IDs follow on from `firstId`; the room of a run moves with it. Once the
+    // dialog is read, `place` (when given) places the run among the IDs in use and hands
+    // the check the writer asks before the replace; a run it refuses writes nothing.
+    RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId,
+                       const leadercore::PlaceRun& place = {});
     RunResult preview();
 
   private:

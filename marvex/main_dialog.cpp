@@ -187,23 +187,21 @@ void CMarvexDlg::onOK() {
     save();
 }
 
-// The mod controls decide where the run starts and what it draws from. The range is known
-// only once the counts are saved; the run saves them again and, should a count hold no
-// number, goes on with the same kept members, so both see the same counts.
+// The mod controls decide where the run starts and what it draws from; the run places
+// itself among their folders once the presenter has read the counts, and holds the
+// folders until its file is in place.
 void CMarvexDlg::onGenerate() {
-    const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
-        [this]() -> std::optional<modpanel::RunSpan> {
-            save();
-            const std::optional<std::int64_t> count =
-                leadercore::runLeaderCount(settings_, leadercore::kRunRoom);
-            if (!count) return std::nullopt;
-            return modpanel::RunSpan{0, *count};
-        },
-        context_.leadersFile);
-    if (!start) return;
-    const RunResult result = generation_.generate(start->firstId);
-    if (result.outcome == leadercore::RunOutcome::Completed && !start->paneNote.empty()) {
-        outputText_ += u"\r\n" + start->paneNote;
+    const std::unique_ptr<modpanel::WindowRun> run =
+        modPanel_.beginRun(context_.leadersFile, [this](std::u16string_view text) {
+            outputText_ = text;
+            load();
+        });
+    if (!run) return;
+    const RunResult result = generation_.generate(
+        run->firstId(),
+        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); });
+    if (result.outcome == leadercore::RunOutcome::Completed && !run->paneNote().empty()) {
+        outputText_ += u"\r\n" + run->paneNote();
         load();
     }
 }

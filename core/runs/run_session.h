@@ -57,6 +57,16 @@ class RunReporter {
     virtual FileFailure definedMeanwhile(const modids::IdPlace& used) = 0;
 };
 
+// What a program's Generate gets from placing its run: the first ID the run takes and the
+// check its writer asks just before the replace (empty: always replace).
+struct PlacedRun {
+    std::int32_t firstId;
+    std::function<FileFailure()> mayReplace;
+};
+// Places a run whose IDs are `span` (none: counts the plan refuses itself); none when the
+// run is refused, which has then been reported.
+using PlaceRun = std::function<std::optional<PlacedRun>(std::optional<RunSpan> span)>;
+
 class RunSession {
   public:
     RunSession(ModScope scope, RunReporter& reporter, modids::LockPatience patience = {});

@@ -19,6 +19,8 @@
 #include "main_dialog.h"
 #include "mod_controls_support.h"
 #include "mod_panel_ids.h"
+#include "other_run_lock.h"
+#include "path_text.h"
 #include "seeded_random.h"
 #include "text_fit_check.h"
 #include "utf.h"
@@ -119,7 +121,9 @@ TEST_F(KolbrinMods, ARunWhoseRangeHoldsADefinedIdIsRefusedNamingItsFileAndLine) 
 
 // Kolbrin goes on with a negative count after its warning: the air range then starts below
 // the first ID, and the IDs it takes there are checked as well.
-TEST_F(KolbrinMods, IdsBelowTheFirstThatANegativeCountReachesAreCheckedToo) {
+// A negative count would let a later type's range start below the first ID: the input
+// check refuses it before the folders are read, so those IDs are never taken either.
+TEST_F(KolbrinMods, ANegativeCountIsRefusedBeforeTheFoldersAreRead) {
     const std::filesystem::path modFolder = folder.path() / "MyMod";
     writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({589999}));
     open();
@@ -127,8 +131,9 @@ TEST_F(KolbrinMods, IdsBelowTheFirstThatANegativeCountReachesAreCheckedToo) {
     enterRun(u"-2", u"5", u"0");
     user::click(main(), ids::kGenerate);
     ASSERT_FALSE(warnings().empty());
-    EXPECT_EQ(warnings().back(), "将领ID 589999 已在 " + mod_tests::place(modFolder, "GER.txt", 1) +
-                                     " 定义！" + mod_tests::kNothingWritten);
+    EXPECT_EQ(warnings().back(), "数据格式错误！");
+    for (const std::string& warning : warnings())
+        EXPECT_EQ(warning.find("589999"), std::string::npos) << warning;
     EXPECT_FALSE(std::filesystem::exists(leadersFile));
 }
 
@@ -209,6 +214,85 @@ TEST(KolbrinModLayout, TheModControlsTextsFitInsideTheirGroupAtEveryDpi) {
     const auto surface = kit.toolkit.build(modRows, catalog::compactCatalog());
     dialog_tests::checkEveryText(*surface, modRows, catalog::compactCatalog(),
                                  dialog_tests::Judge::MustFit);
+}
+
+}  // namespace
+}  // namespace kolbrin
+
+namespace kolbrin {
+namespace {
+
+// Another run holds the lock of the mod's leaders folder: the window writes nothing, says in
+// the pane and in one box that another run is writing to that folder, and keeps the
+// previous file; once the lock is free the next Generate writes.
+TEST_F(KolbrinMods, WhileAnotherRunWritesToAFolderTheRunWaitsAndThenWritesNothing) {
+    const std::filesystem::path modFolder = folder.path() / "MyMod";
+    writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({123}));
+    const std::filesystem::path leaders = modFolder / "history" / "leaders";
+    open();
+    writeBytes(leadersFile, "previous");
+    addFolder(modFolder);
+    enterRun(u"1", u"1", u"1");
+    {
+        mod_tests::OtherRunLock other(leaders);
+        ASSERT_TRUE(other.held());
+        user::click(main(), ids::kGenerate);
+    }
+    const std::string busy = "另一个生成正在写入文件夹 " +
+                             leadercore::pathText(std::filesystem::canonical(leaders)) +
+                             "，本次生成已取消。" + mod_tests::kNothingWritten;
+    EXPECT_EQ(warnings(), (Texts{busy}));
+    EXPECT_EQ(leadercore::toUtf8(main().text(ids::kOutput)), busy);
+    EXPECT_EQ(readBytes(leadersFile), "previous");
+
+    kit.prompter.boxes.clear();
+    user::click(main(), ids::kGenerate);
+    EXPECT_EQ(warnings(), Texts{});
+    EXPECT_EQ(idsOf(leadersFile), idRange(590000, 3));
+}
+
+// A folder in the list adds no box to any refusal: each shows what it shows without one (a
+// count box read twice warns twice, as both of the program's reads do).
+TEST_F(KolbrinMods, EveryRefusalShowsTheSameBoxesWithAndWithoutFolders) {
+    struct Case {
+        const char* what;
+        const char16_t* tag;
+        const char16_t* land;
+        const char16_t* air;
+        const char16_t* firstId;
+        const char16_t* seed;
+        Texts boxes;
+    };
+    const char* seedRefusal = "随机种子须为空，或为介于 0 和 18446744073709551615 之间的整数。";
+    const Case cases[] = {
+        {"letters in a count",
+         u"GER",
+         u"1",
+         u"x",
+         u"590000",
+         u"",
+         {"请输入一个整数。", "请输入一个整数。"}},
+        {"an empty tag", u"", u"1", u"0", u"590000", u"", {"国家代码不能为空！", "数据格式错误！"}},
+        {"no leaders", u"GER", u"0", u"0", u"590000", u"", {"没有要生成的将领。"}},
+        {"a first ID that is no number", u"GER", u"1", u"0", u"abc", u"", {"请输入一个整数。"}},
+        {"a seed that is no number", u"GER", u"1", u"0", u"590000", u"x", {seedRefusal}},
+    };
+    const std::filesystem::path modFolder = folder.path() / "EmptyMod";
+    std::filesystem::create_directories(modFolder);
+    for (const Case& c : cases) {
+        for (const bool withFolder : {false, true}) {
+            store = dialogkit::MemoryUserSettings();
+            open();
+            if (withFolder) addFolder(modFolder);
+            enterRun(c.land, c.air, u"0");
+            user::retype(main(), ids::kCountryTag, c.tag);
+            user::retype(main(), mod::kFirstId, c.firstId);
+            user::retype(main(), mod::kSeed, c.seed);
+            kit.prompter.boxes.clear();
+            user::click(main(), ids::kGenerate);
+            EXPECT_EQ(warnings(), c.boxes) << c.what << (withFolder ? ", a folder listed" : "");
+        }
+    }
 }
 
 }  // namespace

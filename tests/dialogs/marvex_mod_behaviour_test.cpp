@@ -20,6 +20,8 @@
 #include "marvex_ids.h"
 #include "mod_controls_support.h"
 #include "mod_panel_ids.h"
+#include "other_run_lock.h"
+#include "path_text.h"
 #include "seeded_random.h"
 #include "text_fit_check.h"
 #include "utf.h"
@@ -279,6 +281,78 @@ TEST(MarvexModLayout, ThePageTextsFitAtEveryDpi) {
     const auto built = fakes.toolkit.build(page, catalog::fullCatalog(), main.get(), ids::kTabs);
     dialog_tests::checkEveryText(*built, page, catalog::fullCatalog(),
                                  dialog_tests::Judge::MustFit);
+}
+
+}  // namespace
+}  // namespace marvex
+
+namespace marvex {
+namespace {
+
+// Another run holds the lock of the mod's leaders folder: the window writes nothing, says in
+// the pane and in one box that another run is writing to that folder, and keeps the
+// previous file; once the lock is free the next Generate writes.
+TEST_F(MarvexMods, WhileAnotherRunWritesToAFolderTheRunWaitsAndThenWritesNothing) {
+    const std::filesystem::path modFolder = folder.path() / "MyMod";
+    writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({123}));
+    const std::filesystem::path leaders = modFolder / "history" / "leaders";
+    open();
+    writeBytes(context.leadersFile, "previous");
+    addFolder(modFolder);
+    enterRun(u"GER", u"1", u"1", u"1");
+    {
+        mod_tests::OtherRunLock other(leaders);
+        ASSERT_TRUE(other.held());
+        user::click(main(), ids::kGenerate);
+    }
+    const std::string busy = "另一个生成正在写入文件夹 " +
+                             leadercore::pathText(std::filesystem::canonical(leaders)) +
+                             "，本次生成已取消。" + mod_tests::kNothingWritten;
+    EXPECT_EQ(warnings(), (Texts{busy}));
+    EXPECT_EQ(leadercore::toUtf8(main().text(ids::kOutput)), busy);
+    EXPECT_EQ(readBytes(context.leadersFile), "previous");
+
+    fakes.prompter.boxes.clear();
+    user::click(main(), ids::kGenerate);
+    EXPECT_EQ(warnings(), Texts{});
+    EXPECT_EQ(idsOf(context.leadersFile), idRange(590000, 3));
+}
+
+// Every refusal is shown once, and a folder in the list adds no box to any of them.
+TEST_F(MarvexMods, EveryRefusalIsShownOnceWithAndWithoutFolders) {
+    struct Case {
+        const char* what;
+        const char16_t* tag;
+        const char16_t* land;
+        const char16_t* air;
+        const char16_t* firstId;
+        const char16_t* seed;
+        Texts boxes;
+    };
+    const char* seedRefusal = "随机种子须为空，或为介于 0 和 18446744073709551615 之间的整数。";
+    const Case cases[] = {
+        {"letters in a count", u"GER", u"1", u"x", u"590000", u"", {"请输入一个整数。"}},
+        {"an empty tag", u"", u"1", u"0", u"590000", u"", {"国家代码不能为空！"}},
+        {"an unknown tag", u"XYZ", u"1", u"0", u"590000", u"", {"国家代码不存在！"}},
+        {"no leaders", u"GER", u"0", u"0", u"590000", u"", {"没有要生成的将领。"}},
+        {"a first ID that is no number", u"GER", u"1", u"0", u"abc", u"", {"请输入一个整数。"}},
+        {"a seed that is no number", u"GER", u"1", u"0", u"590000", u"x", {seedRefusal}},
+    };
+    const std::filesystem::path modFolder = folder.path() / "EmptyMod";
+    std::filesystem::create_directories(modFolder);
+    for (const Case& c : cases) {
+        for (const bool withFolder : {false, true}) {
+            store = dialogkit::MemoryUserSettings();
+            open();
+            if (withFolder) addFolder(modFolder);
+            enterRun(c.tag, c.land, c.air, u"0");
+            user::retype(mods(), mod::kFirstId, c.firstId);
+            user::retype(mods(), mod::kSeed, c.seed);
+            fakes.prompter.boxes.clear();
+            user::click(main(), ids::kGenerate);
+            EXPECT_EQ(warnings(), c.boxes) << c.what << (withFolder ? ", a folder listed" : "");
+        }
+    }
 }
 
 }  // namespace

@@ -162,6 +162,10 @@ TEST_F(RunTest, IdsRunOnWhilePicturesStartAgainForEachType) {
 }
 
 TEST_F(RunTest, StatusTextsOfTheTypesAndTheEnd) {
+    settings.landCount = 0;
+    settings.airCount = 1;
+    settings.seaCount = 0;
+    for (int draw = 0; draw < 5; ++draw) random.push(0);
     struct StatusRecorder final : ValueExchange {
         explicit StatusRecorder(CompactSettings& s) : settings(s) {}
         bool readAll() override { return true; }
@@ -175,7 +179,7 @@ TEST_F(RunTest, StatusTextsOfTheTypesAndTheEnd) {
     EXPECT_EQ(recorder.shown,
               (std::vector<std::string>{"正在生成陆军将领...", "正在生成空军将领...",
                                         "正在生成海陆军将领...", "文件生成成功！"}));
-    EXPECT_EQ(fileText(), "");
+    EXPECT_NE(fileText().find("590000 = {"), std::string::npos);
 }
 
 TEST_F(RunTest, TheFileIsIso88591WithoutALocale) {

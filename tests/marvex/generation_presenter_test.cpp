@@ -93,9 +93,18 @@ TEST_F(GenerationPresenterTest, SmallCounts) {
     EXPECT_EQ(entryIds(leaders()), (std::vector<long>{590000, 590001}));
     EXPECT_TRUE(dialog.progressShown);  // the empty sea range leaves the bar shown
 
+    // A run of no leaders would only empty the file: refused in the pane and a box, the
+    // previous file kept, while a Preview of the same counts still shows its leader.
+    const std::string previous = leaders();
     counts(0, 0, 0);
-    ASSERT_EQ(generate(), RunOutcome::Completed);
-    EXPECT_EQ(leaders(), "");
+    dialog.warnings.clear();
+    const RunResult nothing = run().generate();
+    EXPECT_EQ(nothing.outcome, RunOutcome::Refused);
+    EXPECT_EQ(nothing.refusal, Refusal::NothingToGenerate);
+    EXPECT_EQ(dialog.loads.back(), "没有要生成的将领。");
+    EXPECT_EQ(dialog.warnings, (std::vector<std::string>{"没有要生成的将领。"}));
+    EXPECT_EQ(leaders(), previous);
+    EXPECT_EQ(preview(), RunOutcome::Completed);
 }
 
 TEST_F(GenerationPresenterTest, TwoRunsBothStartAtTheFirstId) {
