@@ -19,7 +19,9 @@ add_library(marvextools STATIC
 )
 # The program folder and the music folder: one definition per platform behind
 # platform/program_folder.h and platform/music_folder.h.
-if(NOT WIN32)
+if(WIN32)
+  target_link_libraries(marvextools PUBLIC marvexplatform_windows)
+else()
   target_sources(marvextools PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/platform/music_folder_wine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/program_folder_linux.cpp)
