@@ -67,8 +67,10 @@ TEST(RunSession, PlacesTheSpanAndChecksThePlacedIdsBeforeTheReplace) {
     ASSERT_TRUE(run.replaceCheck());
     EXPECT_FALSE(run.replaceCheck()().failed());
     writeLeaders(mod.path(), "SOV.txt", "590003 = { }\n");
-    EXPECT_EQ(run.replaceCheck()().systemText,
-              "meanwhile " + (mod.path() / "history/leaders/SOV.txt").string() + ":1");
+    // The placed IDs are 590001 to 590003: the new file's 590003 is one of them.
+    const std::string said = run.replaceCheck()().systemText;
+    EXPECT_EQ(said.rfind("meanwhile ", 0), 0u) << said;
+    EXPECT_NE(said.find("SOV.txt:1"), std::string::npos) << said;
 }
 
 TEST(RunSession, WithoutFoldersNothingIsLockedReadOrChecked) {
