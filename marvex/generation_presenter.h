@@ -1,8 +1,9 @@
 #pragma once
-// Generate and Preview as Marvex shows them. The core plans the run and writes it; this
-// presenter reads the dialog into the snapshot, shows a refusal in the pane, on the
-// country page and in a box in the program's order, follows the run in the pane and on the
-// bar, and words the outcome from the catalog and the window texts it is handed.
+// Generate and Preview as Marvex shows them. The run session places the run among the mod
+// folders' IDs and the core plans and writes it; this presenter reads the dialog into the
+// snapshot once, shows a refusal in the pane, on the country page and in a box in the
+// program's order, follows the run in the pane and on the bar, and words the outcome from
+// the catalog and the window texts it is handed.
 #include <cstdint>
 #include <filesystem>
 #include <string>
