@@ -242,7 +242,8 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId, const leadercore::P
     // The checks passed, so no count is negative and the total fits a run.
     const std::int64_t total = std::int64_t{s.landCount} + s.airCount + s.seaCount;
     if (total == 0) {
-        s.outputText = ports_.texts.nothingToGenerate;
+        paneWording_.show(s.outputText,
+                          [this] { return std::u16string(ports_.texts.nothingToGenerate); });
         ports_.exchange.writeAll();
         ports_.prompter.warning(ports_.texts.nothingToGenerate);
         return RunOutcome::Refused;
@@ -289,7 +290,7 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId, const leadercore::P
             ports_.texts, written, messages().fileCreateFailed, leadersFile_, kFileCodePage));
         return written.outcome;
     }
-    s.outputText = ports_.texts.statusDone;
+    paneWording_.show(s.outputText, [this] { return std::u16string(ports_.texts.statusDone); });
     ports_.exchange.writeAll();
     return RunOutcome::Completed;
 }

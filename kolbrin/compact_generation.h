@@ -15,6 +15,7 @@
 #include "leader_pick.h"
 #include "leader_record.h"
 #include "leaders_file_writer.h"
+#include "pane_wording.h"
 #include "random_source.h"
 #include "run_ports.h"
 #include "run_session.h"
@@ -58,6 +59,9 @@ class CompactGeneration {
     RunOutcome Generate(std::int32_t firstId = kFirstLeaderId,
                         const leadercore::PlaceRun& place = {});
 
+    // How the pane's text was worded, so that a switch of language words it again.
+    runview::PaneWording& paneWording() { return paneWording_; }
+
   private:
     const runview::CompactMessages& messages() const { return ports_.texts.compact; }
     // MakeLeader's draws for a leader whose ID is already known, from the request made of
@@ -73,6 +77,7 @@ class CompactGeneration {
     const leadercore::StringCatalog& catalog_;
     leadercore::RandomSource random_;
     std::filesystem::path leadersFile_;
+    runview::PaneWording paneWording_;
 };
 
 // A fresh record of the compact form: the defaults of every leader record, and in place of the

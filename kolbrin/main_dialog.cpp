@@ -90,6 +90,8 @@ void CMarvexDlg::onLanguage(leadercore::Language language) {
     fillLists();
     s.setCurrentIndex(kTypeList, type);
     s.setCurrentIndex(kStyleList, style);
+    generation_.paneWording().reword(settings_.outputText);
+    s.setText(kOutput, settings_.outputText);
 }
 
 void CMarvexDlg::doDataExchange(dialogkit::DataExchange& dx) {
@@ -172,8 +174,8 @@ void CMarvexDlg::onGenerateClicked() {
     const RunOutcome outcome = generation_.Generate(
         run->firstId(),
         [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); });
-    if (outcome == RunOutcome::Completed && !run->paneNote().empty()) {
-        settings_.outputText += u"\r\n" + run->paneNote();
+    if (outcome == RunOutcome::Completed && run->paneNote()) {
+        generation_.paneWording().addLine(settings_.outputText, run->paneNote());
         writeAll();
     }
 }

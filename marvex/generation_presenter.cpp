@@ -52,7 +52,7 @@ GenerationPresenter::GenerationPresenter(MainDialogOps dialog,
       leadersFile_(std::move(leadersFile)) {}
 
 void GenerationPresenter::report(std::uint16_t message) {
-    dialog_.outputText = catalog_.text(message);
+    showInPane([this, message] { return catalog_.text(message); });
     load();
     dialog_.prompter.warning(dialog_.outputText);
 }
@@ -66,12 +66,13 @@ leadercore::GenerationRequest GenerationPresenter::readRequest() {
 Refusal GenerationPresenter::present(const leadercore::RunRefusal& refusal) {
     for (const RefusalReport& r : kRefusalReports) {
         if (r.refusal != refusal.check) continue;
-        const std::u16string shown =
-            r.message == kTextFromInput
-                ? runview::tagWritesScriptText(texts_, refusal.character, leadersFile_)
-            : r.message == kWindowText ? std::u16string(texts_.nothingToGenerate)
-                                       : catalog_.text(r.message);
-        dialog_.outputText = shown;
+        showInPane([this, message = r.message, character = refusal.character] {
+            return message == kTextFromInput
+                       ? runview::tagWritesScriptText(texts_, character, leadersFile_)
+                   : message == kWindowText ? std::u16string(texts_.nothingToGenerate)
+                                            : catalog_.text(message);
+        });
+        const std::u16string shown = dialog_.outputText;
         load();
         if (r.countryPage) dialog_.pages.showCountryPage();
         if (r.warningBox) dialog_.prompter.warning(shown);
@@ -86,7 +87,7 @@ Refusal GenerationPresenter::validate(const leadercore::GenerationRequest& reque
 }
 
 RunResult GenerationPresenter::refusedRun(Refusal refusal) {
-    dialog_.outputText = catalog_.text(full::kMsgDataFormatError);
+    showInPane([this] { return catalog_.text(full::kMsgDataFormatError); });
     return {RunOutcome::Refused, refusal};
 }
 
@@ -123,7 +124,7 @@ RunResult GenerationPresenter::generate(std::int32_t firstId, const leadercore::
     if (written.outcome != RunOutcome::CannotCreate) codePageInForce_ = plan.codePage;
     if (written.outcome != RunOutcome::Completed) return presentUnwritten(written, plan.codePage);
 
-    dialog_.outputText = texts_.statusDone;
+    showInPane([this] { return std::u16string(texts_.statusDone); });
     load();
     return {};
 }
@@ -139,11 +140,12 @@ RunResult GenerationPresenter::presentUnwritten(const leadercore::LeadersWriteOu
             texts_, written, catalog_.text(full::kMsgFileCreateFailed), leadersFile_, page));
         return {written.outcome, Refusal::None};
     }
-    const std::u16string text = runview::unwrittenRunText(texts_, written, {}, leadersFile_, page);
     dialog_.progress.setProgressShown(false);
-    dialog_.outputText = text;
+    showInPane([this, written, page] {
+        return runview::unwrittenRunText(texts_, written, {}, leadersFile_, page);
+    });
     load();
-    dialog_.prompter.warning(text);
+    dialog_.prompter.warning(dialog_.outputText);
     return {written.outcome, Refusal::None};
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "code_page.h"
 #include "generation_settings.h"
@@ -43,6 +44,10 @@ class GenerationPresenter {
 
   private:
     void load() { dialog_.exchange.writeAll(); }
+    // The output text becomes what `wording` says, in the language the window speaks.
+    void showInPane(runview::Wording wording) {
+        dialog_.paneWording.show(dialog_.outputText, std::move(wording));
+    }
     // The dialog read into the snapshot, and the request it stands for.
     leadercore::GenerationRequest readRequest();
     // Refusal::None means the request is good; otherwise the report has been made.

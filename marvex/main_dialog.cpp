@@ -111,6 +111,8 @@ void CMarvexDlg::onLanguage(leadercore::Language language) {
         fillTabs();
         s.setCurrentIndex(ids::kTabs, shownTab);
         for (SettingsPage* page : pages_) page->showLanguage(language, previousCatalog);
+        paneWording_.reword(outputText_);
+        s.setText(ids::kOutput, outputText_);
     }
     showLanguageChecks();
 }
@@ -204,8 +206,8 @@ void CMarvexDlg::onGenerate() {
     const RunResult result = generation_.generate(
         run->firstId(),
         [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); });
-    if (result.outcome == leadercore::RunOutcome::Completed && !run->paneNote().empty()) {
-        outputText_ += u"\r\n" + run->paneNote();
+    if (result.outcome == leadercore::RunOutcome::Completed && run->paneNote()) {
+        paneWording_.addLine(outputText_, run->paneNote());
         load();
     }
 }

@@ -47,7 +47,9 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     SettingsPage& page(int index) { return *pages_.at(static_cast<std::size_t>(index)); }
 
     // What the generation presenter and the tool commands reach.
-    MainDialogOps runOps() { return {settings_, outputText_, *this, *this, *this, *this}; }
+    MainDialogOps runOps() {
+        return {settings_, outputText_, paneWording_, *this, *this, *this, *this};
+    }
     leadercore::GenerationSettings& settings() { return settings_; }
     std::u16string& outputText() { return outputText_; }
     // Members -> controls, and back (the counts and mode boxes).
@@ -86,6 +88,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     MarvexContext context_;
     leadercore::GenerationSettings settings_;
     std::u16string outputText_;
+    runview::PaneWording paneWording_;
     CTab0 tab0_;
     CTab1 tab1_;
     CTab2 tab2_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "generation_settings.h"
+#include "pane_wording.h"
 #include "run_ports.h"
 
 namespace marvex {
@@ -24,6 +25,8 @@ struct MainDialogOps {
     leadercore::GenerationSettings& settings;
     // The output text: the pane shows it at the next writeAll (the dialog's load), not before.
     std::u16string& outputText;
+    // How the output text was worded, so that a switch of language words it again.
+    runview::PaneWording& paneWording;
     // readAll is the dialog's save (its counts and mode boxes), writeAll its load.
     runview::ValueExchange& exchange;
     SettingsPages& pages;

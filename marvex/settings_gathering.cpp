@@ -5,8 +5,17 @@
 namespace marvex {
 
 namespace {
-constexpr std::u16string_view kPortraitPageError = u"TAB5错误1!";
-constexpr std::u16string_view kPortraitPageErrorEnglish = u"TAB5 error 1!";
+
+std::u16string portraitPageError(leadercore::Language language) {
+    switch (language) {
+        case leadercore::Language::Chinese:
+            return u"TAB5错误1!";
+        case leadercore::Language::English:
+            return u"TAB5 error 1!";
+    }
+    return {};
+}
+
 }  // namespace
 
 bool CMarvexDlg::gatherSettings() {
@@ -15,9 +24,7 @@ bool CMarvexDlg::gatherSettings() {
     tab3_.gather(settings_);
     tab4_.gather(settings_);
     if (!tab5_.gather(settings_)) {
-        outputText_ = services().language == leadercore::Language::English
-                          ? kPortraitPageErrorEnglish
-                          : kPortraitPageError;
+        paneWording_.show(outputText_, [this] { return portraitPageError(services().language); });
         load();
         return false;
     }

@@ -16,7 +16,7 @@ std::u16string folderText(const std::string& folder) {
 }  // namespace
 
 void WindowRunReporter::waitingFor(const std::filesystem::path& folder) {
-    pane_(text::folderInUse(texts_, folderText(leadercore::pathText(folder))));
+    pane_(text::folderInUse(texts(), folderText(leadercore::pathText(folder))));
     window_.paintPending();
 }
 
@@ -26,16 +26,16 @@ void WindowRunReporter::refuse(const std::u16string& text) {
 }
 
 void WindowRunReporter::folderBusy(const std::string& folder) {
-    refuse(text::folderBusy(texts_, folderText(folder)));
+    refuse(text::folderBusy(texts(), folderText(folder)));
 }
 
 void WindowRunReporter::lockFailed(const std::string& reason) {
-    prompter_.warning(text::lockFailure(texts_, reason));
+    prompter_.warning(text::lockFailure(texts(), reason));
 }
 
 void WindowRunReporter::readFailed(const std::string& reason) {
-    prompter_.warning(text::readFailure(texts_, reason) + u"\r\n" +
-                      std::u16string(texts_.nothingWritten));
+    prompter_.warning(text::readFailure(texts(), reason) + u"\r\n" +
+                      std::u16string(texts().nothingWritten));
 }
 
 void WindowRunReporter::placed(const modids::RangePlacement& placed, std::int64_t askedFirst,
@@ -43,31 +43,37 @@ void WindowRunReporter::placed(const modids::RangePlacement& placed, std::int64_
     using Kind = modids::RangePlacement::Kind;
     switch (placed.kind) {
         case Kind::AsAsked:
-            paneNote_ = nextFreeNote_ && count > 0 ? text::rangeAsAsked(texts_, askedFirst, count)
-                                                   : std::u16string();
+            if (nextFreeNote_ && count > 0)
+                paneNote_ = [&language = language_, askedFirst, count] {
+                    return text::rangeAsAsked(text::modTexts(language), askedFirst, count);
+                };
             return;
         case Kind::Moved:
-            paneNote_ = text::rangeMoved(texts_, askedFirst, placed.firstId, count, *placed.used);
+            paneNote_ = [&language = language_, askedFirst, first = placed.firstId, count,
+                         used = *placed.used] {
+                return text::rangeMoved(text::modTexts(language), askedFirst, first, count, used);
+            };
             return;
         case Kind::Taken:
-            prompter_.warning(text::idTaken(texts_, *placed.used));
+            prompter_.warning(text::idTaken(texts(), *placed.used));
             return;
         case Kind::NoFreeRange:
             prompter_.warning(
-                text::noFreeRange(texts_, askedFirst, count, leadercore::kHighestLeaderId));
+                text::noFreeRange(texts(), askedFirst, count, leadercore::kHighestLeaderId));
             return;
     }
 }
 
 leadercore::FileFailure WindowRunReporter::definedMeanwhile(const modids::IdPlace& used) {
     return {leadercore::FileFailureKind::Other,
-            leadercore::toUtf8(text::definedMeanwhile(texts_, used))};
+            leadercore::toUtf8(text::definedMeanwhile(texts(), used))};
 }
 
-WindowRun::WindowRun(std::int32_t firstId, leadercore::ModScope scope, const text::ModTexts& texts,
-                     dialogkit::Prompter& prompter, dialogkit::Surface& window, ShowInPane pane)
+WindowRun::WindowRun(std::int32_t firstId, leadercore::ModScope scope,
+                     const leadercore::Language& language, dialogkit::Prompter& prompter,
+                     dialogkit::Surface& window, ShowInPane pane)
     : firstId_(firstId),
-      reporter_(texts, prompter, window, std::move(pane), scope.nextFree),
+      reporter_(language, prompter, window, std::move(pane), scope.nextFree),
       session_(std::move(scope), reporter_, {kOtherRunPatience, kOtherRunRetry, {}}) {}
 
 std::optional<leadercore::PlacedRun> WindowRun::place(std::optional<leadercore::RunSpan> span) {

@@ -24,12 +24,15 @@ inline constexpr std::chrono::milliseconds kOtherRunRetry{100};
 
 // The pane of the window's main dialog: shows `text` at once.
 using ShowInPane = std::function<void(std::u16string_view text)>;
+// A line for the pane, worded in the language the window speaks when it is called, so that
+// it follows a switch; empty when there is nothing to say.
+using PaneNote = std::function<std::u16string()>;
 
 class WindowRunReporter final : public leadercore::RunReporter {
   public:
-    WindowRunReporter(const text::ModTexts& texts, dialogkit::Prompter& prompter,
+    WindowRunReporter(const leadercore::Language& language, dialogkit::Prompter& prompter,
                       dialogkit::Surface& window, ShowInPane pane, bool nextFree)
-        : texts_(texts),
+        : language_(language),
           prompter_(prompter),
           window_(window),
           pane_(std::move(pane)),
@@ -45,32 +48,34 @@ class WindowRunReporter final : public leadercore::RunReporter {
     leadercore::FileFailure definedMeanwhile(const modids::IdPlace& used) override;
 
     // With the next free range: which range the run took, for the pane after a success.
-    const std::u16string& paneNote() const { return paneNote_; }
+    const PaneNote& paneNote() const { return paneNote_; }
 
   private:
     void refuse(const std::u16string& text);
+    const text::ModTexts& texts() const { return text::modTexts(language_); }
 
-    const text::ModTexts& texts_;
+    const leadercore::Language& language_;  // the window's, following its switches
     dialogkit::Prompter& prompter_;
     dialogkit::Surface& window_;
     ShowInPane pane_;
     bool nextFreeNote_;  // a range found free as asked is worth a line too
-    std::u16string paneNote_;
+    PaneNote paneNote_;
 };
 
 // One Generate's hold on the folders, from the placing of its range to the end of its
 // write: the locks go when it goes.
 class WindowRun {
   public:
-    WindowRun(std::int32_t firstId, leadercore::ModScope scope, const text::ModTexts& texts,
-              dialogkit::Prompter& prompter, dialogkit::Surface& window, ShowInPane pane);
+    WindowRun(std::int32_t firstId, leadercore::ModScope scope,
+              const leadercore::Language& language, dialogkit::Prompter& prompter,
+              dialogkit::Surface& window, ShowInPane pane);
 
     // The run's first ID as the controls give it.
     std::int32_t firstId() const { return firstId_; }
     // Locks the folders, reads their IDs and places `span` from the first ID.
     std::optional<leadercore::PlacedRun> place(std::optional<leadercore::RunSpan> span);
     // Where a run with the next free range says which range it took; empty otherwise.
-    const std::u16string& paneNote() const { return reporter_.paneNote(); }
+    const PaneNote& paneNote() const { return reporter_.paneNote(); }
 
   private:
     std::int32_t firstId_;

@@ -13,6 +13,7 @@ class FakeMainDialog final : public runview::ValueExchange,
   public:
     leadercore::GenerationSettings snapshot;
     std::u16string output;
+    runview::PaneWording outputWording;
     // What the pane showed at each load, and the texts of the warning boxes, as UTF-8.
     std::vector<std::string> loads;
     std::vector<std::string> warnings;
@@ -23,7 +24,9 @@ class FakeMainDialog final : public runview::ValueExchange,
     int progressUpdates = 0;
     std::int32_t progressLow = 0, progressHigh = 0, progressPosition = 0;
 
-    marvex::MainDialogOps ops() { return {snapshot, output, *this, *this, *this, *this}; }
+    marvex::MainDialogOps ops() {
+        return {snapshot, output, outputWording, *this, *this, *this, *this};
+    }
 
     void writeAll() override { loads.push_back(leadercore::toUtf8(output)); }
     bool readAll() override {

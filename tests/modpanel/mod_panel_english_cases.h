@@ -119,6 +119,27 @@ TYPED_TEST_P(ModPanelInEnglish, TheNextFreeRangeIsNamedInThePane) {
                                 "; the run took the free IDs 590001-590002.");
 }
 
+// A pane that already shows a run's words shows them in the language switched to, the
+// line of the range taken too, and back again.
+TYPED_TEST_P(ModPanelInEnglish, ThePaneFollowsASwitchOfLanguage) {
+    auto& h = this->host;
+    writeLeaders(this->modFolder, "GER.txt", leaderBlocks({590000}));
+    h.open();
+    this->addFolder(this->modFolder);
+    user::click(h.mods(), mod::kNextFree);
+    h.enterRun(u"GER", u"2", u"0", u"0");
+    this->generate();
+    const std::string where = place(this->modFolder, "GER.txt", 1);
+    const std::string chinese = "文件生成成功！\r\nID 590000-590001 中的 590000 已在 " + where +
+                                " 定义，改用空闲ID 590001-590002。";
+    ASSERT_EQ(this->pane(), chinese);
+    h.toEnglish();
+    EXPECT_EQ(this->pane(), "File generated!\r\nID 590000 of 590000-590001 is already defined at " +
+                                where + "; the run took the free IDs 590001-590002.");
+    h.toChinese();
+    EXPECT_EQ(this->pane(), chinese);
+}
+
 TYPED_TEST_P(ModPanelInEnglish, CheckIdsListsTheDuplicatesInAnEnglishDialog) {
     auto& h = this->host;
     writeLeaders(h.gameFolder, "ENG.txt", leaderBlocks({100}));
@@ -159,7 +180,7 @@ REGISTER_TYPED_TEST_SUITE_P(ModPanelInEnglish,
                             TheSwitchGivesTheControlsEnglishCaptionsAndTipsAndKeepsTheValues,
                             ACollisionIsRefusedNamingFileAndLine,
                             ARefusedFirstIdOrSeedIsWarnedAboutInEnglish,
-                            TheNextFreeRangeIsNamedInThePane,
+                            TheNextFreeRangeIsNamedInThePane, ThePaneFollowsASwitchOfLanguage,
                             CheckIdsListsTheDuplicatesInAnEnglishDialog,
                             CheckIdsListsAnIdDefinedTwiceInOneFile);
 
