@@ -2,14 +2,16 @@
 # Builds the Windows programs with mingw-w64 and packs the download
 # dist/leaders-<version>-windows.zip: one folder with Marvex.exe, Kolbrin.exe and
 # leadergen.exe (each self-contained, no DLLs to carry along; the two dialog programs on the
-# GUI subsystem), README.txt (English and Chinese) and LICENSE.txt. The programs are built a
+# GUI subsystem), README.txt (English and Chinese), LICENSE.txt and THIRD-PARTY-NOTICES.txt
+# (the licences of what is compiled into them). The programs are built a
 # second time in another folder to show that the same tree gives the same zip, byte for
 # byte.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh windows
-# Dated by the last commit, not by the build.
-SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
+# Dated by the release in NEWS.md, not by the build (and without version control, so a
+# source tarball builds the same zip).
+SOURCE_DATE_EPOCH="$(scripts/release-epoch.sh)"
 export SOURCE_DATE_EPOCH
 programs=(marvex kolbrin leadergen)
 scripts/build.sh windows "${programs[@]}"
@@ -50,5 +52,10 @@ cmake --preset windows -B "$again" -DLEADERS_BUILD_TESTS=OFF >/dev/null
 cmake --build "$again" --target "${programs[@]}" >/dev/null
 pack "$again" "$again"
 cmp "$zip" "$again/$name.zip" || { echo "build-windows: $name.zip differs between two builds" >&2; exit 1; }
-echo "build-windows: two builds gave the same $zip, byte for byte ($(sha256sum "$zip" | cut -c1-16))"
+echo "build-windows: two builds gave the same $zip, byte for byte"
 ls -l "dist/$name" "$zip"
+# What it was built with, and the checksums of everything in dist/.
+scripts/record-release.sh "$name" "$SOURCE_DATE_EPOCH" \
+  "x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-ld" \
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime binutils-mingw-w64-x86-64 \
+  mingw-w64-x86-64-dev libcli11-dev cmake ninja-build librsvg2-bin icoutils zip dpkg
