@@ -10,12 +10,14 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
+# help2man makes leadergen's manual page from its --help, so that cmake --install after
+# ./run.sh installs every manual page.
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-wqy-microhei
-  libpugixml-dev libcli11-dev
+  libpugixml-dev libcli11-dev help2man
 )
-# The manual page of leadergen is made from its --help; lintian, hardening-check
+# lintian, hardening-check
 # (devscripts), appstreamcli and man (man-db, for the rendered manual pages) check what the
 # packages hold.
 package_packages=(help2man man-db lintian devscripts appstream)
