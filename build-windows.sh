@@ -18,6 +18,9 @@ scripts/build.sh windows "${programs[@]}"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)"
 kolbrin_version="$(sed -n 's/^KOLBRIN_VERSION:INTERNAL=//p' build/windows/CMakeCache.txt)"
+# Where the programs keep what they remember: HKCU\Software\MAKER\FAMILY.
+maker_name="$(sed -n 's/^LEADERS_MAKER_NAME:STRING=//p' build/windows/CMakeCache.txt)"
+program_family="$(sed -n 's/^LEADERS_PROGRAM_FAMILY:STRING=//p' build/windows/CMakeCache.txt)"
 name="leaders-$version-windows"
 
 # pack BUILD_DIR OUT_DIR: OUT_DIR/$name/ and OUT_DIR/$name.zip from the programs of BUILD_DIR.
@@ -31,7 +34,8 @@ pack() {
   done
   # The texts as Windows' own editor expects them: UTF-8 marked as such, CRLF line ends.
   to_windows_text() { printf '\xef\xbb\xbf'; sed 's/$/\r/'; }
-  sed "s/@VERSION@/$version/g; s/@KOLBRIN_VERSION@/$kolbrin_version/g" \
+  sed "s/@VERSION@/$version/g; s/@KOLBRIN_VERSION@/$kolbrin_version/g;
+       s/@MAKER_NAME@/$maker_name/g; s/@PROGRAM_FAMILY@/$program_family/g" \
     cmake/windows/README.txt.in | to_windows_text >"$folder/README.txt"
   to_windows_text <LICENSE >"$folder/LICENSE.txt"
   # Same names, order, modes, times and no owner: only the contents decide the zip's bytes.
