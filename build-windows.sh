@@ -38,12 +38,17 @@ pack() {
        s/@MAKER_NAME@/$maker_name/g; s/@PROGRAM_FAMILY@/$program_family/g" \
     cmake/windows/README.txt.in | to_windows_text >"$folder/README.txt"
   to_windows_text <LICENSE >"$folder/LICENSE.txt"
+  scripts/third-party-notices.sh cmake/windows/third-party-parts.txt |
+    to_windows_text >"$folder/THIRD-PARTY-NOTICES.txt"
   # Same names, order, modes, times and no owner: only the contents decide the zip's bytes.
   chmod 0755 "$folder" "$folder"/*.exe
   chmod 0644 "$folder"/*.txt
   touch -d "@$SOURCE_DATE_EPOCH" "$folder" "$folder"/*
   (cd "$out" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -D "$name.zip" -@)
 }
+# Every part of others linked or compiled into the programs has its notice in the zip.
+tests/support/third_party_notices_test.sh . build/windows cmake/windows/third-party-parts.txt \
+  <(scripts/third-party-notices.sh cmake/windows/third-party-parts.txt) "${programs[@]}" >/dev/null
 pack build/windows dist
 zip="dist/$name.zip"
 tests/windows_programs/download_test.sh "$zip" "$version" "$kolbrin_version"

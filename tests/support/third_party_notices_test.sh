@@ -8,8 +8,8 @@
 # the file that ships with the programs. A new library therefore fails here until its
 # notice is added.
 # Usage: third_party_notices_test.sh SOURCE_DIR BUILD_DIR LIST NOTICES PROGRAM...
-#   LIST     lines "PACKAGE NOTICE...", NOTICE a text the NOTICES file holds, or "-" for a
-#            package that ships with the system and needs none (a shared library's headers)
+#   LIST     lines "PACKAGE | NOTICE [| ...]", NOTICE a text the NOTICES file holds, or "-"
+#            for a package that needs none here (a shared library's headers); # comments
 set -euo pipefail
 source_dir="$(cd "$1" && pwd)"
 build="$(cd "$2" && pwd)"
@@ -87,7 +87,7 @@ for program in "$@"; do
   [ -s "$work/$program.packages" ] || fail "$program: nothing found from outside the tree"
   while read -r package file; do
     [ "$package" != unknown ] || fail "$program is built from $file, which no Debian package holds"
-    notice="$(awk -v p="$package" '$1 == p {$1 = ""; sub(/^ /, ""); print; exit}' "$list")"
+    notice="$(awk -F ' *[|] *' -v p="$package" '$1 == p {print $2; exit}' "$list")"
     [ -n "$notice" ] || fail "$program is built from $package ($file), which $list does not name"
     [ "$notice" = - ] && continue
     grep -qF -- "$notice" "$notices" ||
