@@ -47,8 +47,9 @@ pack() {
   (cd "$out" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -D "$name.zip" -@)
 }
 # Every part of others linked or compiled into the programs has its notice in the zip.
+scripts/third-party-notices.sh cmake/windows/third-party-parts.txt >build/windows/THIRD-PARTY-NOTICES.txt
 tests/support/third_party_notices_test.sh . build/windows cmake/windows/third-party-parts.txt \
-  <(scripts/third-party-notices.sh cmake/windows/third-party-parts.txt) "${programs[@]}" >/dev/null
+  build/windows/THIRD-PARTY-NOTICES.txt "${programs[@]}" >/dev/null
 pack build/windows dist
 zip="dist/$name.zip"
 tests/windows_programs/download_test.sh "$zip" "$version" "$kolbrin_version"
@@ -66,5 +67,6 @@ ls -l "dist/$name" "$zip"
 # What it was built with, and the checksums of everything in dist/.
 scripts/record-release.sh "$name" "$SOURCE_DATE_EPOCH" \
   "x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-ld" \
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime binutils-mingw-w64-x86-64 \
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime \
+  binutils-mingw-w64-x86-64 mingw-w64-common \
   mingw-w64-x86-64-dev libcli11-dev cmake ninja-build librsvg2-bin icoutils zip dpkg
