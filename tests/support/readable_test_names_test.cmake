@@ -1,5 +1,6 @@
-# Fails when a ctest name carries a parameter as GoogleTest prints what it cannot read
-# ("GetParam() = 56-byte object <A0-C1 ...>") or is longer than a reader takes in.
+# Fails when a ctest name carries a parameter's comment or what GoogleTest prints for a
+# value it cannot read ("GetParam() = 56-byte object <A0-C1 ...>"), or is longer than a
+# reader takes in.
 # Usage: cmake -DCTEST=ctest -DBUILD_DIR=DIR -P readable_test_names_test.cmake
 set(longest_readable_name 200)
 execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD_DIR} OUTPUT_VARIABLE listing
