@@ -47,9 +47,7 @@ pack() {
   (cd "$out" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -D "$name.zip" -@)
 }
 # Every part of others linked or compiled into the programs has its notice in the zip.
-scripts/third-party-notices.sh cmake/windows/third-party-parts.txt >build/windows/THIRD-PARTY-NOTICES.txt
-tests/support/third_party_notices_test.sh . build/windows cmake/windows/third-party-parts.txt \
-  build/windows/THIRD-PARTY-NOTICES.txt "${programs[@]}" >/dev/null
+tests/windows_programs/notices_test.sh . build/windows >/dev/null
 pack build/windows dist
 zip="dist/$name.zip"
 tests/windows_programs/download_test.sh "$zip" "$version" "$kolbrin_version"
