@@ -55,7 +55,7 @@ const leadercore::StringCatalog& compactCatalog(leadercore::Language language) {
         buildEntries(leadercore::Language::English);
     static const leadercore::StringCatalog chineseCatalog{chinese};
     static const leadercore::StringCatalog englishCatalog{english};
-    return language == leadercore::Language::English ? englishCatalog : chineseCatalog;
+    return leadercore::inLanguage(language, chineseCatalog, englishCatalog);
 }
 
 }  // namespace catalog

@@ -174,11 +174,11 @@ constexpr MenuItemSpec kLanguageItems[] = {
 
 const DialogTemplate& mainDialogTemplate(Language language) {
     static const TranslatedTemplate english(kMainDialogTemplate, kMainEnglish);
-    return language == Language::English ? english.get() : kMainDialogTemplate;
+    return leadercore::inLanguage(language, kMainDialogTemplate, english.get());
 }
 const DialogTemplate& aboutDialogTemplate(Language language) {
     static const TranslatedTemplate english(kAboutDialogTemplate, kAboutEnglish);
-    return language == Language::English ? english.get() : kAboutDialogTemplate;
+    return leadercore::inLanguage(language, kAboutDialogTemplate, english.get());
 }
 
 LanguageMenu::LanguageMenu(Language current) {

@@ -29,7 +29,7 @@ constexpr TextPair kEnglish[] = {
 
 const DialogTemplate& aboutDialogTemplate(Language language) {
     static const TranslatedTemplate english(kDialog, kEnglish);
-    return language == Language::English ? english.get() : kDialog;
+    return leadercore::inLanguage(language, kDialog, english.get());
 }
 
 }  // namespace marvex

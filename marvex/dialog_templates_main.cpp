@@ -89,7 +89,7 @@ constexpr TextPair kEnglish[] = {
 
 const DialogTemplate& mainDialogTemplate(Language language) {
     static const TranslatedTemplate english(kDialog, kEnglish);
-    return language == Language::English ? english.get() : kDialog;
+    return leadercore::inLanguage(language, kDialog, english.get());
 }
 
 const MenuSpec& languageMenu() {

@@ -194,7 +194,7 @@ const DialogTemplate& pageTemplate(int index, Language language) {
         TranslatedTemplate(kPages[4], kEnglish), TranslatedTemplate(kPages[5], kEnglish),
     };
     const auto at = static_cast<std::size_t>(index);
-    return language == Language::English ? english.at(at).get() : kPages.at(at);
+    return leadercore::inLanguage(language, kPages.at(at), english.at(at).get());
 }
 
 }  // namespace marvex

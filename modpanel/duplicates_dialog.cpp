@@ -34,7 +34,7 @@ constexpr TextPair kEnglish[] = {
 
 const DialogTemplate& duplicatesDialogTemplate(leadercore::Language language) {
     static const TranslatedTemplate english(kDuplicatesDialog, kEnglish);
-    return language == leadercore::Language::English ? english.get() : kDuplicatesDialog;
+    return leadercore::inLanguage(language, kDuplicatesDialog, english.get());
 }
 
 bool DuplicatesDialog::onInitDialog() {

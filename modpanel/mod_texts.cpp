@@ -69,7 +69,7 @@ std::u16string refusal(const ModTexts& texts, std::u16string text) {
 }  // namespace
 
 const ModTexts& modTexts(leadercore::Language language) {
-    return language == leadercore::Language::English ? kEnglish : kChinese;
+    return leadercore::inLanguage(language, kChinese, kEnglish);
 }
 
 std::u16string seedRefusal(const ModTexts& texts) {

@@ -56,7 +56,7 @@ const RunTexts& englishRunTexts() {
 }
 
 const RunTexts& runTexts(leadercore::Language language) {
-    return language == leadercore::Language::English ? englishRunTexts() : chineseRunTexts();
+    return leadercore::inLanguage(language, chineseRunTexts(), englishRunTexts());
 }
 
 }  // namespace runview

@@ -5,12 +5,49 @@
 
 namespace runview {
 
+namespace {
+
+std::u16string_view reasonOf(const FailureReasons& reasons, leadercore::FileFailureKind kind) {
+    using Kind = leadercore::FileFailureKind;
+    switch (kind) {
+        case Kind::None:
+            return {};
+        case Kind::EmptyName:
+            return reasons.emptyName;
+        case Kind::Folder:
+            return reasons.folder;
+        case Kind::NotRegularFile:
+            return reasons.notRegularFile;
+        case Kind::NoPermission:
+            return reasons.noPermission;
+        case Kind::ReadOnlyFileSystem:
+            return reasons.readOnlyFileSystem;
+        case Kind::DiskFull:
+            return reasons.diskFull;
+        case Kind::FileTooLarge:
+            return reasons.fileTooLarge;
+        case Kind::IoError:
+            return reasons.ioError;
+        case Kind::FolderMissing:
+            return reasons.folderMissing;
+        case Kind::NameTooLong:
+            return reasons.nameTooLong;
+        case Kind::InUse:
+            return reasons.inUse;
+        case Kind::NoWorkingFolder:
+            return reasons.noWorkingFolder;
+        case Kind::Other:
+            return reasons.other;
+    }
+    // A value outside the enum (a cast gone wrong) still says what the system said.
+    return reasons.other;
+}
+
+}  // namespace
+
 std::u16string fileFailureReason(const RunTexts& texts, const leadercore::FileFailure& failure) {
-    if (!failure.failed()) return {};
-    const auto index = static_cast<std::size_t>(failure.kind) - 1;
-    const std::u16string_view reason =
-        texts.failureReasons.at(index < kFailureKindCount ? index : kFailureKindCount - 1);
-    return fillText(reason, {{u"system", leadercore::fromUtf8(failure.systemText)}});
+    return fillText(reasonOf(texts.failureReasons, failure.kind),
+                    {{u"system", leadercore::fromUtf8(failure.systemText)}});
 }
 
 std::u16string fileLine(const RunTexts& texts, const std::filesystem::path& file) {

@@ -7,7 +7,6 @@
 //   {codePage} a code page's name     {name} a file's name, {file} the file as asked for
 //   {reason} why a write failed       {system} the system's own words
 // A new language is one more table with the same templates (chinese_run_texts.cpp).
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -21,9 +20,24 @@
 
 namespace runview {
 
-// FileFailureKind's kinds from EmptyName to Other, in the enum's order.
-inline constexpr std::size_t kFailureKindCount =
-    static_cast<std::size_t>(leadercore::FileFailureKind::Other);
+// One clause per kind of failed write, without a full stop; `other` holds {system}. Named
+// rather than counted, so a new kind is a new field every table must fill (a table that
+// leaves one out fails the build) and fileFailureReason's switch must name.
+struct FailureReasons {
+    std::u16string_view emptyName;
+    std::u16string_view folder;
+    std::u16string_view notRegularFile;
+    std::u16string_view noPermission;
+    std::u16string_view readOnlyFileSystem;
+    std::u16string_view diskFull;
+    std::u16string_view fileTooLarge;
+    std::u16string_view ioError;
+    std::u16string_view folderMissing;
+    std::u16string_view nameTooLong;
+    std::u16string_view inUse;
+    std::u16string_view noWorkingFolder;
+    std::u16string_view other;
+};
 
 // The compact generator's own messages: its catalog has none (entries 501 on hold trait
 // keys there). Spelled exactly as the program shows them: some end with a full-width
@@ -51,8 +65,7 @@ struct RunTexts {
     // A report of a failed write: the report's own text, then these two lines.
     std::u16string_view fileLine;    // {file}
     std::u16string_view reasonLine;  // {reason}
-    // One clause per kind of failure, without a full stop; the last, Other, holds {system}.
-    std::array<std::u16string_view, kFailureKindCount> failureReasons;
+    FailureReasons failureReasons;
     std::u16string_view writeFailed;            // {name}
     std::u16string_view unrepresentableLeader;  // {leader} {character} {codePage} {name}
     std::u16string_view tagWritesScript;        // {character} {name}

@@ -66,7 +66,7 @@ constexpr MusicTexts kEnglish{
 }  // namespace
 
 const MusicTexts& musicTexts(leadercore::Language language) {
-    return language == leadercore::Language::English ? kEnglish : kChinese;
+    return leadercore::inLanguage(language, kChinese, kEnglish);
 }
 
 }  // namespace marvex::music

@@ -32,7 +32,7 @@ constexpr ProbeTexts kEnglish{u"Cannot create ", u".", u": the character ",
 
 std::u16string probeWarning(const leadercore::TextFileResult& result,
                             const std::filesystem::path& folder, leadercore::Language language) {
-    const ProbeTexts& t = language == leadercore::Language::English ? kEnglish : kChinese;
+    const ProbeTexts& t = leadercore::inLanguage(language, kChinese, kEnglish);
     using Status = leadercore::TextFileResult::Status;
     const std::u16string dump(kDumpFile);
     const std::filesystem::path dumpFile = folder / kDumpFile;

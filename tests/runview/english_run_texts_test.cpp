@@ -29,6 +29,7 @@ std::vector<std::u16string_view> everyText(const RunTexts& t) {
         t.unrepresentableLeader,
         t.tagWritesScript,
         t.unrepresentableTag,
+        t.nothingToGenerate,
         t.compact.firstIdAboveLast,
         t.compact.countsOutOfRange,
         t.compact.tagEmpty,
@@ -38,7 +39,11 @@ std::vector<std::u16string_view> everyText(const RunTexts& t) {
         t.compact.fileCreateFailed,
         t.compact.randomFailed,
     };
-    texts.insert(texts.end(), t.failureReasons.begin(), t.failureReasons.end());
+    const FailureReasons& r = t.failureReasons;
+    texts.insert(texts.end(),
+                 {r.emptyName, r.folder, r.notRegularFile, r.noPermission, r.readOnlyFileSystem,
+                  r.diskFull, r.fileTooLarge, r.ioError, r.folderMissing, r.nameTooLong, r.inUse,
+                  r.noWorkingFolder, r.other});
     return texts;
 }
 

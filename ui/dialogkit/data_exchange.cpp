@@ -8,18 +8,28 @@
 namespace dialogkit {
 
 std::u16string_view integerRequiredText(leadercore::Language language) {
-    return language == leadercore::Language::English ? kIntegerRequiredTextEnglish
-                                                     : kIntegerRequiredText;
+    return leadercore::inLanguage(language, kIntegerRequiredText, kIntegerRequiredTextEnglish);
 }
+
+namespace {
+
+// The range warning around its two numbers.
+struct RangeWords {
+    std::u16string_view before;
+    std::u16string_view between;
+    std::u16string_view after;
+};
+constexpr RangeWords kChineseRange{u"请输入一个介于 ", u" 和 ", u" 之间的整数。"};
+constexpr RangeWords kEnglishRange{u"Please enter an integer between ", u" and ", u"."};
+
+}  // namespace
 
 std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum,
                                 leadercore::Language language) {
-    if (language == leadercore::Language::English) {
-        return u"Please enter an integer between " + leadercore::decimalText(minimum) + u" and " +
-               leadercore::decimalText(maximum) + u".";
-    }
-    return u"请输入一个介于 " + leadercore::decimalText(minimum) + u" 和 " +
-           leadercore::decimalText(maximum) + u" 之间的整数。";
+    const RangeWords& words = leadercore::inLanguage(language, kChineseRange, kEnglishRange);
+    return std::u16string(words.before) + leadercore::decimalText(minimum) +
+           std::u16string(words.between) + leadercore::decimalText(maximum) +
+           std::u16string(words.after);
 }
 
 std::optional<std::int32_t> parseDialogInteger(std::u16string_view text) {

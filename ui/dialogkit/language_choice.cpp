@@ -17,7 +17,7 @@ std::optional<Language> fromArgument(std::string_view value) {
 }  // namespace
 
 std::u16string_view languageCode(Language language) {
-    return language == Language::English ? kEnglishCode : kChineseCode;
+    return leadercore::inLanguage(language, kChineseCode, kEnglishCode);
 }
 
 std::optional<Language> languageFromCode(std::u16string_view code) {

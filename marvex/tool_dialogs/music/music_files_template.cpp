@@ -47,10 +47,10 @@ constexpr MenuSpec kEnglishTreeMenu{u"CMFILETREE", kEnglishTreeMenuItems};
 
 const DialogTemplate& musicFilesTemplate(leadercore::Language language) {
     static const TranslatedTemplate english(kDialog, kEnglish);
-    return language == leadercore::Language::English ? english.get() : kDialog;
+    return leadercore::inLanguage(language, kDialog, english.get());
 }
 const MenuSpec& musicTreeMenu(leadercore::Language language) {
-    return language == leadercore::Language::English ? kEnglishTreeMenu : kTreeMenu;
+    return leadercore::inLanguage(language, kTreeMenu, kEnglishTreeMenu);
 }
 
 }  // namespace marvex::music

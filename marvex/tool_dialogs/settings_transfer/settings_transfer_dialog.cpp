@@ -34,8 +34,7 @@ bool CSETTINGS::onInitDialog() {
     s.setWindowIcon(ids::kIconProgram);
     s.addTreeStyle(ids::kSettingsTree, kAddedTreeStyles);
     buildTree();
-    const TransferTexts& texts =
-        services().language == leadercore::Language::English ? kEnglish : kChinese;
+    const TransferTexts& texts = leadercore::inLanguage(services().language, kChinese, kEnglish);
     s.on(ids::kTransferImport, Event::Clicked, [this, &texts] {
         if (mode_ != TransferMode::Export) surface().setText(ids::kTransferResult, texts.imported);
     });

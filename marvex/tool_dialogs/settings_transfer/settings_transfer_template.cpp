@@ -34,7 +34,7 @@ constexpr TextPair kEnglish[] = {
 
 const DialogTemplate& settingsTransferTemplate(leadercore::Language language) {
     static const TranslatedTemplate english(kDialog, kEnglish);
-    return language == leadercore::Language::English ? english.get() : kDialog;
+    return leadercore::inLanguage(language, kDialog, english.get());
 }
 
 }  // namespace marvex::settings_transfer
