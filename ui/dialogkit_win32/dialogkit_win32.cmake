@@ -11,6 +11,7 @@ add_library(dialogkit_win32 STATIC
   ${CMAKE_CURRENT_LIST_DIR}/win32_services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface_items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_surface_reading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface_ranges.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface_tree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface_window.cpp
