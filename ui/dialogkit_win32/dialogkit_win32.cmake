@@ -33,6 +33,7 @@ if(LEADERS_BUILD_TESTS)
   # Input helpers that send the platform's own messages, with the recorders.
   add_library(dialogkit_win32_testing STATIC
     ${dialogkit_testing_dir}/win32_dialog_input.cpp
+    ${dialogkit_testing_dir}/win32_assistive_reader.cpp
     ${dialogkit_testing_dir}/win32_input.cpp
     ${dialogkit_testing_dir}/win32_text_room.cpp)
   # backend_services.h of this backend, for the dialog tests that run on both.
