@@ -1,7 +1,7 @@
 #pragma once
-// A static text that wraps as the platform's does (unless told to keep its lines whole): between words, and inside a word that is
-// wider than the control (a path, a run of Chinese, which has no blanks), so no line runs
-// past the right edge.
+// A static text that wraps as the platform's does (unless told to keep its lines whole): between
+// words, and inside a word that is wider than the control (a path, a run of Chinese, which has no
+// blanks), so no line runs past the right edge.
 #include <QLabel>
 
 namespace dialogkit::qt {

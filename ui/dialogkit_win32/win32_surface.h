@@ -159,7 +159,7 @@ class Win32Surface final : public Surface {
     bool placed_ = false;
     // Set while the surface itself changes a tree, whose control reports even such changes.
     bool quietTree_ = false;
-    HDC paintDc_ = nullptr;  // inside the minimised window's paint only
+    HDC paintDc_ = nullptr;          // inside the minimised window's paint only
     std::map<int, int> tippedItem_;  // list boxes with item tips: the item the tip shows
 };
 

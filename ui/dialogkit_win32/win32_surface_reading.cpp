@@ -34,9 +34,9 @@ void Win32Surface::nameBy(int label, int named) {
     if (!isButton(to.kind)) return;
     to.textIsName = true;
     SetWindowLongW(to.window, GWL_STYLE, GetWindowLongW(to.window, GWL_STYLE) | BS_BITMAP);
-    SetWindowTextW(to.window, toWide(nameFromCaption(windowText(from.window),
-                                                     (from.flags & kNoPrefix) == 0))
-                                  .c_str());
+    SetWindowTextW(
+        to.window,
+        toWide(nameFromCaption(windowText(from.window), (from.flags & kNoPrefix) == 0)).c_str());
 }
 
 void Win32Surface::staticTextShown(const Win32Control& c, std::u16string_view before,
