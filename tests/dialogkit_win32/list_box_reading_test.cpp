@@ -54,7 +54,9 @@ TEST_F(ListBoxReading, ScrollsSidewaysAsFarAsTheWidestFolder) {
     GetClientRect(list(), &client);
     const auto extent = SendMessageW(list(), LB_GETHORIZONTALEXTENT, 0, 0);
     EXPECT_GT(extent, client.right);
-    SCROLLINFO bar{sizeof bar, SIF_RANGE | SIF_PAGE};
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_RANGE | SIF_PAGE;
     ASSERT_TRUE(GetScrollInfo(list(), SB_HORZ, &bar));
     EXPECT_GT(bar.nMax - bar.nMin + 1, static_cast<int>(bar.nPage));
     // Without folders nothing is left to scroll to.

@@ -44,7 +44,7 @@ struct NamedControl {
 };
 
 const NamedControl kNames[] = {
-    {kStyleList, u"名字风格", u"Style"},
+    {kStyleList, u"名字风格", u"Names"},
     {kCountryTag, u"国家", u"Country"},
     {kSkillSlider, u"技能", u"Skill"},
     {kSkillEdit, u"技能", u"Skill"},

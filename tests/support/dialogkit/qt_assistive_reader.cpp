@@ -10,9 +10,16 @@
 namespace dialogkit::testing::reader {
 namespace {
 
+// A reader speaks the label a control is labelled by first; without one, the control's own
+// name. On Linux a drop-down list's own name is its current item, so its label tells what
+// it is for.
 std::u16string interfaceName(QObject* object) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-    return face == nullptr ? std::u16string() : qt::toU16(face->text(QAccessible::Name));
+    if (face == nullptr) return {};
+    const auto labels = face->relations(QAccessible::Label);
+    if (!labels.isEmpty() && labels.first().first != nullptr)
+        return qt::toU16(labels.first().first->text(QAccessible::Name));
+    return qt::toU16(face->text(QAccessible::Name));
 }
 
 bool tellsOfNewText(QAccessible::Event type) {
