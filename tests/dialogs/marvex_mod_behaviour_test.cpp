@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assistive_reader.h"
 #include "backend_services.h"
 #include "catalogs.h"
 #include "code_page.h"
@@ -172,11 +173,18 @@ TEST_F(MarvexMods, TheNextFreeRangeHoldsOverTwoRunsIntoOneMod) {
     user::click(mods(), mod::kNextFree);
     enterRun(u"ENG", u"2", u"0", u"0");
 
+    const dialogkit::testing::reader::AnnouncementRecorder recorder(main());
     user::click(main(), ids::kGenerate);
     EXPECT_EQ(idsOf(leaders), idRange(590003, 2));
     EXPECT_EQ(leadercore::toUtf8(main().text(ids::kOutput)),
               "文件生成成功！\r\nID 590000-590001 中的 590000 已在 " +
                   mod_tests::place(modFolder, "GER.txt", 1) + " 定义，改用空闲ID 590003-590004。");
+    // A screen reader hears the range taken with the success.
+    if (dialogkit::testing::reader::hearsAnnouncements()) {
+        ASSERT_FALSE(recorder.heard().empty());
+        EXPECT_EQ(recorder.heard().back().control, ids::kOutput);
+        EXPECT_EQ(recorder.heard().back().text, main().text(ids::kOutput));
+    }
     // The file a run replaces does not count: building again takes the same range.
     user::click(main(), ids::kGenerate);
     EXPECT_EQ(idsOf(leaders), idRange(590003, 2));
