@@ -238,7 +238,12 @@ TEST_F(MarvexMods, FoldersAreAddedOnceAndRemovedByTheSelection) {
     user::click(mods(), mod::kRemoveFolder);
     ASSERT_EQ(mods().itemCount(mod::kFolderList), 1);
     EXPECT_EQ(mods().itemText(mod::kFolderList, 0), modFolder.u16string());
+    // The store keeps the list as it now is, with no folder left past its count.
+    EXPECT_EQ(store.read("mod.folders"), u"1");
+    EXPECT_EQ(store.read("mod.folder.0"), modFolder.u16string());
+    EXPECT_EQ(store.read("mod.folder.1"), std::nullopt);
     user::click(mods(), mod::kRemoveFolder);
+    EXPECT_EQ(store.read("mod.folder.0"), std::nullopt);
     EXPECT_EQ(mods().itemCount(mod::kFolderList), 0);
     EXPECT_FALSE(mods().isEnabled(mod::kRemoveFolder));
     EXPECT_FALSE(mods().isEnabled(mod::kCheckIds));
