@@ -5,6 +5,8 @@
 // as the platform names an edit from the label that precedes it in the tab order. A
 // control that no visible label names gets a hidden label row of its own there.
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogkit/dialog_template.h"
