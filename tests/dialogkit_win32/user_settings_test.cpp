@@ -64,6 +64,31 @@ TEST_F(RegistryUserSettingsTest, WritingOneSettingKeepsTheOthers) {
     EXPECT_EQ(store.read("FirstId"), u"590000");
 }
 
+TEST_F(RegistryUserSettingsTest, AReplacedGroupKeepsNoneOfItsOldValuesAndEveryOtherSetting) {
+    RegistryUserSettings store(kTestKey);
+    ASSERT_TRUE(store.replaceGroup(
+        "list.", {{"list.0", u"a"}, {"list.1", u"b"}, {"list.2", u"c"}, {"list.count", u"3"}}));
+    ASSERT_TRUE(store.write("Language", u"en"));
+    ASSERT_TRUE(store.write("lister", u"kept"));
+    ASSERT_TRUE(store.replaceGroup("list.", {{"list.0", u"c"}, {"list.count", u"1"}}));
+    EXPECT_EQ(store.read("list.0"), u"c");
+    EXPECT_EQ(store.read("list.1"), std::nullopt);
+    EXPECT_EQ(store.read("list.2"), std::nullopt);
+    EXPECT_EQ(store.read("list.count"), u"1");
+    EXPECT_EQ(store.read("Language"), u"en");
+    EXPECT_EQ(store.read("lister"), u"kept");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, dialogkit::win32::toWide(kTestKey).c_str(), 0,
+                            KEY_QUERY_VALUE, &key),
+              ERROR_SUCCESS);
+    DWORD values = 0;
+    RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                     nullptr, nullptr, nullptr);
+    RegCloseKey(key);
+    EXPECT_EQ(values, 4u);
+    EXPECT_FALSE(store.replaceGroup("list.", {{"other", u"x"}}));
+}
+
 TEST_F(RegistryUserSettingsTest, AValueOfAnotherTypeReadsAsNone) {
     RegistryUserSettings store(testKey());
     ASSERT_TRUE(store.write("Language", u"en"));
