@@ -23,13 +23,14 @@ constexpr std::uint16_t kAboutMenuEntry = 220;
 constexpr std::uint16_t kTypeListEntry = 250;
 
 constexpr NumberedText kFullOnly[] = {
-    // Short enough for all six tabs to stand in one row of the tab control.
-    {300, u"All"},
+    // Short enough for all six tabs to stand in one row of the tab control; the first page
+    // holds the IDs a run takes (first ID, the mods' folders) and the seed.
+    {300, u"IDs"},
     {301, u"Name"},
     {302, u"Tag"},
     {303, u"Skill"},
     {304, u"Trait"},
-    {305, u"Pic"},
+    {305, u"Face"},
     {380, u"Traits"},
     {381, u"Land traits"},
     {382, u"Air traits"},
@@ -40,14 +41,14 @@ constexpr NumberedText kFullOnly[] = {
     {410, u"Names page"},
     {411, u"Surname"},
     {412, u"Given name"},
-    {413, u"Use hanzi"},
+    {413, u"Chinese script"},
     {420, u"Country page"},
     {421, u"Custom tags"},
     {430, u"Skill page"},
     {431, u"Skill before name"},
     {432, u"Maximum skill"},
     {433, u"Random maximum skill"},
-    {441, u"No old_guard"},
+    {441, u"No old_guard trait"},
     {442, u"FTM compatible"},
     {443, u"Custom trait set"},
     {444, u"Most traits"},
@@ -61,6 +62,7 @@ constexpr NumberedText kFullOnly[] = {
     {454, u"Same portrait"},
     {455, u"Generate"},
     {456, u"Use existing"},
+    {457, u"Portrait set:"},
     {full::kMsgDataFormatError, u"Data format error!"},
     {full::kMsgFileCreateFailed, u"Could not create Leaders.txt!"},
     {full::kMsgFirstIdAboveLast, u"First ID is above last ID!"},

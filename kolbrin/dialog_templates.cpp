@@ -133,7 +133,7 @@ constexpr TextPair kMainEnglish[] = {
     {u"名字风格", u"Names"},
     {u"仅姓不含名字", u"Surnames"},
     {u"国家", u"Country"},
-    {u"兼容自建国", u"Any tag"},
+    {u"兼容自建国", u"Known tag"},
     {u"技能", u"Skill"},
     {u"没有保守派", u"-old_guard"},
     {u"资质显示在姓名前", u"Skill in name"},

@@ -20,6 +20,10 @@ using leadercore::Language;
 class KolbrinTextFit : public ::testing::TestWithParam<Language> {
   protected:
     const leadercore::StringCatalog& catalog() const { return catalog::compactCatalog(GetParam()); }
+    dialog_tests::Wording wording() const {
+        return GetParam() == Language::English ? dialog_tests::Wording::English
+                                               : dialog_tests::Wording::Chinese;
+    }
     dialog_tests::Judge judge() const {
         return GetParam() == Language::English ? dialog_tests::Judge::MustFit
                                                : dialog_tests::Judge::ListOnly;
@@ -36,13 +40,13 @@ TEST_P(KolbrinTextFit, TheMainDialogAndItsLists) {
          catalogRun(catalog(), catalog::compact::kTypeListFirst, catalog::compact::kTypeListCount)},
     };
     const auto surface = fakes.toolkit.build(dialog, catalog());
-    dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), lists);
+    dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), lists, wording());
 }
 
 TEST_P(KolbrinTextFit, TheAboutBox) {
     const dialogkit::DialogTemplate& dialog = aboutDialogTemplate(GetParam());
     const auto surface = fakes.toolkit.build(dialog, catalog());
-    dialog_tests::checkEveryText(*surface, dialog, catalog(), judge());
+    dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), {}, wording());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, KolbrinTextFit,

@@ -121,7 +121,7 @@ TEST_F(MarvexAccessibility, EveryControlIsNamedInChineseAndAfterTheSwitchToEngli
     EXPECT_EQ(reader::windowName(page(0)), u"全局");
     user::chooseMenuCommand(main(), ids::kCmdEnglish);
     expectEveryControlNamed(Language::English);
-    EXPECT_EQ(reader::windowName(page(0)), u"All");
+    EXPECT_EQ(reader::windowName(page(0)), u"IDs");
     user::chooseMenuCommand(main(), ids::kCmdChinese);
     expectEveryControlNamed(Language::Chinese);
 }

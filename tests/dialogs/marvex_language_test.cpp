@@ -106,8 +106,8 @@ TEST_F(MarvexLanguage, EnglishSwitchesTheWindowAtOnceAndKeepsWhatTheUserDid) {
     EXPECT_EQ(s.menuItemText(ids::kCmdEnglish), u"English");
     EXPECT_TRUE(s.isMenuItemChecked(ids::kCmdEnglish));
     EXPECT_FALSE(s.isMenuItemChecked(ids::kCmdChinese));
-    EXPECT_EQ(s.itemText(ids::kTabs, 0), u"All");
-    EXPECT_EQ(s.itemText(ids::kTabs, 5), u"Pic");
+    EXPECT_EQ(s.itemText(ids::kTabs, 0), u"IDs");
+    EXPECT_EQ(s.itemText(ids::kTabs, 5), u"Face");
     EXPECT_EQ(s.currentIndex(ids::kTabs), ids::kCountryPageIndex);
     EXPECT_TRUE(page(ids::kCountryPageIndex).isWindowShown());
     EXPECT_EQ(page(1).itemText(ids::kNameStyleList, 0), u"English");

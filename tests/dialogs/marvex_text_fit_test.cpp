@@ -30,16 +30,20 @@ class MarvexTextFit : public ::testing::TestWithParam<Language> {
             page ? fakes.toolkit.build(mainDialogTemplate(GetParam()), catalog()) : nullptr;
         const auto surface = fakes.toolkit.build(dialog, catalog(), host.get(),
                                                  page ? ids::kTabs : dialogkit::kNoId);
-        dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), lists);
+        dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), lists, wording());
     }
     // A page is a child window: the platform makes it only inside its tab control.
     void expectPageFits(const dialogkit::DialogTemplate& page, std::span<const ListTexts> lists) {
         const auto main = fakes.toolkit.build(mainDialogTemplate(GetParam()), catalog());
         const auto surface = fakes.toolkit.build(page, catalog(), main.get(), ids::kTabs);
-        dialog_tests::checkEveryText(*surface, page, catalog(), judge(), lists);
+        dialog_tests::checkEveryText(*surface, page, catalog(), judge(), lists, wording());
     }
     const leadercore::StringCatalog& catalog() const { return catalog::fullCatalog(GetParam()); }
 
+    dialog_tests::Wording wording() const {
+        return GetParam() == Language::English ? dialog_tests::Wording::English
+                                               : dialog_tests::Wording::Chinese;
+    }
     dialog_tests::Judge judge() const {
         return GetParam() == Language::English ? dialog_tests::Judge::MustFit
                                                : dialog_tests::Judge::ListOnly;

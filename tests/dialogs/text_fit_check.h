@@ -67,10 +67,28 @@ inline const dialogkit::ControlSpec* rowOf(const dialogkit::DialogTemplate& dial
 }
 
 enum class Judge { MustFit, ListOnly };
+// English texts hold no Chinese character and start with no blank; the Chinese ones are
+// as the program has always shown them (" reserved" included).
+enum class Wording { Chinese, English };
+
+inline bool holdsChinese(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t c) {
+        return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    });
+}
+
+// What a language of ours must never show: a word left in Chinese, or a caption that starts
+// with a blank.
+inline void expectOwnWords(Wording wording, std::u16string_view text, const std::string& what) {
+    if (wording != Wording::English || text.empty()) return;
+    EXPECT_FALSE(holdsChinese(text)) << what;
+    EXPECT_NE(text.front(), u' ') << what;
+}
 
 inline void checkEveryText(dialogkit::Surface& surface, const dialogkit::DialogTemplate& dialog,
                            const leadercore::StringCatalog& catalog, Judge judge,
-                           std::span<const ListTexts> lists = {}) {
+                           std::span<const ListTexts> lists = {},
+                           Wording wording = Wording::Chinese) {
     using dialogkit::testing::TextRoom;
     const auto expectFits = [judge](const TextRoom& room, const std::string& what) {
         if (judge == Judge::MustFit) {
@@ -79,12 +97,15 @@ inline void checkEveryText(dialogkit::Surface& surface, const dialogkit::DialogT
             std::cout << "fixed Chinese layout: " << what << " needs " << roomText(room) << "\n";
         }
     };
+    expectOwnWords(wording, dialog.caption, "title of dialog " + std::to_string(dialog.id));
     for (const int dpi : kDpis) {
         for (const dialogkit::ControlSpec& row : dialog.controls) {
             // A hidden label shows nothing: it names a control for assistive tools.
+            expectOwnWords(wording, row.tip, "tip of " + std::to_string(row.id));
             if (!dialogkit::showsCaption(row.kind) || (row.flags & dialogkit::kHidden)) continue;
             const std::u16string text = dialogkit::captionText(row.caption, catalog);
             if (text.empty()) continue;
+            expectOwnWords(wording, text, "\"" + leadercore::toUtf8(text) + "\"");
             const dialogkit::ControlSpec measured =
                 row.kind == dialogkit::ControlKind::GroupBox ? captionRowOf(dialog, row) : row;
             const TextRoom room =
@@ -95,6 +116,8 @@ inline void checkEveryText(dialogkit::Surface& surface, const dialogkit::DialogT
         for (const ListTexts& list : lists) {
             const dialogkit::ControlSpec* row = rowOf(dialog, list.id);
             ASSERT_NE(row, nullptr) << list.id;
+            for (const std::u16string& text : list.texts)
+                expectOwnWords(wording, text, "\"" + leadercore::toUtf8(text) + "\"");
             if (row->kind == dialogkit::ControlKind::TabControl) {
                 TextRoom room =
                     dialogkit::testing::tabsRoom(surface, dialog, *row, list.texts, dpi);
