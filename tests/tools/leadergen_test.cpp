@@ -157,9 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"EmptyTag", "--country '' --custom-country",
                     "--country must hold more than blanks and the marks trimmed from its ends"},
         RefusalCase{"CountsBelowZero", "--country GER --land 2 --air -5",
-                    "the leader counts add up to -3, less than zero"},
+                    "--air -5 is negative: a count is 0 to 409999"},
         RefusalCase{"OneCountBelowZero", "--country GER --land 5 --air -2",
-                    "counts must not be negative (--land 5 --air -2 --sea 0)"},
+                    "--air -2 is negative: a count is 0 to 409999"},
+        RefusalCase{"FirstOfTwoCountsBelowZero", "--country GER --land -1 --sea -4",
+                    "--land -1 is negative: a count is 0 to 409999"},
         // No count is negative here: the total is past the room, and that is what is said.
         RefusalCase{"TooManyLeaders", "--country GER --land 409999 --sea 1",
                     "the counts make 410000 leaders, more than the 409999 IDs a run from 590000 "
@@ -221,6 +223,40 @@ TEST(Leadergen, SaysNothingOnSuccessAndEachStepWhenVerbose) {
               "leadergen: air leaders: none\n"
               "leadergen: sea leaders: 1, IDs 590002-590002\n"
               "leadergen: wrote Leaders.txt in code page CP936\n");
+}
+
+// --version names the program as the windows' About boxes do; an option leadergen does not
+// know is reported as that, not as the --country it also lacks.
+TEST(Leadergen, VersionAndAnUnknownOptionSayWhatTheyAre) {
+    TempFolder folder;
+    const LeadergenResult version = runLeadergen(folder.path(), "--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(errorLines(version), "");
+    std::string shown = version.out;
+    std::erase(shown, '\r');
+    EXPECT_TRUE(std::regex_match(shown, std::regex("leadergen [0-9]+(\\.[0-9]+){3}\n"))) << shown;
+    for (const char* args : {"--lands 5", "--country GER --lands 5"}) {
+        const LeadergenResult r = runLeadergen(folder.path(), args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(errorLines(r).find("--lands"), std::string::npos) << errorLines(r);
+        EXPECT_EQ(errorLines(r).find("--country is required"), std::string::npos) << errorLines(r);
+    }
+}
+
+// The examples work as typed into the platform's shell: in cmd no ~, no line continued
+// with a backslash, each one line.
+TEST(Leadergen, HelpExamplesAreForThePlatformsShell) {
+    TempFolder folder;
+    const LeadergenResult r = runLeadergen(folder.path(), "--help");
+    const std::string examples = r.out.substr(r.out.find("Examples:"));
+#ifdef _WIN32
+    EXPECT_EQ(examples.find('~'), std::string::npos) << examples;
+    EXPECT_EQ(examples.find("\\\r\n"), std::string::npos) << examples;
+    EXPECT_EQ(examples.find("\\\n"), std::string::npos) << examples;
+    EXPECT_NE(examples.find("mymod\\history\\leaders\\ENG.txt"), std::string::npos) << examples;
+#else
+    EXPECT_NE(examples.find("-o ~/mymod/history/leaders/ENG.txt"), std::string::npos) << examples;
+#endif
 }
 
 TEST(Leadergen, HelpIsHeadedByTheProgramsNameAndFitsEightyColumns) {

@@ -10,6 +10,7 @@
 #include "catalog_numbers.h"
 #include "decimal_argument.h"
 #include "exit_codes.h"
+#include "help_examples.h"
 #include "path_text.h"
 #include "standard_output.h"
 #include "utf.h"
@@ -127,7 +128,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     CLI::App app{"Writes random Hearts of Iron III leaders for one country as leader definitions.",
                  "leadergen"};
     app.formatter(std::make_shared<WrappingFormatter>());
-    app.set_version_flag("--version", std::string(LEADERGEN_VERSION));
+    // As the windows name themselves: the program, then its version.
+    app.set_version_flag("--version", "leadergen " + std::string(LEADERGEN_VERSION));
     app.footer(
         "Numbers are decimal. Nothing is said on success but what was asked for; every refusal "
         "and failure is one line on standard error. Exit status: 0 written (--check: no ID "
@@ -135,14 +137,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
         "input (nothing touched), 3 --check found IDs defined more than once. The file is "
         "written in code page 936 (GBK) for the Chinese style and whenever the given name is "
         "part of the name, otherwise in Windows-1252.\n"
-        "\n"
-        "Examples:\n"
-        "  leadergen --country GER --land 300 --air 100 --sea 100\n"
-        "  leadergen --country SOV --style russian --land 1 --preview\n"
-        "  leadergen --seed 42 --country CHI --style chinese --land 2000\n"
-        "  leadergen --mod ~/hoi3 --mod ~/mymod --next-free --country ENG --land 200 \\\n"
-        "            -o ~/mymod/history/leaders/ENG.txt\n"
-        "  leadergen --mod ~/hoi3 --mod ~/mymod --check");
+        "\n" +
+        std::string(helpExamples()));
     Invocation inv;
     GenerationRequest& r = inv.request;
     std::string tag;
@@ -210,8 +206,15 @@ ParseResult parseCommandLine(int argc, char** argv) {
         ->needs(mod);
 
     try {
-        app.parse(argc, argv);
-        if (!inv.checkOnly && country->count() == 0) throw CLI::RequiredError("--country");
+        try {
+            app.parse(argc, argv);
+            if (!inv.checkOnly && country->count() == 0) throw CLI::RequiredError("--country");
+        } catch (const CLI::RequiredError&) {
+            // A misspelt option leaves what it meant missing: the misspelling is what to fix.
+            const std::vector<std::string> unknown = app.remaining();
+            if (unknown.empty()) throw;
+            throw CLI::ExtrasError(unknown);
+        }
     } catch (const CLI::ParseError& e) {
         errno = 0;
         const int code = app.exit(e);

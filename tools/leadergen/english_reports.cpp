@@ -69,6 +69,20 @@ std::string reasonText(const leadercore::FileFailure& failure) {
     return std::string(kindText(failure.kind));
 }
 
+// A count below zero, by its option: that option is what the user has to change.
+std::string negativeCountText(const leadercore::GenerationRequest& s) {
+    const struct {
+        const char* option;
+        std::int32_t count;
+    } counts[] = {{"--land", s.landCount}, {"--air", s.airCount}, {"--sea", s.seaCount}};
+    for (const auto& c : counts) {
+        if (c.count < 0)
+            return std::string(c.option) + " " + decimal(c.count) +
+                   " is negative: a count is 0 to " + decimal(leadercore::kRunRoom);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string displayName(const std::filesystem::path& path) {
@@ -81,11 +95,13 @@ std::string refusalText(const leadercore::RunRefusal& refusal,
         case Refusal::None:
             break;
         case Refusal::TotalBelowZero:
+            if (const std::string negative = negativeCountText(s); !negative.empty())
+                return negative;
             return "the leader counts add up to " + decimal(refusal.total) + ", less than zero";
         case Refusal::CountsOutOfRange:
-            if (refusal.negativeCount)
-                return "counts must not be negative (--land " + decimal(s.landCount) + " --air " +
-                       decimal(s.airCount) + " --sea " + decimal(s.seaCount) + ")";
+            if (const std::string negative = negativeCountText(s);
+                refusal.negativeCount && !negative.empty())
+                return negative;
             return "the counts make " + decimal(refusal.total) + " leaders, more than the " +
                    decimal(refusal.room) + " IDs a run from " + decimal(s.firstId) +
                    " has room for: a run holds at most " + decimal(leadercore::kRunRoom) +

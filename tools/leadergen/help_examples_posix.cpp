@@ -1,0 +1,15 @@
+#include "help_examples.h"
+
+namespace leadergen {
+
+const char* helpExamples() {
+    return "Examples:\n"
+           "  leadergen --country GER --land 300 --air 100 --sea 100\n"
+           "  leadergen --country SOV --style russian --land 1 --preview\n"
+           "  leadergen --seed 42 --country CHI --style chinese --land 2000\n"
+           "  leadergen --mod ~/hoi3 --mod ~/mymod --next-free --country ENG --land 200 \\\n"
+           "            -o ~/mymod/history/leaders/ENG.txt\n"
+           "  leadergen --mod ~/hoi3 --mod ~/mymod --check";
+}
+
+}  // namespace leadergen
