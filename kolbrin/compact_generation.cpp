@@ -84,17 +84,19 @@ CompactGeneration::CompactGeneration(CompactSettings& settings, CompactDialogPor
 bool CompactGeneration::CheckInput() {
     ports_.exchange.readAll();  // a failed exchange does not stop the check
     CompactSettings& s = settings_;
+    // A count outside its box's range has had the box's own warning from the exchange, with
+    // the focus on it: nothing else is said of it (a negative count would otherwise read as
+    // a first ID above the last).
+    if (!countsInDialogRange(s)) return true;
     s.lastId = wrapped(std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount);
     if (s.firstId > s.lastId) {
         ports_.prompter.warning(messages().firstIdAboveLast);
         return true;
     }
-    // A negative count makes the next type's IDs overlap those already written, and a
-    // total past the room writes IDs the game does not take: refused, as the full generator
-    // refuses them. A count outside the dialog's own range has had its warning from the
-    // exchange; only a total past the room needs one of its own.
+    // A total past the room writes IDs the game does not take: refused, as the full
+    // generator refuses it.
     if (!leadercore::runLeaderCount(s.landCount, s.airCount, s.seaCount, leadercore::kRunRoom)) {
-        if (countsInDialogRange(s)) ports_.prompter.warning(messages().countsOutOfRange);
+        ports_.prompter.warning(messages().countsOutOfRange);
         return true;
     }
     if (s.countryTag.empty()) {

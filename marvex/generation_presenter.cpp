@@ -57,6 +57,18 @@ void GenerationPresenter::report(std::uint16_t message) {
     dialog_.prompter.warning(dialog_.outputText);
 }
 
+// A count box below zero has had its own range warning from the dialog's exchange, with the
+// focus on it: the run says nothing more, and no earlier run's words stay in the pane.
+bool GenerationPresenter::countBelowZero(const leadercore::GenerationRequest& request) {
+    return request.landCount < 0 || request.airCount < 0 || request.seaCount < 0;
+}
+
+RunResult GenerationPresenter::refusedByItsBox() {
+    dialog_.outputText.clear();
+    load();
+    return {RunOutcome::Refused, Refusal::None};
+}
+
 leadercore::GenerationRequest GenerationPresenter::readRequest() {
     dialog_.pages.gatherSettings();
     dialog_.exchange.readAll();  // a count box without a number keeps its member
@@ -95,6 +107,7 @@ RunResult GenerationPresenter::generate(std::int32_t firstId, const leadercore::
     leadercore::GenerationSettings& s = dialog_.settings;
     s.firstId = firstId;
     leadercore::GenerationRequest request = readRequest();
+    if (countBelowZero(request)) return refusedByItsBox();
     std::function<leadercore::FileFailure()> mayReplace;
     if (place) {
         // Counts that the plan will refuse are left to its own report.
@@ -151,6 +164,7 @@ RunResult GenerationPresenter::presentUnwritten(const leadercore::LeadersWriteOu
 
 RunResult GenerationPresenter::preview() {
     const leadercore::GenerationRequest request = readRequest();
+    if (countBelowZero(request)) return refusedByItsBox();
     if (const Refusal refusal = validate(request); refusal != Refusal::None)
         return refusedRun(refusal);
     const std::u16string text =

@@ -50,6 +50,8 @@ class GenerationPresenter {
     }
     // The dialog read into the snapshot, and the request it stands for.
     leadercore::GenerationRequest readRequest();
+    static bool countBelowZero(const leadercore::GenerationRequest& request);
+    RunResult refusedByItsBox();
     // Refusal::None means the request is good; otherwise the report has been made.
     leadercore::Refusal validate(const leadercore::GenerationRequest& request);
     leadercore::Refusal present(const leadercore::RunRefusal& refusal);

@@ -23,6 +23,8 @@ constexpr std::u16string_view kPresetTag = u"USA";
 constexpr std::int32_t kPresetLand = 4000;
 constexpr std::int32_t kPresetAir = 6000;
 constexpr std::int32_t kPresetSea = 7000;
+// The most leaders a count box takes: all a run holds.
+constexpr std::int32_t kCountHighest = static_cast<std::int32_t>(leadercore::kRunRoom);
 
 }  // namespace
 
@@ -172,6 +174,11 @@ void CMarvexDlg::doDataExchange(dialogkit::DataExchange& dx) {
     dx.integer(ids::kSeaCount, settings_.seaCount);
     dx.check(ids::kManualCounts, settings_.manualCounts);
     dx.check(ids::kByIdRange, settings_.byIdRange);
+    // After all the reads, so a count out of range is read and kept; its warning is the
+    // box's own, with the focus on it, and the run stops there (the presenter).
+    dx.range(ids::kLandCount, settings_.landCount, 0, kCountHighest);
+    dx.range(ids::kAirCount, settings_.airCount, 0, kCountHighest);
+    dx.range(ids::kSeaCount, settings_.seaCount, 0, kCountHighest);
 }
 
 // The two mode boxes always show opposite states after a click. A failed save is ignored:

@@ -39,12 +39,14 @@ TEST_F(KolbrinGeneration, GenerateWithAnUnknownTagIsRefusedWhenTheTagMustBeKnown
     EXPECT_FALSE(std::filesystem::exists(leadersFile()));
 }
 
-TEST_F(KolbrinGeneration, NegativeCountsAreRefusedAfterTheirRangeWarning) {
+// A negative count is its box's own range warning, with the focus on that box; no first ID
+// above the last is made of it.
+TEST_F(KolbrinGeneration, NegativeCountsAreRefusedWithTheirBoxsRangeWarning) {
     user::retype(main(), kCountryTag, u"ger");
-    user::retype(main(), kLandCount, u"-5");
+    user::retype(main(), kAirCount, u"-5");
     user::click(main(), kGenerate);
-    EXPECT_EQ(warnings(), (Texts{"请输入一个介于 0 和 409999 之间的整数。", "起始ID大于终止ID！",
-                                 "数据格式错误！"}));
+    EXPECT_EQ(warnings(), (Texts{"请输入一个介于 0 和 409999 之间的整数。", "数据格式错误！"}));
+    EXPECT_EQ(main().focusedControl(), kAirCount);
 }
 
 TEST_F(KolbrinGeneration, AValueOutOfRangeIsReportedAtBothReadsAndStillUsed) {

@@ -51,6 +51,25 @@ TEST_F(Generation, GenerateWritesTheTypedCountsWithConsecutiveIds) {
     EXPECT_EQ(dialog.settings().firstId, 590003);  // the sea range's first ID
 }
 
+// A negative count is refused by its box: the box's own range warning, naming 0 and the
+// most a run holds, the focus on that box, nothing written and no other words.
+TEST_F(Generation, ANegativeCountIsItsBoxsRangeWarning) {
+    const struct {
+        int box;
+        std::u16string_view land, air, sea;
+    } rows[] = {{ids::kLandCount, u"-5", u"0", u"0"}, {ids::kAirCount, u"5", u"-2", u"3"}};
+    setTag(u"ger", false);
+    for (const auto& row : rows) {
+        typeCounts(row.land, row.air, row.sea);
+        fakes.prompter.boxes.clear();
+        user::click(main(), ids::kGenerate);
+        ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+        EXPECT_EQ(fakes.prompter.boxes[0].text, u"请输入一个介于 0 和 409999 之间的整数。");
+        EXPECT_EQ(main().focusedControl(), row.box);
+        EXPECT_FALSE(std::filesystem::exists(leadersFile()));
+    }
+}
+
 TEST_F(Generation, PreviewShowsOneLandLeaderWithIdZero) {
     setTag(u"USA", false);
     user::click(main(), ids::kPreview);

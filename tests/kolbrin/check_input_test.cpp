@@ -40,23 +40,18 @@ TEST_F(CheckInputTest, LastIdIsOnePastTheRun) {
     EXPECT_EQ(settings.lastId, 590012);
 }
 
-TEST_F(CheckInputTest, NegativeCountsPuttingTheStartAboveTheEndAreRefused) {
+// A count outside its box's range (below zero, or past what a run holds) has had the box's own
+// warning from the exchange: the check refuses it and says nothing more.
+TEST_F(CheckInputTest, ACountOutsideItsBoxIsRefusedWithoutWordsOfItsOwn) {
     settings.countryTag = u"GER";
-    settings.landCount = -2;
-    settings.airCount = 1;
-    EXPECT_TRUE(generation.CheckInput());
-    EXPECT_EQ(settings.lastId, 589999);
-    ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(dialog.warnings[0], u"起始ID大于终止ID！");
-    EXPECT_EQ(utf8(dialog.warnings[0]), "起始ID大于终止ID！");
-}
-
-TEST_F(CheckInputTest, CountsThatWrapThe32BitIdsAreRefusedAsTheProgramAlwaysDid) {
-    settings.countryTag = u"GER";
-    settings.landCount = 2147483647;  // out of range, but kept after its warning
-    EXPECT_TRUE(generation.CheckInput());
-    ASSERT_EQ(dialog.warnings.size(), 1u);
-    EXPECT_EQ(dialog.warnings[0], u"起始ID大于终止ID！");
+    const std::int32_t rows[][3] = {{-2, 1, 0}, {0, 0, -1}, {2147483647, 0, 0}, {409999, 0, -5}};
+    for (const auto& row : rows) {
+        settings.landCount = row[0];
+        settings.airCount = row[1];
+        settings.seaCount = row[2];
+        EXPECT_TRUE(generation.CheckInput()) << row[0] << " " << row[1] << " " << row[2];
+        EXPECT_TRUE(dialog.warnings.empty()) << row[0] << " " << row[1] << " " << row[2];
+    }
 }
 
 TEST_F(CheckInputTest, EmptyTagIsRefused) {
@@ -66,7 +61,9 @@ TEST_F(CheckInputTest, EmptyTagIsRefused) {
 }
 
 TEST_F(CheckInputTest, IdOrderIsCheckedBeforeTheTag) {
-    settings.seaCount = -1;
+    // The last ID wraps past 2^31-1 below the first.
+    settings.firstId = 2147483600;
+    settings.seaCount = 100;
     EXPECT_TRUE(generation.CheckInput());
     ASSERT_EQ(dialog.warnings.size(), 1u);
     EXPECT_EQ(dialog.warnings[0], u"起始ID大于终止ID！");

@@ -116,6 +116,29 @@ TEST_F(GenerationPresenterTest, TwoRunsBothStartAtTheFirstId) {
     EXPECT_EQ(entryIds(leaders()).front(), 590000);
 }
 
+// A count below zero has had its box's own range warning from the dialog's exchange: the
+// presenter adds no words of its own, empties the pane of an earlier run's and writes nothing.
+TEST_F(GenerationPresenterTest, ANegativeCountIsLeftToItsBox) {
+    const int rows[][3] = {{-5, 0, 0}, {10, -3, 0}, {0, 0, -1}};
+    for (const auto& row : rows) {
+        FakeMainDialog fresh;
+        dialog = fresh;
+        writeBytes(leadersFile(), "previous");
+        counts(row[0], row[1], row[2]);
+        dialog.snapshot.countryTag = u"GER";
+        for (bool isPreview : {false, true}) {
+            dialog.output = u"文件生成成功！";
+            const RunResult result = isPreview ? run().preview() : run().generate();
+            EXPECT_EQ(result.outcome, RunOutcome::Refused);
+            EXPECT_EQ(result.refusal, Refusal::None);
+            EXPECT_TRUE(dialog.warnings.empty());
+            ASSERT_FALSE(dialog.loads.empty());
+            EXPECT_EQ(dialog.loads.back(), "");
+            EXPECT_EQ(leaders(), "previous");
+        }
+    }
+}
+
 TEST_F(GenerationPresenterTest, ValidationRefusals) {
     struct Case {
         const char* what;
@@ -130,11 +153,7 @@ TEST_F(GenerationPresenterTest, ValidationRefusals) {
     };
     using R = Refusal;
     const Case cases[] = {
-        {"negative total", -5, 0, 0, u"GER", 0, 0, R::TotalBelowZero, "起始ID大于终止ID！", false,
-         false},
         {"too many", 409999, 1, 0, u"GER", 0, 0, R::CountsOutOfRange,
-         "将领数量超出可以生成的范围！", false, false},
-        {"negative count, positive total", 10, -3, 0, u"GER", 0, 0, R::CountsOutOfRange,
          "将领数量超出可以生成的范围！", false, false},
         {"wrapping sum", 2147483647, 2147483647, 2, u"GER", 0, 0, R::CountsOutOfRange,
          "将领数量超出可以生成的范围！", false, false},
