@@ -4,7 +4,9 @@
 // CompactSettings, made into a CompactRequest once by each leader of MakeLeader and once
 // by each run, reaches the dialog only through the three ports and words nothing itself:
 // its texts come from the table the ports carry. So it runs the same under the window and
-// under the tests.
+// under the tests. Its Generate checks the input by its own rules, then hands the run to
+// the run session with its own steps: the ranges from the placed first ID and the one-trait
+// leaders as the entries.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -57,8 +59,9 @@ class CompactGeneration final : private leadercore::RunSteps {
     // Button 1024: one leader of selectedType into the pane. False when refused.
     bool Preview();
     // Button 1000: every land, air and sea leader into Leaders.txt, their IDs from `firstId` on.
-    // Once the input passed, `place` (when given) places the run among the IDs in use and
-    // hands the check the writer asks before the replace; a run it refuses writes nothing.
+    // Once the input passed, the run session runs the rest with Kolbrin's steps: `place`
+    // (when given) places the run among the IDs in use and hands the check the writer asks
+    // before the replace; a run it refuses writes nothing.
     RunOutcome Generate(std::int32_t firstId = kFirstLeaderId,
                         const leadercore::PlaceRun& place = {});
 

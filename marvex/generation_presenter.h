@@ -39,8 +39,9 @@ class GenerationPresenter final : private leadercore::RunSteps {
     GenerationPresenter& operator=(const GenerationPresenter&) = delete;
 
     // The run's IDs follow on from `firstId`; the room of a run moves with it. Once the
-    // dialog is read, `place` (when given) places the run among the IDs in use and hands
-    // the check the writer asks before the replace; a run it refuses writes nothing.
+    // dialog is read, the run session runs the rest with this presenter's steps: `place`
+    // (when given) places the run among the IDs in use and hands the check the writer asks
+    // before the replace; a run it refuses writes nothing.
     RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId,
                        const leadercore::PlaceRun& place = {});
     RunResult preview();
