@@ -172,9 +172,7 @@ void CMarvexDlg::onGenerateClicked() {
             writeAll();
         });
     if (!run) return;
-    const RunOutcome outcome = generation_.Generate(
-        run->firstId(),
-        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); });
+    const RunOutcome outcome = generation_.Generate(run->firstId(), run->placing());
     if (outcome == RunOutcome::Completed && run->paneNote()) {
         generation_.paneWording().addLine(settings_.outputText, run->paneNote());
         writeAll();
