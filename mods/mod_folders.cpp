@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 // Far more than the largest file a run writes; only a file that never ends gets there.
 constexpr std::uint64_t kMaxLeadersFileBytes = std::uint64_t{1} << 30;
 
-std::string shown(const fs::path& path) {
-    using Native = fs::path::value_type;
-    return leadercore::pathText(fs::path(path.generic_string<Native>()));
-}
-
 bool isTextFile(const fs::path& path) {
     return namedIgnoringCase(path.extension(), ".txt");
 }
@@ -43,7 +38,7 @@ bool listEntries(const fs::path& folder,
     for (; !failure && entries != fs::directory_iterator(); entries.increment(failure))
         if (keep(*entries)) found.push_back(entries->path());
     if (failure) {
-        error = shown(folder) + ": " + failure.message();
+        error = leadercore::pathText(folder) + ": " + failure.message();
         return false;
     }
     std::sort(found.begin(), found.end());
@@ -64,7 +59,7 @@ bool childFolders(const fs::path& folder, std::string_view name, std::vector<fs:
 }
 
 bool readFile(const fs::path& file, ModIds& result) {
-    const std::string name = shown(file);
+    const std::string name = leadercore::pathText(file);
     leadercore::FileFailure failure;
     const std::optional<std::string> bytes =
         leadercore::readWholeInputFile(file, kMaxLeadersFileBytes, failure);
@@ -86,7 +81,7 @@ bool readFile(const fs::path& file, ModIds& result) {
 bool readFolder(const fs::path& folder, const fs::path& replaced, ModIds& result) {
     std::error_code failure;
     if (!fs::is_directory(folder, failure)) {
-        result.error = shown(folder) + ": no such folder";
+        result.error = leadercore::pathText(folder) + ": no such folder";
         return false;
     }
     std::vector<fs::path> leaders;

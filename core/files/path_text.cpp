@@ -19,7 +19,8 @@ void appendEscape(std::string& out, const char* prefix, unsigned value, int digi
 std::string pathText(const std::filesystem::path& path) {
     std::string out;
 #ifdef _WIN32
-    const std::wstring& native = path.native();
+    // Shown as Windows shows paths, whatever separators the path was put together with.
+    const std::wstring native = std::filesystem::path(path).make_preferred().native();
     const std::u16string units(native.begin(), native.end());
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t c = codePointAt(units, i);

@@ -46,6 +46,12 @@ TEST(PathText, ALoneSurrogateIsShownEscaped) {
     EXPECT_EQ(pathText(path), "C:\\a\\uD800.txt");
     EXPECT_EQ(pathFromText(pathAsText(path)), path);
 }
+
+// However a path was put together, it is shown as Windows shows paths.
+TEST(PathText, SeparatorsAreShownAsBackslashes) {
+    const std::filesystem::path path = std::filesystem::path(L"C:/Games/HoI3") / L"history/leaders";
+    EXPECT_EQ(pathText(path / L"GER.txt"), "C:\\Games\\HoI3\\history\\leaders\\GER.txt");
+}
 #endif
 
 }  // namespace

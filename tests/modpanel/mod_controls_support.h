@@ -20,10 +20,11 @@ inline std::string leaderBlocks(const std::vector<std::int64_t>& ids) {
     return text;
 }
 
-// "FILE:LINE" as the mod ID reader names a place: the folder as listed, then the file.
+// "FILE:LINE" as the mod ID reader names a place: the folder as listed, then the file, with
+// the platform's own separators.
 inline std::string place(const std::filesystem::path& folder, const char* file, int line) {
     const std::u8string text =
-        (folder / "history" / "leaders" / file).generic_u8string() + u8":" +
+        (folder / "history" / "leaders" / file).make_preferred().u8string() + u8":" +
         std::u8string(reinterpret_cast<const char8_t*>(std::to_string(line).c_str()));
     return {text.begin(), text.end()};
 }

@@ -11,6 +11,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The leaders folder as leadergen names a place in it: with the platform's own separators.
+#ifdef _WIN32
+#define LEADERS_FOLDER "history\\leaders\\"
+#else
+#define LEADERS_FOLDER "history/leaders/"
+#endif
+
 const fs::path kMod = MOD_FIXTURE;  // IDs 590000-590002, 590005, 590006, 590020; 590001 twice
 
 std::string withMod(std::string args) {
@@ -53,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         ModRunCase{"RunOverAnIdInUse", "--mod {mod} --country GER --land 3", 2,
                    "hold 590000, already defined at ", ""},
         ModRunCase{"CollisionNamesFileAndLine", "--mod {mod} --country GER --land 1 --sea 1", 2,
-                   "history/leaders/GER.txt:2;", ""},
+                   LEADERS_FOLDER "GER.txt:2;", ""},
         ModRunCase{"ModGivenTwiceStillOneCollision",
                    "--mod {mod} --mod {mod} --country GER --land 1", 2, "590000", ""},
         ModRunCase{"CheckListsEveryPlaceOfATwiceDefinedId", "--mod {mod} --check", 3,
                    "1 ID defined more than once", "590001 is defined 2 times:\n  "},
         ModRunCase{"CheckNamesPlacesInReadingOrder", "--mod {mod} --check", 3, "",
-                   "history/leaders/ENG.txt:30\n  "},
+                   LEADERS_FOLDER "ENG.txt:30\n  "},
         ModRunCase{"CheckOverTheSameModTwiceDoublesEveryId", "--mod {mod} --mod {mod} --check", 3,
                    "6 IDs defined more than once", "590020 is defined 2 times:"},
         ModRunCase{"CheckNeedsAMod", "--check", 2, "--mod", ""},

@@ -22,8 +22,9 @@ std::vector<std::string> described(const std::vector<IdPlace>& places) {
     return texts;
 }
 
+// A path as the reader shows it: with the platform's own separators.
 std::string utf8(const fs::path& path) {
-    const std::u8string text = path.generic_u8string();
+    const std::u8string text = fs::path(path).make_preferred().u8string();
     return {text.begin(), text.end()};
 }
 
