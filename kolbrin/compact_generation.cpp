@@ -86,15 +86,17 @@ bool CompactGeneration::CheckInput() {
     // the focus on it: nothing else is said of it (a negative count would otherwise read as
     // a first ID above the last).
     if (!countsInDialogRange(s)) return true;
-    s.lastId = wrapped(std::int64_t{s.firstId} + s.landCount + s.airCount + s.seaCount);
+    const std::int64_t total = std::int64_t{s.landCount} + s.airCount + s.seaCount;
+    s.lastId = wrapped(s.firstId + total);
     if (s.firstId > s.lastId) {
-        ports_.prompter.warning(messages().firstIdAboveLast);
+        ports_.prompter.warning(runview::firstIdAboveLastText(ports_.texts, total, s.firstId));
         return true;
     }
     // A total past the room writes IDs the game does not take: refused, as the full
     // generator refuses it.
     if (!leadercore::runLeaderCount(s.landCount, s.airCount, s.seaCount, leadercore::kRunRoom)) {
-        ports_.prompter.warning(messages().countsOutOfRange);
+        ports_.prompter.warning(
+            runview::countsPastRoomText(ports_.texts, total, leadercore::kRunRoom, s.firstId));
         return true;
     }
     if (s.countryTag.empty()) {

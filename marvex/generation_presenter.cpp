@@ -21,13 +21,15 @@ struct RefusalReport {
     bool countryPage;  // the country page comes to the front
 };
 
-// A refusal whose text is worked out from the input, and one of the window texts.
+// A refusal whose text is worked out from the input, one of the window texts, and the
+// counts past the run's room (worked out from them).
 constexpr std::uint16_t kTextFromInput = 0;
 constexpr std::uint16_t kWindowText = 1;
+constexpr std::uint16_t kRoomText = 2;
 
 constexpr std::array<RefusalReport, 7> kRefusalReports{{
     {Refusal::TotalBelowZero, full::kMsgFirstIdAboveLast, false, false},
-    {Refusal::CountsOutOfRange, full::kMsgCountsOutOfRange, false, false},
+    {Refusal::CountsOutOfRange, kRoomText, false, false},
     {Refusal::TagEmpty, full::kMsgTagEmpty, true, true},
     {Refusal::TagUnknown, full::kMsgTagUnknown, true, true},
     {Refusal::EnterCounts, full::kMsgEnterCounts, true, false},
@@ -74,14 +76,26 @@ leadercore::GenerationRequest GenerationPresenter::readRequest() {
     return leadercore::generationRequest(dialog_.settings);
 }
 
+std::u16string GenerationPresenter::refusalText(std::uint16_t message,
+                                                const leadercore::RunRefusal& refusal,
+                                                std::int32_t firstId) const {
+    switch (message) {
+        case kTextFromInput:
+            return runview::tagWritesScriptText(texts_, refusal.character, leadersFile_);
+        case kWindowText:
+            return std::u16string(texts_.nothingToGenerate);
+        case kRoomText:
+            return runview::countsPastRoomText(texts_, refusal.total, refusal.room, firstId);
+        default:
+            return catalog_.text(message);
+    }
+}
+
 Refusal GenerationPresenter::present(const leadercore::RunRefusal& refusal) {
     for (const RefusalReport& r : kRefusalReports) {
         if (r.refusal != refusal.check) continue;
-        showInPane([this, message = r.message, character = refusal.character] {
-            return message == kTextFromInput
-                       ? runview::tagWritesScriptText(texts_, character, leadersFile_)
-                   : message == kWindowText ? std::u16string(texts_.nothingToGenerate)
-                                            : catalog_.text(message);
+        showInPane([this, message = r.message, refusal, firstId = dialog_.settings.firstId] {
+            return refusalText(message, refusal, firstId);
         });
         const std::u16string shown = dialog_.outputText;
         load();

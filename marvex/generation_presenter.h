@@ -65,6 +65,9 @@ class GenerationPresenter final : private leadercore::RunSteps {
     // Refusal::None means the request is good; otherwise the report has been made.
     leadercore::Refusal validate(const leadercore::GenerationRequest& request);
     leadercore::Refusal present(const leadercore::RunRefusal& refusal);
+    // The words of a refusal: the catalog's `message`, or those its marker works out.
+    std::u16string refusalText(std::uint16_t message, const leadercore::RunRefusal& refusal,
+                               std::int32_t firstId) const;
     RunResult refusedRun(leadercore::Refusal refusal);
     void report(std::uint16_t message);
     RunResult presentUnwritten(const leadercore::LeadersWriteOutcome& written,

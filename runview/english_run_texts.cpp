@@ -37,9 +37,12 @@ constexpr RunTexts kEnglish{
     u"The country tag holds the character {character}, which the {codePage} code page of "
     u"{name} cannot represent. No leader was generated; the old file is unchanged.",
     u"Nothing to generate: all three counts are 0.",
+    u"{total} leaders asked; a run holds at most {most}!",
+    u"First ID {first} is too high for {total} leaders: the highest first ID they fit from is "
+    u"{highest}!",
     {
-        u"First ID is above last ID!",
-        u"Leader counts are out of range!",
+        u"First ID {first} is too high for {total} leaders: the highest first ID they fit from "
+        u"is {highest}!",
         u"Country tag must not be empty!",
         u"No such country tag!",
         u"Data format error!",

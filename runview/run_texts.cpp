@@ -40,6 +40,35 @@ std::u16string fillText(std::u16string_view pattern, std::initializer_list<TextV
     return text;
 }
 
+namespace {
+
+std::u16string number(std::int64_t value) {
+    return leadercore::decimalText(value);
+}
+
+std::u16string firstIdTooHigh(std::u16string_view pattern, std::int64_t total, std::int64_t firstId,
+                              std::int64_t highestFirst) {
+    return fillText(pattern, {{u"first", number(firstId)},
+                              {u"total", number(total)},
+                              {u"highest", number(highestFirst)}});
+}
+
+}  // namespace
+
+std::u16string countsPastRoomText(const RunTexts& texts, std::int64_t total, std::int64_t room,
+                                  std::int64_t firstId) {
+    if (total > leadercore::kRunRoom)
+        return fillText(texts.tooManyLeaders,
+                        {{u"total", number(total)}, {u"most", number(leadercore::kRunRoom)}});
+    return firstIdTooHigh(texts.firstIdTooHigh, total, firstId, firstId - (total - room));
+}
+
+std::u16string firstIdAboveLastText(const RunTexts& texts, std::int64_t total,
+                                    std::int64_t firstId) {
+    return firstIdTooHigh(texts.compact.firstIdAboveLast, total, firstId,
+                          std::int64_t{leadercore::kHighestLeaderId} - total + 1);
+}
+
 std::u16string describeCharacter(const RunTexts& texts, char32_t character) {
     std::u16string shown;
     leadercore::putUtf16(character, [&shown](char16_t unit) { shown.push_back(unit); });

@@ -43,9 +43,9 @@ struct FailureReasons {
 // keys there). Spelled exactly as the program shows them: some end with a full-width
 // exclamation mark, some with an ASCII one.
 struct CompactMessages {
+    // The counts run past the highest ID from the first: {first} {total} {highest}, the
+    // highest first ID they fit from (the Chinese names none).
     std::u16string_view firstIdAboveLast;
-    // The counts together need more IDs than a run has (the full generator's words for it).
-    std::u16string_view countsOutOfRange;
     std::u16string_view tagEmpty;
     std::u16string_view tagUnknown;
     std::u16string_view previewRefused;
@@ -72,6 +72,11 @@ struct RunTexts {
     std::u16string_view unrepresentableTag;     // {character} {name} {codePage}
     // Generate with all three counts 0: nothing is written, the old file stays.
     std::u16string_view nothingToGenerate;
+    // The counts need more IDs than a run has: more than any run holds ({total} asked, at most
+    // {most}), or more than the run has from its first ID ({first} {total}, {highest} the
+    // highest first ID they fit from). The Chinese is the one fixed text for both.
+    std::u16string_view tooManyLeaders;
+    std::u16string_view firstIdTooHigh;
     CompactMessages compact;
 };
 
@@ -89,6 +94,13 @@ struct TextValue {
 
 // `pattern` with each {name} of `values` replaced by its value.
 std::u16string fillText(std::u16string_view pattern, std::initializer_list<TextValue> values);
+
+// The counts make `total` leaders, more than the `room` IDs a run from `firstId` has.
+std::u16string countsPastRoomText(const RunTexts& texts, std::int64_t total, std::int64_t room,
+                                  std::int64_t firstId);
+// Kolbrin's: the last ID of `total` leaders from `firstId` wraps past the highest ID.
+std::u16string firstIdAboveLastText(const RunTexts& texts, std::int64_t total,
+                                    std::int64_t firstId);
 
 // A character as a message names it.
 std::u16string describeCharacter(const RunTexts& texts, char32_t character);

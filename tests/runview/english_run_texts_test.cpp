@@ -30,8 +30,9 @@ std::vector<std::u16string_view> everyText(const RunTexts& t) {
         t.tagWritesScript,
         t.unrepresentableTag,
         t.nothingToGenerate,
+        t.tooManyLeaders,
+        t.firstIdTooHigh,
         t.compact.firstIdAboveLast,
-        t.compact.countsOutOfRange,
         t.compact.tagEmpty,
         t.compact.tagUnknown,
         t.compact.previewRefused,
@@ -47,13 +48,19 @@ std::vector<std::u16string_view> everyText(const RunTexts& t) {
     return texts;
 }
 
+// The English names every value the Chinese names; where the Chinese is a fixed text the
+// English may name the limit too (the values filled in are all given).
 TEST(EnglishRunTexts, EveryTemplateTakesTheValuesOfTheChineseOne) {
     const auto chinese = everyText(chineseRunTexts());
     const auto english = everyText(englishRunTexts());
     ASSERT_EQ(english.size(), chinese.size());
     for (std::size_t i = 0; i < chinese.size(); ++i) {
         EXPECT_FALSE(english[i].empty()) << i;
-        EXPECT_EQ(valueNames(english[i]), valueNames(chinese[i])) << leadercore::toUtf8(english[i]);
+        const std::set<std::u16string> chineseNames = valueNames(chinese[i]);
+        const std::set<std::u16string> englishNames = valueNames(english[i]);
+        if (!chineseNames.empty()) {
+            EXPECT_EQ(englishNames, chineseNames) << leadercore::toUtf8(english[i]);
+        }
     }
 }
 
@@ -64,6 +71,24 @@ TEST(EnglishRunTexts, HoldNoChineseWord) {
                 << leadercore::toUtf8(text);
         }
     }
+}
+
+// Where the Chinese cannot, the English names the limit: the most a run holds and the count
+// asked, or the highest first ID the counts fit from.
+TEST(EnglishRunTexts, CountsPastTheRoomNameTheLimit) {
+    const RunTexts& english = englishRunTexts();
+    EXPECT_EQ(countsPastRoomText(english, 410000, 409999, 590000),
+              u"410000 leaders asked; a run holds at most 409999!");
+    EXPECT_EQ(countsPastRoomText(english, 100, 48, 2147483600),
+              u"First ID 2147483600 is too high for 100 leaders: the highest first ID they fit "
+              u"from is 2147483548!");
+    EXPECT_EQ(firstIdAboveLastText(english, 100, 2147483600),
+              u"First ID 2147483600 is too high for 100 leaders: the highest first ID they fit "
+              u"from is 2147483548!");
+    const RunTexts& chinese = chineseRunTexts();
+    EXPECT_EQ(countsPastRoomText(chinese, 410000, 409999, 590000), u"将领数量超出可以生成的范围！");
+    EXPECT_EQ(countsPastRoomText(chinese, 100, 48, 2147483600), u"将领数量超出可以生成的范围！");
+    EXPECT_EQ(firstIdAboveLastText(chinese, 100, 2147483600), u"起始ID大于终止ID！");
 }
 
 TEST(EnglishRunTexts, EveryKindOfFailedWriteHasItsReason) {
