@@ -191,7 +191,8 @@ TEST_F(MusicFiles, OutputWritesSongTxtAndEndsAccepted) {
 
 TEST_F(MusicFiles, UnwritableFolderWarnsErrorAndStaysOpen) {
     writeBytes(folder.path() / "program", "");  // a file where the folder should be
-    programFolder = (folder.path() / "program").u16string() + u"/";
+    programFolder = (folder.path() / "program").u16string() +
+                    static_cast<char16_t>(std::filesystem::path::preferred_separator);
     openTwoFiles();
     user::click(surface(), ids::kMusicOutputFile);
     // The dialog's own text first, then the file and why it could not be written.

@@ -169,8 +169,8 @@ TEST(LeadergenWithMod, FileThatDoesNotParseIsNamedWithItsLine) {
     writeLeaders(mod.path(), "GER.txt", "1 = { }\r\n2 = {\r\n\tname = \"Hans\r\n");
     const LeadergenResult r = runLeadergen(mod.path(), "--mod . --country GER --land 1");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("history/leaders/GER.txt:3: the quoted text opened on this line is "
-                         "never closed"),
+    EXPECT_NE(r.err.find(LEADERS_FOLDER "GER.txt:3: the quoted text opened on this line is "
+                                        "never closed"),
               std::string::npos)
         << r.err;
     EXPECT_FALSE(fs::exists(mod.path() / "Leaders.txt"));

@@ -94,6 +94,15 @@ inline LeadergenResult runLeadergen(const std::filesystem::path& folder, const s
 }
 #endif
 
+// A relative path written with slashes as leadergen shows it: with the platform's separators.
+inline std::string shownPath(const std::string& generic) {
+    std::string shown = generic;
+#ifdef _WIN32
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+#endif
+    return shown;
+}
+
 // A path as the command line takes it, quoted for the shell (cmd.exe: see above).
 inline std::string quotedArgument(const std::filesystem::path& path) {
     const std::u8string text = path.generic_u8string();

@@ -103,7 +103,8 @@ TEST(Leadergen, UnwritableOutputExitsWithOneAndSaysSoInEnglish) {
     const LeadergenResult r =
         runLeadergen(folder.path(), "-o missing/mod_leaders.txt --country GER --land 1");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("leadergen: cannot create missing/mod_leaders.txt: "), std::string::npos)
+    EXPECT_NE(r.err.find("leadergen: cannot create " + shownPath("missing/mod_leaders.txt") + ": "),
+              std::string::npos)
         << r.err;
 }
 

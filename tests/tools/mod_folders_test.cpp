@@ -28,6 +28,12 @@ std::string utf8(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
+// "FILE:LINE: reason" of a file in `folder`, `place` written with slashes.
+std::string placeIn(const fs::path& folder, const std::string& place) {
+    const std::size_t line = place.find(':');
+    return utf8(folder / fs::path(place.substr(0, line))) + place.substr(line);
+}
+
 const fs::path kMod = MOD_FIXTURE;
 
 TEST(ModFolders, ReadsEveryLeaderFileOfTheFixture) {
@@ -73,7 +79,11 @@ TEST_P(ReadModIds, ReadsOrNamesTheFileThatStoppedIt) {
     if (std::string(c.error).empty()) {
         EXPECT_EQ(read.error, "");
     } else {
-        EXPECT_EQ(read.error.rfind(utf8(folder.path()) + c.error, 0), 0u) << read.error;
+        // An error in a file names it below the folder; one of the folder, the folder.
+        const std::string error(c.error);
+        const std::string expected = error.front() == '/' ? placeIn(folder.path(), error.substr(1))
+                                                          : utf8(folder.path()) + error;
+        EXPECT_EQ(read.error.rfind(expected, 0), 0u) << read.error;
     }
 }
 
@@ -133,8 +143,8 @@ TEST(ModFolders, ReadsFolderAfterFolderAndStopsAtTheFirstError) {
     writeLeaders(mod.path(), "GER.txt", "1 = { }\n}\n");
     const modids::ModIds read = readModIds({game.path(), mod.path()}, {});
     EXPECT_EQ(read.places.size(), 1u);
-    EXPECT_EQ(read.error, utf8(mod.path()) + "/history/leaders/GER.txt:2: " +
-                              "a closing brace with no block open");
+    EXPECT_EQ(read.error,
+              placeIn(mod.path(), "history/leaders/GER.txt:2: a closing brace with no block open"));
 }
 
 }  // namespace
