@@ -167,8 +167,8 @@ void CMarvexDlg::handle(int control, Event event, Handler handler) {
 // folders until its file is in place.
 void CMarvexDlg::onGenerateClicked() {
     const std::unique_ptr<modpanel::WindowRun> run =
-        modPanel_.beginRun(leadersFile_, [this](std::u16string_view text) {
-            settings_.outputText = text;
+        modPanel_.beginRun(leadersFile_, [this](modpanel::PaneNote words) {
+            generation_.paneWording().show(settings_.outputText, std::move(words));
             writeAll();
         });
     if (!run) return;

@@ -214,8 +214,8 @@ void CMarvexDlg::onOK() {
 // folders until its file is in place.
 void CMarvexDlg::onGenerate() {
     const std::unique_ptr<modpanel::WindowRun> run =
-        modPanel_.beginRun(context_.leadersFile, [this](std::u16string_view text) {
-            outputText_ = text;
+        modPanel_.beginRun(context_.leadersFile, [this](modpanel::PaneNote words) {
+            paneWording_.show(outputText_, std::move(words));
             load();
         });
     if (!run) return;

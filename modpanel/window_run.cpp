@@ -16,17 +16,21 @@ std::u16string folderText(const std::string& folder) {
 }  // namespace
 
 void WindowRunReporter::waitingFor(const std::filesystem::path& folder) {
-    pane_(text::folderInUse(texts(), folderText(leadercore::pathText(folder))));
+    pane_([&language = language_, shown = folderText(leadercore::pathText(folder))] {
+        return text::folderInUse(text::modTexts(language), shown);
+    });
     window_.paintPending();
 }
 
-void WindowRunReporter::refuse(const std::u16string& text) {
-    pane_(text);
-    prompter_.warning(text);
+void WindowRunReporter::refuse(const PaneNote& words) {
+    pane_(words);
+    prompter_.warning(words());
 }
 
 void WindowRunReporter::folderBusy(const std::string& folder) {
-    refuse(text::folderBusy(texts(), folderText(folder)));
+    refuse([&language = language_, shown = folderText(folder)] {
+        return text::folderBusy(text::modTexts(language), shown);
+    });
 }
 
 void WindowRunReporter::lockFailed(const std::string& reason) {

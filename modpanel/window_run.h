@@ -22,11 +22,11 @@ namespace modpanel {
 inline constexpr std::chrono::milliseconds kOtherRunPatience{3000};
 inline constexpr std::chrono::milliseconds kOtherRunRetry{100};
 
-// The pane of the window's main dialog: shows `text` at once.
-using ShowInPane = std::function<void(std::u16string_view text)>;
-// A line for the pane, worded in the language the window speaks when it is called, so that
-// it follows a switch; empty when there is nothing to say.
+// Words for the pane, worded in the language the window speaks when they are called, so that
+// they follow a switch; empty when there is nothing to say.
 using PaneNote = std::function<std::u16string()>;
+// The pane of the window's main dialog: shows what `words` say at once.
+using ShowInPane = std::function<void(PaneNote words)>;
 
 class WindowRunReporter final : public leadercore::RunReporter {
   public:
@@ -51,7 +51,7 @@ class WindowRunReporter final : public leadercore::RunReporter {
     const PaneNote& paneNote() const { return paneNote_; }
 
   private:
-    void refuse(const std::u16string& text);
+    void refuse(const PaneNote& words);
     const text::ModTexts& texts() const { return text::modTexts(language_); }
 
     const leadercore::Language& language_;  // the window's, following its switches
