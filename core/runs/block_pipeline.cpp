@@ -1,6 +1,7 @@
 #include "block_pipeline.h"
 
 #include <algorithm>
+#include <mutex>
 #include <system_error>
 
 #include "platform/usable_processors.h"
@@ -42,10 +43,10 @@ BlockPipeline::BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFi
 
 BlockPipeline::~BlockPipeline() {
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard held(lock_);
         stopping_ = true;
     }
-    slotFreed_.notify_all();
+    slotFreed_.notifyAll();
     for (std::thread& worker : workers_) worker.join();
 }
 
@@ -54,8 +55,8 @@ void BlockPipeline::work(const FillBlock& fill) {
     for (;;) {
         std::int64_t handOff = 0;
         {
-            std::unique_lock lock(mutex_);
-            slotFreed_.wait(lock, [&] {
+            const std::lock_guard held(lock_);
+            slotFreed_.wait(lock_, [&] {
                 return stopping_ || nextToFill_ >= handOffs_ || nextToFill_ < released_ + slots;
             });
             if (stopping_ || nextToFill_ >= handOffs_) return;
@@ -70,10 +71,10 @@ void BlockPipeline::work(const FillBlock& fill) {
             fill(first + i, block);
         }
         {
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard held(lock_);
             slot.filled = handOff;
         }
-        blockFilled_.notify_one();  // only the caller waits for filled blocks
+        blockFilled_.notifyOne();  // only the caller waits for filled blocks
     }
 }
 
@@ -89,10 +90,10 @@ const EntryBlock* BlockPipeline::next() {
     Slot& slot = slotOf(handOff);
     if (within == 0) {
         // The caller is done with the previous hand-off's blocks: its slot is free.
-        std::unique_lock lock(mutex_);
+        const std::lock_guard held(lock_);
         released_ = handOff;
-        if (handOff > 0) slotFreed_.notify_all();
-        blockFilled_.wait(lock, [&] { return slot.filled == handOff; });
+        if (handOff > 0) slotFreed_.notifyAll();
+        blockFilled_.wait(lock_, [&] { return slot.filled == handOff; });
     }
     ++taken_;
     return &slot.blocks[within];

@@ -4,16 +4,15 @@
 // of consecutive blocks at a time and the caller waits once per run of them, so that the
 // threads meet a few dozen times per run instead of once per block. Only a fixed number of
 // blocks is in flight, so memory stays the same however long the run.
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "entry_bytes.h"
+#include "platform/hand_off_lock.h"
 
 namespace leadercore {
 
@@ -29,7 +28,7 @@ struct EntryBlock {
 class BlockPipeline {
   public:
     // Blocks a worker fills, and the caller takes, per meeting of the two.
-    static constexpr std::int64_t kBlocksPerHandOff = 8;
+    static constexpr std::int64_t kBlocksPerHandOff = 4;
 
     // Fills block `number` into an emptied block. One filler serves one thread only.
     using FillBlock = std::function<void(std::int64_t number, EntryBlock& block)>;
@@ -68,9 +67,9 @@ class BlockPipeline {
     std::int64_t released_ = 0;    // hand-offs the caller is done with; their slots are free
     std::int64_t nextToFill_ = 0;  // the next hand-off a worker starts
     bool stopping_ = false;
-    std::mutex mutex_;
-    std::condition_variable slotFreed_;
-    std::condition_variable blockFilled_;
+    platform::HandOffLock lock_;
+    platform::HandOffCondition slotFreed_;
+    platform::HandOffCondition blockFilled_;
     std::vector<std::thread> workers_;
 };
 
