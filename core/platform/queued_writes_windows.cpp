@@ -83,7 +83,9 @@ bool QueuedWrites::waitForOne(std::uint64_t& tag, std::int64_t& written) {
     tag = write.tag;
     DWORD done = 0;
     // A failed write keeps its reason for lastFailure().
-    written = GetOverlappedResult(write.file, &write.at, &done, TRUE) ? done : -1;
+    written = GetOverlappedResult(write.file, &write.at, &done, TRUE)
+                  ? static_cast<std::int64_t>(done)
+                  : std::int64_t{-1};
     return true;
 }
 
