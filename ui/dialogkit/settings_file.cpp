@@ -83,18 +83,27 @@ std::optional<std::u16string> SettingsFile::read(std::string_view name) const {
 
 bool SettingsFile::write(std::string_view name, std::u16string_view value) {
     if (file_.empty() || !isUserSettingName(name)) return false;
+    // A value that would not read back (no UTF-16 text) is refused instead of being lost
+    // at the next start.
+    const std::string encoded = leadercore::toUtf8(value);
+    if (leadercore::fromUtf8(encoded) != value) return false;
     auto values = load();
     values[std::string(name)] = std::u16string(value);
+    std::string text;
+    for (const auto& [key, kept] : values) {
+        text += key;
+        text += kSeparator;
+        text += escaped(leadercore::toUtf8(kept));
+        text += '\n';
+    }
+    // A file the reader would take for damaged loses every setting: the write that would
+    // make one is refused, and the file keeps what it had.
+    if (text.size() > kLargestFile) return false;
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
     leadercore::AtomicFileWriter writer(file_);
     if (!writer.open()) return false;
-    for (const auto& [key, text] : values) {
-        writer.buffer() += key;
-        writer.buffer() += kSeparator;
-        writer.buffer() += escaped(leadercore::toUtf8(text));
-        writer.buffer() += '\n';
-    }
+    writer.buffer() = std::move(text);
     return writer.commit();
 }
 
