@@ -1,6 +1,8 @@
 // The calls every control answers, the control lookup, and the dialog window itself.
 #include "dialogkit_qt/qt_surface.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -165,6 +167,12 @@ PixelRect QtSurface::clientRect(int id) const {
 
 void QtSurface::setWindowRect(PixelRect rect) {
     host_->setGeometry(rect.x, rect.y, rect.width, rect.height);
+}
+
+// Qt paints through posted update requests and the window system's expose events; both
+// are events, the user's input is left in the queue.
+void QtSurface::paintPending() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 PixelRect QtSurface::windowRect() const {

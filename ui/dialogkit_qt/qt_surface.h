@@ -103,6 +103,7 @@ class QtSurface final : public Surface {
     void setWindowRect(PixelRect rect) override;
     PixelRect windowRect() const override;
     PixelRect toPixels(DluRect rect) const override;
+    void paintPending() override;
 
     void endDialog(int result) override;
     int execModal() override;

@@ -101,6 +101,7 @@ class Win32Surface final : public Surface {
     void setWindowRect(PixelRect rect) override;
     PixelRect windowRect() const override;
     PixelRect toPixels(DluRect rect) const override;
+    void paintPending() override;
 
     bool isMinimized() const override;
     std::pair<int, int> systemIconSize() const override;

@@ -200,6 +200,12 @@ PixelRect Win32Surface::toPixels(DluRect rect) const {
     return {r.left, r.top, r.right, r.bottom};
 }
 
+// The window and its controls are painted where they are invalid, at once; no message of
+// the queue is handled, so no input reaches the dialog meanwhile.
+void Win32Surface::paintPending() {
+    RedrawWindow(topLevel(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 bool Win32Surface::isMinimized() const {
     return IsIconic(topLevel()) != FALSE;
 }
