@@ -76,8 +76,8 @@ class RunSession {
     bool hasFolders() const { return !scope_.folders.empty(); }
 
     // Locks the leaders folders read, and the one the file goes to, then reads the IDs in
-    // use. False when it could not (the reporter has heard why). Nothing to do, and true,
-    // without folders.
+    // use; a check, which replaces nothing, only reads. False when it could not (the reporter has
+    // heard why). Nothing to do, and true, without folders.
     bool lockAndRead();
     const modids::IdIndex& inUse() const { return *inUse_; }
     int filesRead() const { return filesRead_; }
@@ -97,7 +97,8 @@ class RunSession {
     FileFailure stillFree(std::int64_t first, std::int64_t count) const;
 
   private:
-    std::vector<std::filesystem::path> lockedFolders() const;
+    std::vector<modids::LockedFolder> lockedFolders() const;
+    bool readInUse();
 
     ModScope scope_;
     RunReporter& reporter_;

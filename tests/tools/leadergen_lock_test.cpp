@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -183,6 +185,65 @@ TEST(LeadergenLock, AKilledRunLeavesItsLockFree) {
         runLeadergen(root.path(), "--mod a --next-free --country GER --land 1");
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(next.err.find("waiting"), std::string::npos) << next.err;
+}
+
+// The run's exit status, or none when it has not ended within the patience (it is then
+// killed): a run waiting for itself never ends.
+std::optional<int> endsWithin(pid_t run) {
+    int status = 0;
+    const bool ended = waitFor([&] { return ::waitpid(run, &status, WNOHANG) == run; });
+    if (ended) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ::kill(run, SIGKILL);
+    ::waitpid(run, nullptr, 0);
+    return std::nullopt;
+}
+
+// The same mod under a second name, for as long as the object lives: a bind mount where the
+// test may mount, else a symbolic link.
+class SecondName {
+  public:
+    SecondName(const fs::path& mod, const fs::path& name) : name_(name) {
+        fs::create_directory(name);
+        mounted_ = ::mount(mod.c_str(), name.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (mounted_) return;
+        fs::remove(name);
+        fs::create_directory_symlink(mod, name);
+    }
+    ~SecondName() {
+        if (mounted_) ::umount2(name_.c_str(), MNT_DETACH);
+    }
+    SecondName(const SecondName&) = delete;
+    SecondName& operator=(const SecondName&) = delete;
+
+  private:
+    fs::path name_;
+    bool mounted_ = false;
+};
+
+TEST(LeadergenLock, ARunOverOneModUnderTwoNamesNeverWaitsForItself) {
+    TempFolder root, logs;
+    writeLeaders(root.path() / "mod", "GER.txt", "590000 = { }\n");
+    const SecondName second(root.path() / "mod", root.path() / "mod2");
+    const std::vector<std::vector<std::string>> runs{
+        {"--mod", "mod", "--mod", "mod2", "--next-free", "--country", "GER", "--land", "1"},
+        {"--mod", "mod", "--next-free", "--country", "GER", "--land", "1", "-o",
+         "mod2/history/leaders/ENG.txt"},
+    };
+    for (const std::vector<std::string>& args : runs) {
+        const fs::path errors = logs.path() / "err.txt";
+        const std::optional<int> status = endsWithin(startLeadergen(root.path(), args, errors));
+        EXPECT_EQ(status, 0) << ::testing::PrintToString(args) << readBytes(errors);
+        EXPECT_FALSE(saysWaiting(errors)) << readBytes(errors);
+    }
+}
+
+TEST(LeadergenLock, ACheckTakesNoLockAndWaitsForNoRun) {
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n590000 = { }\n");
+    const HeldLock held(mod.path());
+    const LeadergenResult check = runLeadergen(mod.path(), "--mod . --check");
+    EXPECT_EQ(check.exitCode, 3) << check.err;
+    EXPECT_EQ(check.err.find("waiting"), std::string::npos) << check.err;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void EnglishRunReporter::folderBusy(const std::string& folder) {
 }
 
 void EnglishRunReporter::lockFailed(const std::string& reason) {
-    err_ << "leadergen: cannot lock " << reason << "\n";
+    err_ << "leadergen: cannot lock " << reason << "; nothing was written\n";
 }
 
 void EnglishRunReporter::readFailed(const std::string& reason) {
