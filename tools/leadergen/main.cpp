@@ -14,6 +14,7 @@
 #include "english_run_reporter.h"
 #include "exit_codes.h"
 #include "generation_run.h"
+#include "message_line.h"
 #include "mod_check.h"
 #include "run_session.h"
 #include "seeded_random.h"
@@ -44,7 +45,7 @@ int exitCodeOf(RunOutcome outcome) {
 }
 
 void say(const std::string& text) {
-    std::cerr << "leadergen: " << text << "\n";
+    leadergen::writeMessageLine(std::cerr, text);
 }
 
 int refuse(const RunRefusal& refusal, const GenerationRequest& request) {
