@@ -26,7 +26,8 @@ constexpr std::string_view kSummary =
 
 std::optional<int> CMarvexApp::answerCommandLine(int argc, char** argv) {
     const std::string version = leadercore::toUtf8(aboutVersionText(catalog::compactCatalog()));
-    return dialogkit::answerStartOptions(argc, argv, {"kolbrin", kSummary, version}, std::cout);
+    return dialogkit::answerStartOptions(argc, argv, {"kolbrin", kSummary, version}, std::cout,
+                                         std::cerr);
 }
 
 bool CMarvexApp::InitInstance(int& argc, char** argv) {

@@ -31,8 +31,8 @@ constexpr std::string_view kSummary =
 
 int CMarvexApp::initInstance(int& argc, char** argv) {
     const std::string version = leadercore::toUtf8(CAboutDlg::versionString());
-    if (const std::optional<int> answered =
-            dialogkit::answerStartOptions(argc, argv, {"marvex", kSummary, version}, std::cout))
+    if (const std::optional<int> answered = dialogkit::answerStartOptions(
+            argc, argv, {"marvex", kSummary, version}, std::cout, std::cerr))
         return *answered;
     dialogkit::Platform platform(argc, argv, {u"Marvex", iconTable(), ids::kIconProgram});
     const catalog::texts::SettingsOwner& owner = catalog::texts::settingsOwner();

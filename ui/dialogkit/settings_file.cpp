@@ -83,17 +83,32 @@ std::optional<std::u16string> SettingsFile::read(std::string_view name) const {
 
 bool SettingsFile::write(std::string_view name, std::u16string_view value) {
     if (file_.empty() || !isUserSettingName(name)) return false;
-    // A value that would not read back (no UTF-16 text) is refused instead of being lost
-    // at the next start.
-    const std::string encoded = leadercore::toUtf8(value);
-    if (leadercore::fromUtf8(encoded) != value) return false;
     auto values = load();
     values[std::string(name)] = std::u16string(value);
+    return store(values);
+}
+
+bool SettingsFile::replaceGroup(std::string_view prefix, const Group& group) {
+    if (file_.empty()) return false;
+    for (const auto& entry : group) {
+        if (!inGroup(entry.first, prefix) || !isUserSettingName(entry.first)) return false;
+    }
+    auto values = load();
+    std::erase_if(values, [prefix](const auto& stored) { return inGroup(stored.first, prefix); });
+    values.insert(group.begin(), group.end());
+    return store(values);
+}
+
+bool SettingsFile::store(const std::map<std::string, std::u16string>& values) {
     std::string text;
     for (const auto& [key, kept] : values) {
+        // A value that would not read back (no UTF-16 text) is refused instead of being
+        // lost at the next start.
+        const std::string encoded = leadercore::toUtf8(kept);
+        if (leadercore::fromUtf8(encoded) != kept) return false;
         text += key;
         text += kSeparator;
-        text += escaped(leadercore::toUtf8(kept));
+        text += escaped(encoded);
         text += '\n';
     }
     // A file the reader would take for damaged loses every setting: the write that would
