@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lock_file.h"
+#include "platform/long_path.h"
 
 namespace modids::platform {
 
@@ -39,8 +40,9 @@ bool identifyFolder(const std::filesystem::path& folder, FolderIdentity& identit
                     std::string& error) {
     // A folder opens only with backup semantics; reading its attributes needs no right to
     // read what is in it.
-    HANDLE opened = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE opened =
+        CreateFileW(leadercore::platform::longPathForm(folder).c_str(), FILE_READ_ATTRIBUTES,
+                    kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         error = systemText(GetLastError());
         return false;
@@ -58,13 +60,14 @@ bool identifyFolder(const std::filesystem::path& folder, FolderIdentity& identit
 
 LockOpen openLockFile(const std::filesystem::path& file, std::intptr_t& handle,
                       std::string& error) {
-    HANDLE opened = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+    const std::filesystem::path longFile = leadercore::platform::longPathForm(file);
+    HANDLE opened = CreateFileW(longFile.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
     const DWORD makeError = opened == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
     // LockFileEx takes a handle opened for reading: a lock file this user may not write
     // still locks.
     if (opened == INVALID_HANDLE_VALUE && cannotMake(makeError))
-        opened = CreateFileW(file.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+        opened = CreateFileW(longFile.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened != INVALID_HANDLE_VALUE) {
         handle = reinterpret_cast<std::intptr_t>(opened);
