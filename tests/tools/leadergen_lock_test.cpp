@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -244,6 +245,72 @@ TEST(LeadergenLock, ACheckTakesNoLockAndWaitsForNoRun) {
     const LeadergenResult check = runLeadergen(mod.path(), "--mod . --check");
     EXPECT_EQ(check.exitCode, 3) << check.err;
     EXPECT_EQ(check.err.find("waiting"), std::string::npos) << check.err;
+}
+
+// leadergen run in a working folder deeper than the system's limit on a whole path, which
+// only a walk of relative steps reaches; its exit status, standard error in `errors`.
+int runInDeepFolder(const fs::path& top, const std::vector<fs::path>& steps,
+                    std::vector<std::string> args, const fs::path& errors) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(top.c_str()) != 0) ::_exit(126);
+        for (const fs::path& step : steps)
+            if (::chdir(step.c_str()) != 0) ::_exit(126);
+        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(126);
+        std::vector<char*> argv{const_cast<char*>(LEADERGEN_PATH)};
+        for (std::string& word : args) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        ::execv(LEADERGEN_PATH, argv.data());
+        ::_exit(127);
+    }
+    return exitStatusOf(child);
+}
+
+TEST(LeadergenLock, AModInAWorkingFolderPastThePathLimitIsReadAndLocked) {
+    constexpr std::size_t kDeeperThanPathMax = 5040;
+    constexpr std::size_t kStepLength = 120;
+    TempFolder root, logs;
+    std::vector<fs::path> steps;
+    std::size_t length = root.path().native().size();
+    while (length < kDeeperThanPathMax) {
+        steps.emplace_back(std::string(kStepLength, 'd'));
+        length += kStepLength + 1;
+    }
+    // Made through relative steps as well: no call may take the whole path at once.
+    const pid_t maker = ::fork();
+    if (maker == 0) {
+        if (::chdir(root.path().c_str()) != 0) ::_exit(1);
+        for (const fs::path& step : steps)
+            if (::mkdir(step.c_str(), 0755) != 0 || ::chdir(step.c_str()) != 0) ::_exit(1);
+        if (::mkdir("history", 0755) != 0 || ::mkdir("history/leaders", 0755) != 0) ::_exit(1);
+        const int file = ::open("history/leaders/GER.txt", O_WRONLY | O_CREAT, 0644);
+        ::_exit(file >= 0 && ::write(file, "5 = { }\n", 8) == 8 ? 0 : 1);
+    }
+    ASSERT_EQ(exitStatusOf(maker), 0);
+
+    const fs::path errors = logs.path() / "err.txt";
+    const std::vector<std::vector<std::string>> runs{
+        {"--mod", ".", "--check"},
+        {"--mod", ".", "--next-free", "--country", "GER", "--land", "2", "-o",
+         "history/leaders/ENG.txt"},
+    };
+    for (const std::vector<std::string>& args : runs)
+        EXPECT_EQ(runInDeepFolder(root.path(), steps, args, errors), 0)
+            << ::testing::PrintToString(args) << readBytes(errors);
+    // The tree is removed step by step as well.
+    const pid_t remover = ::fork();
+    if (remover == 0) {
+        if (::chdir(root.path().c_str()) != 0) ::_exit(1);
+        for (const fs::path& step : steps)
+            if (::chdir(step.c_str()) != 0) ::_exit(1);
+        std::error_code ignored;
+        fs::remove_all("history", ignored);
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+            if (::chdir("..") != 0 || ::rmdir(step->c_str()) != 0) ::_exit(1);
+        ::_exit(0);
+    }
+    EXPECT_EQ(exitStatusOf(remover), 0);
 }
 
 }  // namespace
