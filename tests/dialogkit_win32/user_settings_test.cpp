@@ -65,7 +65,7 @@ TEST_F(RegistryUserSettingsTest, WritingOneSettingKeepsTheOthers) {
 }
 
 TEST_F(RegistryUserSettingsTest, AReplacedGroupKeepsNoneOfItsOldValuesAndEveryOtherSetting) {
-    RegistryUserSettings store(kTestKey);
+    RegistryUserSettings store(testKey());
     ASSERT_TRUE(store.replaceGroup(
         "list.", {{"list.0", u"a"}, {"list.1", u"b"}, {"list.2", u"c"}, {"list.count", u"3"}}));
     ASSERT_TRUE(store.write("Language", u"en"));
@@ -78,7 +78,7 @@ TEST_F(RegistryUserSettingsTest, AReplacedGroupKeepsNoneOfItsOldValuesAndEveryOt
     EXPECT_EQ(store.read("Language"), u"en");
     EXPECT_EQ(store.read("lister"), u"kept");
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, dialogkit::win32::toWide(kTestKey).c_str(), 0,
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, dialogkit::win32::toWide(testKey()).c_str(), 0,
                             KEY_QUERY_VALUE, &key),
               ERROR_SUCCESS);
     DWORD values = 0;
