@@ -44,8 +44,9 @@ class RunReporter {
     virtual void stillWaiting() {}
     // Another run kept `folder` past the wait's limit: the run writes nothing.
     virtual void folderBusy(const std::string& folder) = 0;
-    // A lock file could be neither made nor locked, or the folders could not be read: the
-    // system's or the reader's words. The run writes nothing.
+    // A lock that could not be taken (no lock file in the folder written, another user's
+    // that this user may not read, a lock the system refuses), or the folders could not be
+    // read: the lock file's name and why, or the reader's words. The run writes nothing.
     virtual void lockFailed(const std::string& reason) = 0;
     virtual void readFailed(const std::string& reason) = 0;
     // Where the range `count` IDs from `askedFirst` went; Taken and NoFreeRange refuse
