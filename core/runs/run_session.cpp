@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "folder_entries.h"
 #include "generation_settings.h"
 #include "mod_folders.h"
 
@@ -40,7 +41,10 @@ std::vector<modids::LockedFolder> RunSession::lockedFolders() const {
     // stays within the system's limit on a path however deep the working folder is.
     const fs::path folder =
         scope_.replaced.has_parent_path() ? scope_.replaced.parent_path() : fs::path(".");
-    if (isLeadersFolder(folder)) locked.emplace_back(folder, true);
+    // A folder not there yet holds nothing to read, and the file cannot go there: the write
+    // says so in its own words.
+    if (modids::platform::isFolder(folder) && isLeadersFolder(folder))
+        locked.emplace_back(folder, true);
     return locked;
 }
 

@@ -111,6 +111,15 @@ TEST(RunSession, GivesUpOnAFolderAnotherRunKeepsPastThePatience) {
     EXPECT_NE(reporter.busy[0].find("leaders"), std::string::npos) << reporter.busy[0];
 }
 
+TEST(RunSession, AFileIntoALeadersFolderNotThereYetTakesNoLockThere) {
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
+    RecordingReporter reporter;
+    const fs::path elsewhere = mod.path() / "new" / "history" / "leaders" / "ENG.txt";
+    leadercore::RunSession run({{mod.path()}, elsewhere}, reporter);
+    EXPECT_TRUE(run.lockAndRead()) << ::testing::PrintToString(reporter.failures);
+}
+
 TEST(RunSession, ARangePastTheHighestIdIsLeftUnplacedForThePlanToRefuse) {
     TempFolder mod;
     writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
