@@ -21,6 +21,7 @@
 
 #include "folder_locks.h"
 #include "leadergen_runner.h"
+#include "machine_faults.h"
 #include "mod_leaders.h"
 
 extern char** environ;
@@ -311,6 +312,26 @@ TEST(LeadergenLock, AModInAWorkingFolderPastThePathLimitIsReadAndLocked) {
         ::_exit(0);
     }
     EXPECT_EQ(exitStatusOf(remover), 0);
+}
+
+TEST(LeadergenLock, ALockTheSystemRefusesIsSaidAsRefusedAndNothingIsWritten) {
+    TempFolder mod, logs;
+    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
+    const fs::path errors = logs.path() / "err.txt";
+    // A file system without locks answers flock with ENOLCK, as this filter does.
+    const int status = machine_faults::runRefusingSystemCall(SYS_flock, ENOLCK, [&] {
+        const pid_t run = startLeadergen(
+            mod.path(),
+            {"--mod", ".", "--country", "GER", "--land", "1", "-o", "history/leaders/ENG.txt"},
+            errors);
+        return exitStatusOf(run);
+    });
+    if (status == 126) GTEST_SKIP() << "the system call filter could not be put in place";
+    EXPECT_EQ(status, 2) << readBytes(errors);
+    EXPECT_NE(readBytes(errors).find("the system refused to lock it"), std::string::npos)
+        << readBytes(errors);
+    EXPECT_FALSE(saysWaiting(errors)) << readBytes(errors);
+    EXPECT_FALSE(fs::exists(leadersFolder(mod.path()) / "ENG.txt"));
 }
 
 }  // namespace
