@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "decimal_parse.h"
 #include "decimal_text.h"
 #include "dialogkit/data_exchange.h"
 #include "duplicates_dialog.h"
@@ -11,19 +10,13 @@
 #include "mod_panel_ids.h"
 #include "mod_texts.h"
 #include "remembered_settings.h"
+#include "seed_text.h"
 
 namespace modpanel {
 
 using dialogkit::Event;
 
-namespace {
-
-bool isBlank(std::u16string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char16_t c) { return c == u' ' || c == u'\t'; });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ModPanel::start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner) {
     host_ = &host;
@@ -84,19 +77,13 @@ bool ModPanel::readFirstId() {
 }
 
 bool ModPanel::readSeed() {
-    const std::u16string typed = surface().text(ids::kSeed);
-    if (isBlank(typed)) {
-        random_.useSeed(std::nullopt);
-        return true;
-    }
-    const std::optional<leadercore::ParsedDecimal> seed =
-        leadercore::parseDecimal(std::u16string_view(typed));
-    if (!seed || (seed->negative && seed->magnitude != 0)) {
+    const SeedText typed = readSeedText(surface().text(ids::kSeed));
+    if (!typed.valid) {
         services_.prompter.warning(text::seedRefusal(texts()));
         surface().setFocus(ids::kSeed);
         return false;
     }
-    random_.useSeed(seed->magnitude);
+    random_.useSeed(typed.seed);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "decimal_parse.h"
 #include "decimal_text.h"
+#include "seed_text.h"
 
 namespace modpanel {
 
@@ -37,7 +38,10 @@ ModSettings readRememberedSettings(const dialogkit::UserSettings& store) {
     if (const auto firstId = storedNumber(store, kFirstIdName, kLowestFirstId, kHighestFirstId))
         settings.firstId = static_cast<std::int32_t>(*firstId);
     settings.nextFree = storedNumber(store, kNextFreeName, 0, 1).value_or(0) == 1;
-    settings.seed = store.read(kSeedName).value_or(u"");
+    // A seed the box would refuse starts the box empty rather than refusing every run.
+    if (std::optional<std::u16string> seed = store.read(kSeedName);
+        seed && readSeedText(*seed).valid)
+        settings.seed = std::move(*seed);
     const std::int64_t count = storedNumber(store, kFolderCountName, 0, kMostFolders).value_or(0);
     for (std::int64_t index = 0; index < count; ++index) {
         const std::optional<std::u16string> folder =
@@ -53,7 +57,9 @@ void rememberChanges(dialogkit::UserSettings& store, ModSettings& before, const 
         before.firstId = now.firstId;
     if (now.nextFree != before.nextFree && store.write(kNextFreeName, now.nextFree ? u"1" : u"0"))
         before.nextFree = now.nextFree;
-    if (now.seed != before.seed && store.write(kSeedName, now.seed)) before.seed = now.seed;
+    // A seed being typed may not be one yet; the last good one stays kept.
+    if (now.seed != before.seed && readSeedText(now.seed).valid && store.write(kSeedName, now.seed))
+        before.seed = now.seed;
     if (now.folders != before.folders) {
         // The list is written whole, so a shorter one leaves none of the longer one's items.
         // The items sort before the count, which a store setting one value after another

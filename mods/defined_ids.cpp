@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace modids {
 
@@ -36,9 +37,10 @@ constexpr std::array<bool, kByteValues> makeStops() {
 constexpr std::array<bool, kByteValues> kStopsInsideBlock = makeStops();
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-// Keys with more digits (leading zeros aside) are no ID a run can reach, and would not fit
-// the value.
-constexpr std::size_t kMostIdDigits = 18;
+// Keys past the largest value (leading zeros aside) are no ID a run can reach, and would not
+// fit it; every key up to it is listed.
+constexpr std::int64_t kLargestKey = std::numeric_limits<std::int64_t>::max();
+constexpr int kDecimalBase = 10;
 
 class Scanner {
   public:
@@ -153,12 +155,15 @@ class Scanner {
         }
         // 0590000 is 590000 to the game, however many zeros lead.
         while (at_ - begin > 1 && bytes_[begin] == '0') ++begin;
-        if (at_ - begin > kMostIdDigits) {
-            expect_ = Expect::Key;
-            return;
-        }
         std::int64_t id = 0;
-        for (std::size_t i = begin; i < at_; ++i) id = id * 10 + (bytes_[i] - '0');
+        for (std::size_t i = begin; i < at_; ++i) {
+            const int digit = bytes_[i] - '0';
+            if (id > (kLargestKey - digit) / kDecimalBase) {
+                expect_ = Expect::Key;
+                return;
+            }
+            id = id * kDecimalBase + digit;
+        }
         pendingId_ = id;
         pendingLine_ = line_;
         expect_ = Expect::EqualsAfterId;

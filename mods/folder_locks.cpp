@@ -1,7 +1,6 @@
 #include "folder_locks.h"
 
 #include <algorithm>
-#include <system_error>
 #include <thread>
 
 #include "lock_file.h"
@@ -11,58 +10,104 @@ namespace modids {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+struct IdentifiedFolder {
+    platform::FolderIdentity identity;
+    fs::path folder;
+    bool written;
+};
+
+// Each folder once, by what the system says it is, in the order of its identity: the
+// order every run takes. A folder the run writes is written however else it is listed.
+bool identified(const std::vector<LockedFolder>& folders, std::vector<IdentifiedFolder>& ordered,
+                std::string& error) {
+    for (const LockedFolder& listed : folders) {
+        platform::FolderIdentity identity;
+        std::string reason;
+        if (!platform::identifyFolder(listed.folder, identity, reason)) {
+            error = leadercore::pathText(listed.folder) + ": " + reason;
+            return false;
+        }
+        ordered.push_back({identity, listed.folder, listed.written});
+    }
+    std::sort(ordered.begin(), ordered.end(),
+              [](const IdentifiedFolder& a, const IdentifiedFolder& b) {
+                  return a.identity < b.identity;
+              });
+    std::vector<IdentifiedFolder> once;
+    for (IdentifiedFolder& folder : ordered) {
+        if (!once.empty() && once.back().identity == folder.identity) {
+            once.back().written = once.back().written || folder.written;
+            continue;
+        }
+        once.push_back(std::move(folder));
+    }
+    ordered = std::move(once);
+    return true;
+}
+
+}  // namespace
+
 FolderLocks::~FolderLocks() {
     for (const std::intptr_t handle : held_) platform::closeLockFile(handle);
 }
 
-bool FolderLocks::waitWithin(std::intptr_t handle, const LockPatience& patience) {
+bool FolderLocks::waitWithin(std::intptr_t handle, const LockPatience& patience,
+                             std::string& error) {
     const auto until = std::chrono::steady_clock::now() + *patience.limit;
     while (std::chrono::steady_clock::now() < until) {
         if (patience.meanwhile) patience.meanwhile();
         std::this_thread::sleep_for(patience.retryEvery);
-        if (platform::tryLock(handle)) return true;
+        if (platform::tryLock(handle, error) == platform::LockTry::Locked) return true;
     }
     return false;
 }
 
-LockResult FolderLocks::lock(const std::vector<fs::path>& folders,
+LockResult FolderLocks::lock(const std::vector<LockedFolder>& folders,
                              const std::function<void(const fs::path&)>& waiting,
                              const LockPatience& patience, std::string& error) {
-    // One folder by its one true name: the order every run takes, and each folder once,
-    // since a second lock of the same file would wait for this run itself.
-    std::vector<fs::path> ordered;
-    for (const fs::path& folder : folders) {
-        std::error_code failure;
-        fs::path canonical = fs::canonical(folder, failure);
-        if (failure) {
-            error = leadercore::pathText(folder) + ": " + failure.message();
-            return LockResult::Failed;
-        }
-        ordered.push_back(std::move(canonical));
-    }
-    std::sort(ordered.begin(), ordered.end());
-    ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+    // A second lock of a folder already locked would wait for this run itself.
+    std::vector<IdentifiedFolder> ordered;
+    if (!identified(folders, ordered, error)) return LockResult::Failed;
 
-    for (const fs::path& folder : ordered) {
-        const fs::path file = folder / kLockFileName;
+    for (const IdentifiedFolder& folder : ordered) {
+        const fs::path file = folder.folder / kLockFileName;
+        const std::string named = leadercore::pathText(file);
         std::intptr_t handle = platform::kNoLock;
         std::string reason;
-        const platform::LockOpen opened = platform::openLockFile(file, handle, reason);
-        if (opened == platform::LockOpen::ReadOnlyFolder) continue;
-        if (opened == platform::LockOpen::Failed) {
-            error = leadercore::pathText(file) + ": " + reason;
-            return LockResult::Failed;
+        switch (platform::openLockFile(file, handle, reason)) {
+            case platform::LockOpen::Opened:
+                break;
+            case platform::LockOpen::CannotMake:
+                if (!folder.written) continue;
+                error = named + ": " + reason;
+                return LockResult::Failed;
+            case platform::LockOpen::Unreadable:
+                error = named + ": " + reason +
+                        ": it is another user's lock file, and without it this user's runs and "
+                        "that user's could take the same IDs; " +
+                        platform::unreadableLockAdvice();
+                return LockResult::Failed;
+            case platform::LockOpen::Failed:
+                error = named + ": " + reason;
+                return LockResult::Failed;
         }
         held_.push_back(handle);
-        if (platform::tryLock(handle)) continue;
-        waiting(folder);
+        const platform::LockTry tried = platform::tryLock(handle, reason);
+        if (tried == platform::LockTry::Locked) continue;
+        if (tried == platform::LockTry::Refused) {
+            error = named + ": the system refused to lock it (" + reason + ")";
+            return LockResult::Failed;
+        }
+        waiting(folder.folder);
         if (patience.limit) {
-            if (waitWithin(handle, patience)) continue;
-            error = leadercore::pathText(folder);
+            if (waitWithin(handle, patience, reason)) continue;
+            error = leadercore::pathText(folder.folder);
             return LockResult::Busy;
         }
         if (!platform::waitForLock(handle, reason)) {
-            error = leadercore::pathText(file) + ": " + reason;
+            error = named + ": " + reason;
             return LockResult::Failed;
         }
     }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace modids {
@@ -28,10 +29,23 @@ struct LockPatience {
     std::function<void()> meanwhile;
 };
 
+// A folder to lock, and whether the run writes its file there. A folder the run only reads
+// is passed over when no lock file can be made in it (a read-only or full disk, a folder
+// this user may not write): no run can write there either. The folder written must be
+// locked, or the run refuses.
+struct LockedFolder {
+    // Not explicit: a plain path is a folder the run reads.
+    LockedFolder(std::filesystem::path where, bool writtenTo = false)
+        : folder(std::move(where)), written(writtenTo) {}
+    std::filesystem::path folder;
+    bool written;
+};
+
 enum class LockResult {
     Locked,
     Busy,    // another run kept a folder locked past the limit; `error` names the folder
-    Failed,  // a lock file could be neither made nor locked; `error` says why
+    Failed,  // a lock file could be neither made nor locked, or the system refused to lock
+             // it; `error` says why
 };
 
 class FolderLocks {
@@ -43,14 +57,14 @@ class FolderLocks {
 
     // Locks every folder, waiting for the runs that hold one as `patience` allows;
     // `waiting` hears of each folder before the run waits for it. The folders are taken in
-    // one order, the same for every run, so two runs never wait for each other. A folder
-    // this user may not write is passed over: no run of the user's can write there either.
-    LockResult lock(const std::vector<std::filesystem::path>& folders,
+    // one order, the same for every run, so two runs never wait for each other, and each
+    // folder once, however it is spelt.
+    LockResult lock(const std::vector<LockedFolder>& folders,
                     const std::function<void(const std::filesystem::path&)>& waiting,
                     const LockPatience& patience, std::string& error);
 
   private:
-    static bool waitWithin(std::intptr_t handle, const LockPatience& patience);
+    static bool waitWithin(std::intptr_t handle, const LockPatience& patience, std::string& error);
 
     std::vector<std::intptr_t> held_;
 };

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "defined_ids.h"
+#include "folder_entries.h"
 #include "input_file.h"
 #include "path_text.h"
+#include "platform/long_path.h"
 
 namespace modids {
 
@@ -25,22 +27,24 @@ bool isTextFile(const fs::path& path) {
 
 bool isReplacedFile(const fs::path& file, const fs::path& replaced) {
     std::error_code ignored;
-    return !replaced.empty() && fs::equivalent(file, replaced, ignored);
+    return !replaced.empty() &&
+           fs::equivalent(leadercore::platform::longPathForm(file),
+                          leadercore::platform::longPathForm(replaced), ignored);
 }
 
-// The entries of `folder` that `keep` takes, in name order; false (with `error`) when the
-// folder cannot be listed.
+// The entries of `folder` that `keep` takes, in name order, each named as `folder` is
+// spelt; false (with `error`) when the folder cannot be listed.
 bool listEntries(const fs::path& folder,
-                 const std::function<bool(const fs::directory_entry&)>& keep,
+                 const std::function<bool(const platform::FolderEntry&)>& keep,
                  std::vector<fs::path>& found, std::string& error) {
-    std::error_code failure;
-    fs::directory_iterator entries(folder, failure);
-    for (; !failure && entries != fs::directory_iterator(); entries.increment(failure))
-        if (keep(*entries)) found.push_back(entries->path());
-    if (failure) {
-        error = leadercore::pathText(folder) + ": " + failure.message();
+    std::vector<platform::FolderEntry> entries;
+    std::string reason;
+    if (!platform::listFolder(folder, entries, reason)) {
+        error = leadercore::pathText(folder) + ": " + reason;
         return false;
     }
+    for (const platform::FolderEntry& entry : entries)
+        if (keep(entry)) found.push_back(folder / entry.name);
     std::sort(found.begin(), found.end());
     return true;
 }
@@ -51,9 +55,8 @@ bool childFolders(const fs::path& folder, std::string_view name, std::vector<fs:
                   std::string& error) {
     return listEntries(
         folder,
-        [name](const fs::directory_entry& entry) {
-            std::error_code ignored;
-            return namedIgnoringCase(entry.path(), name) && entry.is_directory(ignored);
+        [name](const platform::FolderEntry& entry) {
+            return entry.folder && namedIgnoringCase(entry.name, name);
         },
         found, error);
 }
@@ -79,8 +82,7 @@ bool readFile(const fs::path& file, ModIds& result) {
 }
 
 bool readFolder(const fs::path& folder, const fs::path& replaced, ModIds& result) {
-    std::error_code failure;
-    if (!fs::is_directory(folder, failure)) {
+    if (!platform::isFolder(folder)) {
         result.error = leadercore::pathText(folder) + ": no such folder";
         return false;
     }
@@ -88,9 +90,8 @@ bool readFolder(const fs::path& folder, const fs::path& replaced, ModIds& result
     if (!leaderFolders(folder, leaders, result.error)) return false;
     for (const fs::path& leadersFolder : leaders) {
         std::vector<fs::path> files;
-        const auto isLeaderFile = [](const fs::directory_entry& entry) {
-            std::error_code ignored;
-            return entry.is_regular_file(ignored) && isTextFile(entry.path());
+        const auto isLeaderFile = [](const platform::FolderEntry& entry) {
+            return entry.regularFile && isTextFile(entry.name);
         };
         if (!listEntries(leadersFolder, isLeaderFile, files, result.error)) return false;
         for (const fs::path& file : files)

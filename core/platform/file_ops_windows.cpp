@@ -5,6 +5,7 @@
 #include <string>
 
 #include "file_ops.h"
+#include "platform/long_path.h"
 #include "utf.h"
 #include "windows_device_names.h"
 
@@ -112,9 +113,9 @@ bool finalPath(HANDLE file, std::filesystem::path& path) {
 // game) keeps the rename from replacing it: asked for the same access now, Windows says so
 // before any leader is made.
 FileFailure heldByAnotherProgram(const std::filesystem::path& path) {
-    const HANDLE probe =
-        CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE probe = CreateFileW(longPathForm(path).c_str(), DELETE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
         CloseHandle(probe);
         return {};
@@ -155,12 +156,12 @@ FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& rep
     if (isReservedDeviceName(std::u16string(name.begin(), name.end())))
         return {FileFailureKind::NotRegularFile, "a name Windows keeps for a device"};
     if (FileFailure elsewhere = workingFolderFor(target); elsewhere.failed()) return elsewhere;
-    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const DWORD attributes = GetFileAttributesW(longPathForm(target).c_str());
     // Opened for no access at all, only to see what the name is: a device such as NUL or
     // CON answers too, and a link is followed to the file it names.
-    const HANDLE file =
-        CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = CreateFileW(longPathForm(target).c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD reason = GetLastError();
         // A file yet to be made: its folder answers when the temporary file is created.
@@ -200,8 +201,8 @@ std::intptr_t createNewFile(const std::filesystem::path& path) {
     // Overlapped, so that the system takes several of its writes at once and a flush goes on
     // beside them instead of holding them up.
     const HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+        CreateFileW(longPathForm(path).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD reason = GetLastError();
         errno = (reason == ERROR_FILE_EXISTS || reason == ERROR_ALREADY_EXISTS) ? EEXIST : EACCES;
@@ -291,7 +292,7 @@ bool closeFile(std::intptr_t file) {
 
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
     // One call that either puts the new file in place or leaves the old one untouched.
-    if (MoveFileExW(source.c_str(), target.c_str(),
+    if (MoveFileExW(longPathForm(source).c_str(), longPathForm(target).c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0)
         return true;
     // Windows answers "access denied" both for a protected file and for one another program
@@ -302,7 +303,7 @@ bool replaceFile(const std::filesystem::path& source, const std::filesystem::pat
 }
 
 void removeFile(const std::filesystem::path& path) {
-    removeFileNow(path.c_str());
+    removeFileNow(longPathForm(path).c_str());
 }
 
 void removeFileNow(const std::filesystem::path::value_type* path) {
@@ -318,7 +319,7 @@ void onTerminationSignals(void (*handler)(int)) {
 }
 
 std::intptr_t openRegularFileForReading(const std::filesystem::path& path, FileFailure& failure) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+    const HANDLE file = CreateFileW(longPathForm(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "folder_entries.h"
 #include "generation_settings.h"
 #include "mod_folders.h"
 
@@ -12,28 +13,45 @@ namespace fs = std::filesystem;
 RunSession::RunSession(ModScope scope, RunReporter& reporter, modids::LockPatience patience)
     : scope_(std::move(scope)), reporter_(reporter), patience_(std::move(patience)) {}
 
-std::vector<fs::path> RunSession::lockedFolders() const {
-    std::vector<fs::path> locked;
+namespace {
+
+// Whether `folder` is some mod's history/leaders, by its true name where the system gives
+// one, else by its spelling (a path too long to resolve is still a folder one can write).
+bool isLeadersFolder(const fs::path& folder) {
+    std::error_code failure;
+    fs::path named = fs::canonical(folder, failure);
+    if (failure) named = fs::absolute(folder, failure).lexically_normal();
+    if (!named.has_filename()) named = named.parent_path();
+    return modids::namedIgnoringCase(named, "leaders") &&
+           modids::namedIgnoringCase(named.parent_path(), "history");
+}
+
+}  // namespace
+
+std::vector<modids::LockedFolder> RunSession::lockedFolders() const {
+    std::vector<fs::path> read;
     for (const fs::path& folder : scope_.folders) {
         // A folder that cannot be listed is named by the reading that follows.
         std::string ignored;
-        modids::leaderFolders(folder, locked, ignored);
+        modids::leaderFolders(folder, read, ignored);
     }
+    std::vector<modids::LockedFolder> locked(read.begin(), read.end());
     // A file written into some mod's history/leaders is read by the runs over that mod,
-    // even when this run does not read it.
-    if (!scope_.replaced.empty()) {
-        std::error_code failure;
-        const fs::path folder =
-            fs::canonical(fs::absolute(scope_.replaced, failure).parent_path(), failure);
-        if (!failure && modids::namedIgnoringCase(folder, "leaders") &&
-            modids::namedIgnoringCase(folder.parent_path(), "history"))
-            locked.push_back(folder);
-    }
+    // even when this run does not read it. The folder is locked as spelt: relative, it
+    // stays within the system's limit on a path however deep the working folder is.
+    const fs::path folder =
+        scope_.replaced.has_parent_path() ? scope_.replaced.parent_path() : fs::path(".");
+    // A folder not there yet holds nothing to read, and the file cannot go there: the write
+    // says so in its own words.
+    if (modids::platform::isFolder(folder) && isLeadersFolder(folder))
+        locked.emplace_back(folder, true);
     return locked;
 }
 
 bool RunSession::lockAndRead() {
     if (!hasFolders()) return true;
+    // A check writes nothing, and the files it reads are replaced whole: it needs no lock.
+    if (scope_.replaced.empty()) return readInUse();
     std::string error;
     const modids::LockResult locked = locks_.lock(
         lockedFolders(), [this](const fs::path& folder) { reporter_.waitingFor(folder); },
@@ -46,6 +64,10 @@ bool RunSession::lockAndRead() {
         reporter_.lockFailed(error);
         return false;
     }
+    return readInUse();
+}
+
+bool RunSession::readInUse() {
     modids::ModIds read = modids::readModIds(scope_.folders, scope_.replaced);
     if (!read.error.empty()) {
         reporter_.readFailed(read.error);
@@ -60,6 +82,9 @@ std::optional<std::int64_t> RunSession::place(std::int64_t firstId, std::optiona
     if (!hasFolders() || !span) return firstId;
     using Kind = modids::RangePlacement::Kind;
     const std::int64_t asked = firstId + span->offset;
+    // A range that ends past the highest ID is no range: the plan refuses it in its own
+    // words, and no placement is said before that.
+    if (span->count > 0 && asked + span->count - 1 > kHighestLeaderId) return firstId;
     const modids::RangePlacement placement =
         modids::placeRange(*inUse_, asked, span->count, scope_.nextFree, kHighestLeaderId);
     reporter_.placed(placement, asked, span->count);

@@ -39,8 +39,9 @@ class RunReporter {
     virtual void stillWaiting() {}
     // Another run kept `folder` past the wait's limit: the run writes nothing.
     virtual void folderBusy(const std::string& folder) = 0;
-    // A lock file could be neither made nor locked, or the folders could not be read: the
-    // system's or the reader's words. The run writes nothing.
+    // A lock that could not be taken (no lock file in the folder written, another user's
+    // that this user may not read, a lock the system refuses), or the folders could not be
+    // read: the lock file's name and why, or the reader's words. The run writes nothing.
     virtual void lockFailed(const std::string& reason) = 0;
     virtual void readFailed(const std::string& reason) = 0;
     // Where the range `count` IDs from `askedFirst` went; Taken and NoFreeRange refuse
@@ -78,8 +79,8 @@ class RunSession {
     bool hasFolders() const { return !scope_.folders.empty(); }
 
     // Locks the leaders folders read, and the one the file goes to, then reads the IDs in
-    // use. False when it could not (the reporter has heard why). Nothing to do, and true,
-    // without folders.
+    // use; a check, which replaces nothing, only reads. False when it could not (the reporter has
+    // heard why). Nothing to do, and true, without folders.
     bool lockAndRead();
     const modids::IdIndex& inUse() const { return *inUse_; }
     int filesRead() const { return filesRead_; }
@@ -108,7 +109,8 @@ class RunSession {
                                            RandomSource& random);
 
   private:
-    std::vector<std::filesystem::path> lockedFolders() const;
+    std::vector<modids::LockedFolder> lockedFolders() const;
+    bool readInUse();
 
     ModScope scope_;
     RunReporter& reporter_;

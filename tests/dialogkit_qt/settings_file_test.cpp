@@ -96,6 +96,22 @@ TEST_F(SettingsFileTest, AFileLargerThanAnySettingsFileReadsAsNone) {
     EXPECT_EQ(SettingsFile(file()).read("Language"), std::nullopt);
 }
 
+TEST_F(SettingsFileTest, AWriteThatWouldNotReadBackIsRefusedAndKeepsTheFile) {
+    SettingsFile store(file());
+    // Near the reader's limit: one more long value would make a file it reads as none.
+    const std::u16string nearLimit(60 * 1024, u'x');
+    ASSERT_TRUE(store.write("Folders", nearLimit));
+    ASSERT_TRUE(store.write("Language", u"en"));
+    EXPECT_FALSE(store.write("Seed", std::u16string(8 * 1024, u'1')));
+    // A lone surrogate has no UTF-8 form: written, it would be dropped at the next read.
+    EXPECT_FALSE(store.write("Name", std::u16string(1, char16_t(0xD800))));
+    const SettingsFile again(file());
+    EXPECT_EQ(again.read("Folders"), nearLimit);
+    EXPECT_EQ(again.read("Language"), u"en");
+    EXPECT_EQ(again.read("Seed"), std::nullopt);
+    EXPECT_EQ(again.read("Name"), std::nullopt);
+}
+
 TEST_F(SettingsFileTest, AFolderTheUserMayNotWriteRefusesTheWriteAndKeepsTheFile) {
     SettingsFile store(file());
     ASSERT_TRUE(store.write("Language", u"zh"));

@@ -55,6 +55,13 @@ TEST_F(RegistryUserSettingsTest, EveryValueReadsBackAsWrittenThroughANewStore) {
     EXPECT_TRUE(keyExists());
 }
 
+TEST_F(RegistryUserSettingsTest, AValueTooLongToReadBackIsRefusedAndTheOldOneStays) {
+    RegistryUserSettings store(testKey());
+    ASSERT_TRUE(store.write("Seed", u"42"));
+    EXPECT_FALSE(store.write("Seed", std::u16string(40 * 1024, u'1')));
+    EXPECT_EQ(RegistryUserSettings(testKey()).read("Seed"), u"42");
+}
+
 TEST_F(RegistryUserSettingsTest, WritingOneSettingKeepsTheOthers) {
     RegistryUserSettings store(testKey());
     ASSERT_TRUE(store.write("Language", u"en"));

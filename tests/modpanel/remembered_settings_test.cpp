@@ -64,6 +64,43 @@ INSTANTIATE_TEST_SUITE_P(
             "CountNoNumber", {{"mod.folders", u"x"}, {"mod.folder.0", u"/a"}}, 590000, false, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
+struct SeedCase {
+    const char* what;
+    std::u16string typed;
+    bool kept;
+};
+
+class SeedValues : public ::testing::TestWithParam<SeedCase> {};
+
+// The seed box refuses what is no whole number from 0 to 2^64-1: such a text is neither
+// written at a change nor shown at the next start, and the store keeps the last good seed.
+TEST_P(SeedValues, OnlyASeedTheBoxTakesIsKept) {
+    dialogkit::MemoryUserSettings store;
+    ModSettings kept;
+    rememberChanges(store, kept, {590000, false, u"7", {}});
+    ModSettings typed = kept;
+    typed.seed = GetParam().typed;
+    rememberChanges(store, kept, typed);
+    EXPECT_EQ(readRememberedSettings(store).seed, GetParam().kept ? GetParam().typed : u"7");
+
+    dialogkit::MemoryUserSettings stored;
+    stored.write("mod.seed", GetParam().typed);
+    stored.write("mod.first_id", u"600000");
+    const ModSettings read = readRememberedSettings(stored);
+    EXPECT_EQ(read.seed, GetParam().kept ? GetParam().typed : u"");
+    EXPECT_EQ(read.firstId, 600000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeedValues,
+                         ::testing::Values(SeedCase{"Number", u"12", true},
+                                           SeedCase{"Empty", u"", true},
+                                           SeedCase{"Highest", u"18446744073709551615", true},
+                                           SeedCase{"TrailingLetter", u"12x", false},
+                                           SeedCase{"Letters", u"abc", false},
+                                           SeedCase{"Negative", u"-3", false},
+                                           SeedCase{"PastTheTop", u"18446744073709551616", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST(RememberedSettings, AShorterListLeavesNoItemOfTheLongerOneBehind) {
     dialogkit::MemoryUserSettings store;
     store.write("Language", u"en");

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -110,20 +111,19 @@ inline int runAsNobody(const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Runs `body` in a child process whose system refuses to set up io_uring (EPERM, as a
-// container's filter answers) and returns its exit status as runAsNobody() does; 126 when
-// the refusal could not be put in place.
-inline int runWithoutIoUring(const std::function<int()>& body) {
+// Runs `body` in a child process whose system answers the system call `number` with
+// `error` only, as a container's filter does, and returns its exit status as runAsNobody()
+// does; 126 when the refusal could not be put in place.
+inline int runRefusingSystemCall(long number, int error, const std::function<int()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
-        sock_filter refuseIoUring[] = {
+        sock_filter refuse[] = {
             BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_io_uring_setup, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)),
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         };
-        const sock_fprog program{static_cast<unsigned short>(std::size(refuseIoUring)),
-                                 refuseIoUring};
+        const sock_fprog program{static_cast<unsigned short>(std::size(refuse)), refuse};
         if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
             ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
             ::_exit(126);
@@ -132,6 +132,11 @@ inline int runWithoutIoUring(const std::function<int()>& body) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The same for a system that refuses to set up io_uring (EPERM).
+inline int runWithoutIoUring(const std::function<int()>& body) {
+    return runRefusingSystemCall(__NR_io_uring_setup, EPERM, body);
 }
 
 // Gives `folder` and everything in it to the unprivileged user (when started as root), so

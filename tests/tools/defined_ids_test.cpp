@@ -69,8 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "9 = { }\n",
                  {{9, 1}}},
         ScanCase{"ZeroPaddedBeyondTheLongestId", "0000000000000000590000 = { }\n", {{590000, 1}}},
-        ScanCase{
-            "NineteenSignificantDigitsAreNoId", "1000000000000000000 = { }\n2 = { }\n", {{2, 2}}},
+        // Every key that fits the value is listed, the largest one too; one past it is none.
+        ScanCase{"NineteenSignificantDigits",
+                 "1000000000000000000 = { }\n2 = { }\n",
+                 {{1000000000000000000, 1}, {2, 2}}},
+        ScanCase{"TheLargestKey", "9223372036854775807 = { }\n", {{9223372036854775807, 1}}},
+        ScanCase{"PastTheLargestKeyIsNoId", "9223372036854775808 = { }\n2 = { }\n", {{2, 2}}},
+        ScanCase{"TwentyDigitsAreNoId", "10000000000000000000 = { }\n2 = { }\n", {{2, 2}}},
         // The game pairs no bytes: the second byte of GBK 縸 (0xBF 0x7D) closes a block, as
         // does a brace after the last byte of a UTF-8 or a lone Windows-1252 letter.
         ScanCase{"GbkTrailByteIsABrace", "1 = { a = \xBF\x7D\n2 = { }\n", {{1, 1}, {2, 2}}},

@@ -1,16 +1,27 @@
 // The folder locks, contended for real: two holders in one process meet on the same lock
 // file as two runs do (flock and LockFileEx locks belong to the open file, not to the
-// process), on Linux and under Wine.
+// process), on Linux and under Wine. One folder however it is named is locked once; on
+// Linux, lock files another user made, disks where none can be made and a system that
+// refuses flock are caused for real.
 #include "folder_locks.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cwctype>
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "temp_folder.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include "machine_faults.h"
+#endif
 
 namespace {
 
@@ -57,5 +68,125 @@ TEST(FolderLocks, AFolderGivenTwiceIsLockedOnce) {
         << error;
     EXPECT_FALSE(waited);
 }
+
+// Every other name the system gives the same folder: each must be the folder itself, or
+// the run waits for the lock it already holds.
+std::vector<fs::path> otherNamesOf(const fs::path& folder) {
+    std::vector<fs::path> names{
+        folder / "." / "",
+        folder.parent_path() / ".." / folder.parent_path().filename() / folder.filename()};
+    std::error_code failure;
+    const fs::path link = folder.parent_path() / (folder.filename().string() + "-link");
+    fs::create_directory_symlink(folder, link, failure);
+    if (!failure) names.push_back(link);
+#ifdef _WIN32
+    // The disk keeps the case it was made with; every other case opens the same folder.
+    std::wstring upper = folder.filename().wstring();
+    for (wchar_t& c : upper) c = static_cast<wchar_t>(towupper(c));
+    names.push_back(folder.parent_path() / upper);
+#endif
+    return names;
+}
+
+TEST(FolderLocks, EveryNameOfOneFolderIsLockedOnceWithoutWaiting) {
+    TempFolder root;
+    const fs::path folder = root.path() / "wm";
+    fs::create_directories(folder);
+    for (const fs::path& other : otherNamesOf(folder)) {
+        modids::FolderLocks locks;
+        std::string error;
+        bool waited = false;
+        EXPECT_EQ(locks.lock(
+                      {folder, {other, true}}, [&](const fs::path&) { waited = true; }, {}, error),
+                  modids::LockResult::Locked)
+            << other << ": " << error;
+        EXPECT_FALSE(waited) << other;
+    }
+}
+
+#ifndef _WIN32
+using machine_faults::runAsNobody;
+
+const modids::LockPatience kBrief{
+    std::chrono::milliseconds(300), std::chrono::milliseconds(20), {}};
+
+// What a lock by the unprivileged user comes to: 0 locked, 1 busy, 2 failed with the
+// expected words, 3 failed otherwise.
+int lockAsNobody(const modids::LockedFolder& folder, const std::string& words) {
+    return runAsNobody([&] {
+        modids::FolderLocks locks;
+        std::string error;
+        const modids::LockResult result = locks.lock(
+            {folder}, [](const fs::path&) {}, kBrief, error);
+        if (result == modids::LockResult::Locked) return 0;
+        if (result == modids::LockResult::Busy) return 1;
+        return error.find(words) != std::string::npos ? 2 : 3;
+    });
+}
+
+TEST(FolderLocks, ALockFileThisUserMayNotWriteStillLocksOrTheRunRefusesSayingWhy) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to make a lock file of another user's";
+    struct Case {
+        const char* what;
+        mode_t lockFileMode;
+        int expected;
+    };
+    const Case cases[] = {
+        // Readable: locked through reading, so the holder here keeps the other run out.
+        {"readable by all", 0644, 1},
+        // Not even readable: without it the runs could not exclude each other.
+        {"its owner's alone", 0600, 2},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ::chmod(folder.path().c_str(), 0777);
+        modids::FolderLocks held;
+        std::string error;
+        ASSERT_EQ(held.lock(
+                      {folder.path()}, [](const fs::path&) {}, {}, error),
+                  modids::LockResult::Locked)
+            << error;
+        ::chmod((folder.path() / modids::kLockFileName).c_str(), c.lockFileMode);
+        EXPECT_EQ(lockAsNobody({folder.path(), true}, "another user's lock file"), c.expected)
+            << c.what;
+    }
+}
+
+TEST(FolderLocks, AFolderOnlyReadIsPassedOverWhereNoLockFileCanBeMade) {
+    TempFolder disk;
+    machine_faults::TinyDisk tiny(disk.path(), 64);
+    if (!tiny.mounted()) GTEST_SKIP() << "needs root, to mount a small disk";
+    fs::create_directories(disk.path() / "history");
+    ASSERT_TRUE(tiny.makeReadOnly());
+    std::string error;
+    modids::FolderLocks readOnly;
+    EXPECT_EQ(readOnly.lock(
+                  {disk.path() / "history"}, [](const fs::path&) {}, {}, error),
+              modids::LockResult::Locked)
+        << error;
+    // The folder the run writes must be locked: there the run refuses, naming the reason.
+    modids::FolderLocks written;
+    EXPECT_EQ(written.lock(
+                  {{disk.path() / "history", true}}, [](const fs::path&) {}, {}, error),
+              modids::LockResult::Failed);
+    EXPECT_NE(error.find("Read-only file system"), std::string::npos) << error;
+}
+
+TEST(FolderLocks, ALockTheSystemRefusesIsSaidAsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const int status = machine_faults::runRefusingSystemCall(SYS_flock, ENOLCK, [&] {
+        modids::FolderLocks locks;
+        std::string error;
+        bool waited = false;
+        const modids::LockResult result = locks.lock(
+            {{folder.path(), true}}, [&](const fs::path&) { waited = true; }, {}, error);
+        const bool refused = result == modids::LockResult::Failed &&
+                             error.find("the system refused to lock it") != std::string::npos;
+        return refused && !waited ? 0 : 1;
+    });
+    if (status == 126) GTEST_SKIP() << "the system call filter could not be put in place";
+    EXPECT_EQ(status, 0);
+}
+#endif
 
 }  // namespace

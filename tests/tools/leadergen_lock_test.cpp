@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,12 +14,14 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "folder_locks.h"
 #include "leadergen_runner.h"
+#include "machine_faults.h"
 #include "mod_leaders.h"
 
 extern char** environ;
@@ -183,6 +187,151 @@ TEST(LeadergenLock, AKilledRunLeavesItsLockFree) {
         runLeadergen(root.path(), "--mod a --next-free --country GER --land 1");
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(next.err.find("waiting"), std::string::npos) << next.err;
+}
+
+// The run's exit status, or none when it has not ended within the patience (it is then
+// killed): a run waiting for itself never ends.
+std::optional<int> endsWithin(pid_t run) {
+    int status = 0;
+    const bool ended = waitFor([&] { return ::waitpid(run, &status, WNOHANG) == run; });
+    if (ended) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ::kill(run, SIGKILL);
+    ::waitpid(run, nullptr, 0);
+    return std::nullopt;
+}
+
+// The same mod under a second name, for as long as the object lives: a bind mount where the
+// test may mount, else a symbolic link.
+class SecondName {
+  public:
+    SecondName(const fs::path& mod, const fs::path& name) : name_(name) {
+        fs::create_directory(name);
+        mounted_ = ::mount(mod.c_str(), name.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (mounted_) return;
+        fs::remove(name);
+        fs::create_directory_symlink(mod, name);
+    }
+    ~SecondName() {
+        if (mounted_) ::umount2(name_.c_str(), MNT_DETACH);
+    }
+    SecondName(const SecondName&) = delete;
+    SecondName& operator=(const SecondName&) = delete;
+
+  private:
+    fs::path name_;
+    bool mounted_ = false;
+};
+
+TEST(LeadergenLock, ARunOverOneModUnderTwoNamesNeverWaitsForItself) {
+    TempFolder root, logs;
+    writeLeaders(root.path() / "mod", "GER.txt", "590000 = { }\n");
+    const SecondName second(root.path() / "mod", root.path() / "mod2");
+    const std::vector<std::vector<std::string>> runs{
+        {"--mod", "mod", "--mod", "mod2", "--next-free", "--country", "GER", "--land", "1"},
+        {"--mod", "mod", "--next-free", "--country", "GER", "--land", "1", "-o",
+         "mod2/history/leaders/ENG.txt"},
+    };
+    for (const std::vector<std::string>& args : runs) {
+        const fs::path errors = logs.path() / "err.txt";
+        const std::optional<int> status = endsWithin(startLeadergen(root.path(), args, errors));
+        EXPECT_EQ(status, 0) << ::testing::PrintToString(args) << readBytes(errors);
+        EXPECT_FALSE(saysWaiting(errors)) << readBytes(errors);
+    }
+}
+
+TEST(LeadergenLock, ACheckTakesNoLockAndWaitsForNoRun) {
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n590000 = { }\n");
+    const HeldLock held(mod.path());
+    const LeadergenResult check = runLeadergen(mod.path(), "--mod . --check");
+    EXPECT_EQ(check.exitCode, 3) << check.err;
+    EXPECT_EQ(check.err.find("waiting"), std::string::npos) << check.err;
+}
+
+// leadergen run in a working folder deeper than the system's limit on a whole path, which
+// only a walk of relative steps reaches; its exit status, standard error in `errors`.
+int runInDeepFolder(const fs::path& top, const std::vector<fs::path>& steps,
+                    std::vector<std::string> args, const fs::path& errors) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(top.c_str()) != 0) ::_exit(126);
+        for (const fs::path& step : steps)
+            if (::chdir(step.c_str()) != 0) ::_exit(126);
+        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(126);
+        std::vector<char*> argv{const_cast<char*>(LEADERGEN_PATH)};
+        for (std::string& word : args) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        ::execv(LEADERGEN_PATH, argv.data());
+        ::_exit(127);
+    }
+    return exitStatusOf(child);
+}
+
+TEST(LeadergenLock, AModInAWorkingFolderPastThePathLimitIsReadAndLocked) {
+    constexpr std::size_t kDeeperThanPathMax = 5040;
+    constexpr std::size_t kStepLength = 120;
+    TempFolder root, logs;
+    std::vector<fs::path> steps;
+    std::size_t length = root.path().native().size();
+    while (length < kDeeperThanPathMax) {
+        steps.emplace_back(std::string(kStepLength, 'd'));
+        length += kStepLength + 1;
+    }
+    // Made through relative steps as well: no call may take the whole path at once.
+    const pid_t maker = ::fork();
+    if (maker == 0) {
+        if (::chdir(root.path().c_str()) != 0) ::_exit(1);
+        for (const fs::path& step : steps)
+            if (::mkdir(step.c_str(), 0755) != 0 || ::chdir(step.c_str()) != 0) ::_exit(1);
+        if (::mkdir("history", 0755) != 0 || ::mkdir("history/leaders", 0755) != 0) ::_exit(1);
+        const int file = ::open("history/leaders/GER.txt", O_WRONLY | O_CREAT, 0644);
+        ::_exit(file >= 0 && ::write(file, "5 = { }\n", 8) == 8 ? 0 : 1);
+    }
+    ASSERT_EQ(exitStatusOf(maker), 0);
+
+    const fs::path errors = logs.path() / "err.txt";
+    const std::vector<std::vector<std::string>> runs{
+        {"--mod", ".", "--check"},
+        {"--mod", ".", "--next-free", "--country", "GER", "--land", "2", "-o",
+         "history/leaders/ENG.txt"},
+    };
+    for (const std::vector<std::string>& args : runs)
+        EXPECT_EQ(runInDeepFolder(root.path(), steps, args, errors), 0)
+            << ::testing::PrintToString(args) << readBytes(errors);
+    // The tree is removed step by step as well.
+    const pid_t remover = ::fork();
+    if (remover == 0) {
+        if (::chdir(root.path().c_str()) != 0) ::_exit(1);
+        for (const fs::path& step : steps)
+            if (::chdir(step.c_str()) != 0) ::_exit(1);
+        std::error_code ignored;
+        fs::remove_all("history", ignored);
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+            if (::chdir("..") != 0 || ::rmdir(step->c_str()) != 0) ::_exit(1);
+        ::_exit(0);
+    }
+    EXPECT_EQ(exitStatusOf(remover), 0);
+}
+
+TEST(LeadergenLock, ALockTheSystemRefusesIsSaidAsRefusedAndNothingIsWritten) {
+    TempFolder mod, logs;
+    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
+    const fs::path errors = logs.path() / "err.txt";
+    // A file system without locks answers flock with ENOLCK, as this filter does.
+    const int status = machine_faults::runRefusingSystemCall(SYS_flock, ENOLCK, [&] {
+        const pid_t run = startLeadergen(
+            mod.path(),
+            {"--mod", ".", "--country", "GER", "--land", "1", "-o", "history/leaders/ENG.txt"},
+            errors);
+        return exitStatusOf(run);
+    });
+    if (status == 126) GTEST_SKIP() << "the system call filter could not be put in place";
+    EXPECT_EQ(status, 2) << readBytes(errors);
+    EXPECT_NE(readBytes(errors).find("the system refused to lock it"), std::string::npos)
+        << readBytes(errors);
+    EXPECT_FALSE(saysWaiting(errors)) << readBytes(errors);
+    EXPECT_FALSE(fs::exists(leadersFolder(mod.path()) / "ENG.txt"));
 }
 
 }  // namespace

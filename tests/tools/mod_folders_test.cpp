@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "folder_locks.h"
 #include "mod_leaders.h"
+#include "platform/long_path.h"
 #include "temp_folder.h"
 
 namespace {
@@ -145,6 +147,34 @@ TEST(ModFolders, ReadsFolderAfterFolderAndStopsAtTheFirstError) {
     EXPECT_EQ(read.places.size(), 1u);
     EXPECT_EQ(read.error,
               placeIn(mod.path(), "history/leaders/GER.txt:2: a closing brace with no block open"));
+}
+
+// Windows opens a path past MAX_PATH (260) only in its long form; the mod's folders are
+// walked, read and locked at any depth, as on Linux.
+TEST(ModFolders, AModDeeperThanTheOldPathLimitIsReadAndLocked) {
+    constexpr std::size_t kDeeperThanTheLimit = 320;
+    TempFolder root;
+    fs::path mod = root.path();
+    while (mod.native().size() < kDeeperThanTheLimit) mod /= std::string(40, 'd');
+    const fs::path leaders = mod / "history" / "leaders";
+    using leadercore::platform::longPathForm;
+    fs::create_directories(longPathForm(leaders));
+    writeBytes(longPathForm(leaders / "GER.txt"), "590000 = { }\n590001 = { }\n");
+
+    const modids::ModIds read = readModIds({mod}, {});
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.filesRead, 1);
+    EXPECT_EQ(read.places.size(), 2u);
+    {
+        modids::FolderLocks locks;
+        std::string error;
+        EXPECT_EQ(locks.lock(
+                      {{leaders, true}}, [](const fs::path&) {}, {}, error),
+                  modids::LockResult::Locked)
+            << error;
+    }
+    std::error_code ignored;
+    fs::remove_all(longPathForm(root.path() / std::string(40, 'd')), ignored);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 
 #include "mod_leaders.h"
 #include "seeded_random.h"
+#ifndef _WIN32
+#include "machine_faults.h"
+#endif
 
 namespace {
 
@@ -107,6 +110,50 @@ TEST(RunSession, GivesUpOnAFolderAnotherRunKeepsPastThePatience) {
     ASSERT_EQ(reporter.busy.size(), 1u);
     EXPECT_NE(reporter.busy[0].find("leaders"), std::string::npos) << reporter.busy[0];
 }
+
+TEST(RunSession, AFileIntoALeadersFolderNotThereYetTakesNoLockThere) {
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
+    RecordingReporter reporter;
+    const fs::path elsewhere = mod.path() / "new" / "history" / "leaders" / "ENG.txt";
+    leadercore::RunSession run({{mod.path()}, elsewhere}, reporter);
+    EXPECT_TRUE(run.lockAndRead()) << ::testing::PrintToString(reporter.failures);
+}
+
+TEST(RunSession, ARangePastTheHighestIdIsLeftUnplacedForThePlanToRefuse) {
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
+    RecordingReporter reporter;
+    leadercore::RunSession run({{mod.path()}, mod.path() / "Leaders.txt", true}, reporter);
+    ASSERT_TRUE(run.lockAndRead());
+    EXPECT_EQ(run.place(2147483646, leadercore::RunSpan{0, 3}), 2147483646);
+    EXPECT_TRUE(reporter.placements.empty()) << "no range is said to be free";
+    EXPECT_FALSE(run.replaceCheck());
+}
+
+#ifndef _WIN32
+TEST(RunSession, AGameOnAReadOnlyDiskDoesNotStopARunThatWritesElsewhere) {
+    TempFolder game, mod;
+    writeLeaders(mod.path(), "GER.txt", "600000 = { }\n");
+    machine_faults::TinyDisk disk(game.path(), 256);
+    if (!disk.mounted()) GTEST_SKIP() << "needs root, to mount a small disk";
+    writeLeaders(game.path(), "GER.txt", "590000 = { }\n");
+    ASSERT_TRUE(disk.makeReadOnly());
+
+    RecordingReporter reporter;
+    const fs::path written = mod.path() / "history" / "leaders";
+    leadercore::RunSession run({{game.path(), mod.path()}, written / "ENG.txt"}, reporter);
+    ASSERT_TRUE(run.lockAndRead()) << ::testing::PrintToString(reporter.failures);
+    EXPECT_EQ(run.filesRead(), 2);
+    // The folder written is still locked against every other run.
+    modids::FolderLocks other;
+    std::string error;
+    EXPECT_EQ(other.lock(
+                  {written}, [](const fs::path&) {},
+                  {std::chrono::milliseconds(100), std::chrono::milliseconds(20), {}}, error),
+              modids::LockResult::Busy);
+}
+#endif
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "decimal_argument.h"
 #include "exit_codes.h"
 #include "help_examples.h"
+#include "message_line.h"
 #include "path_text.h"
 #include "standard_output.h"
 #include "utf.h"
@@ -216,15 +217,20 @@ ParseResult parseCommandLine(int argc, char** argv) {
             throw CLI::ExtrasError(unknown);
         }
     } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() != 0) {
+            // The parser's own report is two lines without the program's name; a refusal
+            // of the command line is one line like every other.
+            writeMessageLine(std::cerr, std::string(e.what()) + "; see leadergen --help");
+            return {std::nullopt, kExitRefused};
+        }
         errno = 0;
-        const int code = app.exit(e);
-        if (code != 0) return {std::nullopt, kExitRefused};
+        app.exit(e);
         // Help and version are what the user asked for: unwritten, they are a failure.
         const bool written = flushStandardOutput(std::cout, std::cerr, "the help");
         return {std::nullopt, written ? kExitSuccess : kExitIoFailure};
     }
     auto refuse = [](const std::string& message) {
-        std::cerr << "leadergen: " << message << "\n";
+        writeMessageLine(std::cerr, message);
         return ParseResult{std::nullopt, kExitRefused};
     };
 

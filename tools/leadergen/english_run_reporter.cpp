@@ -1,9 +1,9 @@
 #include "english_run_reporter.h"
 
-#include <ostream>
 #include <string>
 
 #include "generation_settings.h"
+#include "message_line.h"
 #include "mod_folders.h"
 #include "path_text.h"
 
@@ -11,27 +11,26 @@ namespace leadergen {
 
 namespace {
 
-void writeRange(std::ostream& out, std::int64_t first, std::int64_t count) {
-    out << first << "-" << first + count - 1;
+std::string range(std::int64_t first, std::int64_t count) {
+    return std::to_string(first) + "-" + std::to_string(first + count - 1);
 }
 
 }  // namespace
 
 void EnglishRunReporter::waitingFor(const std::filesystem::path& folder) {
-    err_ << "leadergen: waiting for another run over " << leadercore::pathText(folder) << "\n";
-    err_.flush();
+    writeMessageLine(err_, "waiting for another run over " + leadercore::pathText(folder));
 }
 
 void EnglishRunReporter::folderBusy(const std::string& folder) {
-    err_ << "leadergen: another run kept " << folder << " locked; nothing was written\n";
+    writeMessageLine(err_, "another run kept " + folder + " locked; nothing was written");
 }
 
 void EnglishRunReporter::lockFailed(const std::string& reason) {
-    err_ << "leadergen: cannot lock " << reason << "\n";
+    writeMessageLine(err_, "cannot lock " + reason + "; nothing was written");
 }
 
 void EnglishRunReporter::readFailed(const std::string& reason) {
-    err_ << "leadergen: " << reason << "\n";
+    writeMessageLine(err_, reason);
 }
 
 void EnglishRunReporter::placed(const modids::RangePlacement& placed, std::int64_t askedFirst,
@@ -39,29 +38,27 @@ void EnglishRunReporter::placed(const modids::RangePlacement& placed, std::int64
     using Kind = modids::RangePlacement::Kind;
     switch (placed.kind) {
         case Kind::AsAsked:
-            if (nextFree_ && count > 0) {
-                err_ << "leadergen: the run takes ";
-                writeRange(err_, askedFirst, count);
-                err_ << ", free as asked\n";
-            }
+            if (nextFree_ && count > 0)
+                writeMessageLine(err_,
+                                 "the run takes " + range(askedFirst, count) + ", free as asked");
             return;
         case Kind::Taken:
-            err_ << "leadergen: the run's IDs ";
-            writeRange(err_, askedFirst, count);
-            err_ << " hold " << placed.used->id << ", already defined at "
-                 << modids::describePlace(*placed.used) << "; nothing was written\n";
+            writeMessageLine(err_, "the run's IDs " + range(askedFirst, count) + " hold " +
+                                       std::to_string(placed.used->id) + ", already defined at " +
+                                       modids::describePlace(*placed.used) +
+                                       "; nothing was written");
             return;
         case Kind::NoFreeRange:
-            err_ << "leadergen: no " << count << " free IDs in a row from " << askedFirst << " to "
-                 << leadercore::kHighestLeaderId << "; nothing was written\n";
+            writeMessageLine(err_, "no " + std::to_string(count) + " free IDs in a row from " +
+                                       std::to_string(askedFirst) + " to " +
+                                       std::to_string(leadercore::kHighestLeaderId) +
+                                       "; nothing was written");
             return;
         case Kind::Moved:
-            err_ << "leadergen: IDs ";
-            writeRange(err_, askedFirst, count);
-            err_ << " hold " << placed.used->id << " (" << modids::describePlace(*placed.used)
-                 << "); the run takes ";
-            writeRange(err_, placed.firstId, count);
-            err_ << ", the first free range\n";
+            writeMessageLine(err_, "IDs " + range(askedFirst, count) + " hold " +
+                                       std::to_string(placed.used->id) + " (" +
+                                       modids::describePlace(*placed.used) + "); the run takes " +
+                                       range(placed.firstId, count) + ", the first free range");
             return;
     }
 }

@@ -15,6 +15,7 @@
 #include "exit_codes.h"
 #include "full_run_planner.h"
 #include "generation_run.h"
+#include "message_line.h"
 #include "mod_check.h"
 #include "run_session.h"
 #include "seeded_random.h"
@@ -45,7 +46,7 @@ int exitCodeOf(RunOutcome outcome) {
 }
 
 void say(const std::string& text) {
-    std::cerr << "leadergen: " << text << "\n";
+    leadergen::writeMessageLine(std::cerr, text);
 }
 
 int refuse(const RunRefusal& refusal, const GenerationRequest& request) {

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <ostream>
+#include <string>
 
 #include "exit_codes.h"
+#include "message_line.h"
 #include "standard_output.h"
 
 namespace leadergen {
@@ -18,9 +20,10 @@ int reportDuplicateIds(const modids::IdIndex& index, int filesRead, std::ostream
             out << "  " << modids::describePlace(place) << "\n";
     }
     if (!flushStandardOutput(out, err, "the list")) return kExitIoFailure;
-    err << "leadergen: " << index.size() << " leader IDs in " << filesRead << " files, "
-        << duplicates.size() << (duplicates.size() == 1 ? " ID" : " IDs")
-        << " defined more than once\n";
+    writeMessageLine(err,
+                     std::to_string(index.size()) + " leader IDs in " + std::to_string(filesRead) +
+                         " files, " + std::to_string(duplicates.size()) +
+                         (duplicates.size() == 1 ? " ID" : " IDs") + " defined more than once");
     return duplicates.empty() ? kExitSuccess : kExitDuplicates;
 }
 

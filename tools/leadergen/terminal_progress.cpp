@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "message_line.h"
+
 namespace leadergen {
 
 namespace {
@@ -25,12 +27,12 @@ const char* typeName(std::int32_t type) {
 
 void TerminalProgress::typeStarted(const leadercore::TypeRange& range) {
     if (verbose_) {
-        err_ << "leadergen: " << typeName(range.type) << " leaders: ";
-        if (range.first > range.last)
-            err_ << "none\n";
-        else
-            err_ << std::int64_t{range.last} - range.first + 1 << ", IDs " << range.first << "-"
-                 << range.last << "\n";
+        const std::string counted =
+            range.first > range.last
+                ? std::string("none")
+                : std::to_string(std::int64_t{range.last} - range.first + 1) + ", IDs " +
+                      std::to_string(range.first) + "-" + std::to_string(range.last);
+        writeMessageLine(err_, std::string(typeName(range.type)) + " leaders: " + counted);
     }
     if (range.first <= range.last) redraw_.reset(range.first, range.last, kFullPercent);
 }

@@ -100,16 +100,25 @@ bool SettingsFile::replaceGroup(std::string_view prefix, const Group& group) {
 }
 
 bool SettingsFile::store(const std::map<std::string, std::u16string>& values) {
+    std::string text;
+    for (const auto& [key, kept] : values) {
+        // A value that would not read back (no UTF-16 text) is refused instead of being
+        // lost at the next start.
+        const std::string encoded = leadercore::toUtf8(kept);
+        if (leadercore::fromUtf8(encoded) != kept) return false;
+        text += key;
+        text += kSeparator;
+        text += escaped(encoded);
+        text += '\n';
+    }
+    // A file the reader would take for damaged loses every setting: the write that would
+    // make one is refused, and the file keeps what it had.
+    if (text.size() > kLargestFile) return false;
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
     leadercore::AtomicFileWriter writer(file_);
     if (!writer.open()) return false;
-    for (const auto& [key, text] : values) {
-        writer.buffer() += key;
-        writer.buffer() += kSeparator;
-        writer.buffer() += escaped(leadercore::toUtf8(text));
-        writer.buffer() += '\n';
-    }
+    writer.buffer() = std::move(text);
     return writer.commit();
 }
 

@@ -41,9 +41,12 @@ bool createKey(const std::u16string& path, OpenKey& key, REGSAM access) {
 
 bool setValue(HKEY key, std::string_view name, std::u16string_view value) {
     const auto stored = toWide(value);
-    const auto bytes = static_cast<DWORD>((stored.size() + 1) * sizeof(wchar_t));
+    const std::size_t bytes = (stored.size() + 1) * sizeof(wchar_t);
+    // A value the reader would refuse is not written: the one stored before stays.
+    if (bytes > kLargestValueBytes) return false;
     return RegSetValueExW(key, valueName(name).c_str(), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(stored.c_str()), bytes) == ERROR_SUCCESS;
+                          reinterpret_cast<const BYTE*>(stored.c_str()),
+                          static_cast<DWORD>(bytes)) == ERROR_SUCCESS;
 }
 
 }  // namespace
