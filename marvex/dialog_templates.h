@@ -1,6 +1,6 @@
 #pragma once
 // The resource layouts of Marvex's windows, one table per dialog (dialog_template_*.cpp),
-// each in Chinese and, through that dialog's glossary, in English with the same rows.
+// written once with message numbers and built in each language with the same rows.
 #include "dialogkit/dialog_template.h"
 #include "language.h"
 

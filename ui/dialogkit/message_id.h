@@ -1,0 +1,78 @@
+#pragma once
+// The numbers of the words the windows show: captions, tips, titles and menus. A template
+// names a text by its number, and each language's table (messages_chinese.h,
+// messages_english.h) holds one row per number, in this order.
+#include <cstdint>
+
+namespace dialogkit {
+
+enum class MessageId : std::uint16_t {
+    // Shared by both programs' main windows.
+    Output,
+    ByIdGroup,
+    CountsGroup,
+    LandCount,
+    AirCount,
+    SeaCount,
+    Preview,
+    Generate,
+    Exit,
+    Preset,
+    AboutTitle,
+    AboutOk,
+    ProgramTitle,
+    // Marvex's menu bar.
+    FileMenu,
+    NewCommand,
+    OpenCommand,
+    ExitCommand,
+    ToolsMenu,
+    ExportSettingsCommand,
+    ImportSettingsCommand,
+    BuildMusicCommand,
+    OptionsCommand,
+    AboutMenu,
+    // Kolbrin's main window and About box.
+    LeadersGroup,
+    NameStyle,
+    SurnameOnly,
+    Country,
+    RequireKnownTag,
+    Skill,
+    NoOldGuard,
+    SkillBeforeName,
+    FtmCompatible,
+    Picture,
+    SamePortrait,
+    AboutButton,
+    AboutVersionPlaceholder,
+    AboutCopyrightPlaceholder,
+    // The mod controls both programs share.
+    FirstIdLabel,
+    SeedLabel,
+    FoldersLabel,
+    NextFree,
+    NextFreeShort,
+    AddFolder,
+    RemoveFolder,
+    AddGameFolder,
+    CheckIds,
+    DuplicatesTitle,
+    DuplicatesClose,
+    FirstIdTip,
+    NextFreeTip,
+    SeedTip,
+    FolderListTip,
+    AddFolderTip,
+    RemoveFolderTip,
+    AddGameFolderTip,
+    CheckIdsTip,
+    Count,  // not a text: the number of texts
+};
+
+struct MessageRow {
+    MessageId id;
+    const char16_t* text;
+};
+
+}  // namespace dialogkit
