@@ -1,6 +1,6 @@
 #pragma once
-// Kolbrin's two dialog templates, as its resource script describes them, in Chinese and,
-// through each dialog's glossary, in English with the same rows.
+// Kolbrin's two dialog templates, as its resource script describes them, written once with
+// message numbers and built in each language with the same rows.
 #include <array>
 
 #include "dialogkit/dialog_template.h"

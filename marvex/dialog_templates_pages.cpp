@@ -3,67 +3,69 @@
 #include <array>
 
 #include "dialog_templates.h"
-#include "dialogkit/translated_template.h"
+#include "dialogkit/messages.h"
 #include "marvex_ids.h"
 #include "mod_panel_ids.h"
-#include "mod_texts.h"
 
 namespace marvex {
 namespace {
 
 using namespace dialogkit;
 using K = ControlKind;
+using M = MessageId;
 
 // Page 0 holds the mod controls; in Tab order, each label before its box.
+template <Language L>
 constexpr ControlSpec kGlobalPage[] = {
-    {kNoId, K::LabelNoWrap, {8, 10, 54, 10}, modpanel::text::kFirstIdLabel},
-    {modpanel::ids::kFirstId, K::Edit, {64, 8, 60, 12}, {}, 0, modpanel::text::kFirstIdTip},
+    {kNoId, K::LabelNoWrap, {8, 10, 54, 10}, say<L>(M::FirstIdLabel)},
+    {modpanel::ids::kFirstId, K::Edit, {64, 8, 60, 12}, {}, 0, say<L>(M::FirstIdTip)},
     {modpanel::ids::kNextFree,
      K::CheckBox,
      {8, 24, 164, 10},
-     modpanel::text::kNextFree,
+     say<L>(M::NextFree),
      0,
-     modpanel::text::kNextFreeTip},
-    {kNoId, K::LabelNoWrap, {8, 40, 54, 10}, modpanel::text::kSeedLabel},
-    {modpanel::ids::kSeed, K::Edit, {64, 38, 108, 12}, {}, 0, modpanel::text::kSeedTip},
-    {kNoId, K::LabelNoWrap, {8, 56, 110, 10}, modpanel::text::kFoldersLabel},
+     say<L>(M::NextFreeTip)},
+    {kNoId, K::LabelNoWrap, {8, 40, 54, 10}, say<L>(M::SeedLabel)},
+    {modpanel::ids::kSeed, K::Edit, {64, 38, 108, 12}, {}, 0, say<L>(M::SeedTip)},
+    {kNoId, K::LabelNoWrap, {8, 56, 110, 10}, say<L>(M::FoldersLabel)},
     {modpanel::ids::kFolderList,
      K::ListBox,
      {8, 67, 111, 50},
      {},
      kHScroll | kItemTips,
-     modpanel::text::kFolderListTip},
+     say<L>(M::FolderListTip)},
     {modpanel::ids::kAddFolder,
      K::PushButton,
      {122, 67, 50, 12},
-     modpanel::text::kAddFolder,
+     say<L>(M::AddFolder),
      0,
-     modpanel::text::kAddFolderTip},
+     say<L>(M::AddFolderTip)},
     {modpanel::ids::kRemoveFolder,
      K::PushButton,
      {122, 80, 50, 12},
-     modpanel::text::kRemoveFolder,
+     say<L>(M::RemoveFolder),
      kDisabled,
-     modpanel::text::kRemoveFolderTip},
+     say<L>(M::RemoveFolderTip)},
     {modpanel::ids::kAddGameFolder,
      K::PushButton,
      {122, 93, 50, 12},
-     modpanel::text::kAddGameFolder,
+     say<L>(M::AddGameFolder),
      kDisabled,
-     modpanel::text::kAddGameFolderTip},
+     say<L>(M::AddGameFolderTip)},
     {modpanel::ids::kCheckIds,
      K::PushButton,
      {122, 106, 50, 12},
-     modpanel::text::kCheckIds,
+     say<L>(M::CheckIds),
      kDisabled,
-     modpanel::text::kCheckIdsTip},
+     say<L>(M::CheckIdsTip)},
 };
 
 // Hidden labels name the boxes and lists that no label shows before (control_names.h).
+template <Language L>
 constexpr ControlSpec kNamePage[] = {
-    {kNoId, K::Label, {8, 8, 80, 90}, u"名字风格", kHidden},
+    {kNoId, K::Label, {8, 8, 80, 90}, say<L>(M::NameStyleList), kHidden},
     {ids::kNameStyleList, K::ListBox, {8, 8, 80, 90}},
-    {ids::kNameGroup, K::GroupBox, {100, 6, 90, 62}, u"姓名"},
+    {ids::kNameGroup, K::GroupBox, {100, 6, 90, 62}, say<L>(M::NameGroup)},
     {ids::kSurname, K::CheckBox, {108, 20, 76, 10}, Caption::catalog(text::kSurname), kChecked},
     {ids::kGivenName, K::CheckBox, {108, 34, 76, 10}, Caption::catalog(text::kGivenName), kChecked},
     {ids::kChineseCharacters,
@@ -71,12 +73,13 @@ constexpr ControlSpec kNamePage[] = {
      {108, 48, 76, 10},
      Caption::catalog(text::kChineseCharacters),
      kDisabled},
-    {kNoId, K::Label, {8, 104, 80, 12}, u"未使用", kHidden},  // nothing fills or reads it
+    {kNoId, K::Label, {8, 104, 80, 12}, say<L>(M::Unused), kHidden},  // nothing fills or reads it
     {ids::kNameSpareEdit, K::Edit, {8, 104, 80, 12}},
 };
 
+template <Language L>
 constexpr ControlSpec kCountryPage[] = {
-    {kNoId, K::Label, {8, 10, 60, 12}, u"国家代码", kHidden},
+    {kNoId, K::Label, {8, 10, 60, 12}, say<L>(M::CountryTag), kHidden},
     {ids::kCountryTag, K::Edit, {8, 10, 60, 12}},
     {ids::kAllowCustomCountry,
      K::CheckBox,
@@ -132,6 +135,7 @@ constexpr ControlSpec kTraitPage[] = {
      Caption::catalog(text::kDistributionNone)},
 };
 
+template <Language L>
 constexpr ControlSpec kPortraitPage[] = {
     {ids::kSequenceGroup, K::GroupBox, {6, 6, 86, 112}, Caption::catalog(text::kSequenceGroup)},
     {ids::kPortraitsGenerated,
@@ -155,7 +159,7 @@ constexpr ControlSpec kPortraitPage[] = {
      {104, 36, 70, 10},
      Caption::catalog(text::kPortraitSetLabel)},
     // The label above the list reads " reserved"; the list is named for what it holds.
-    {kNoId, K::Label, {104, 48, 60, 62}, u"头像组", kHidden},
+    {kNoId, K::Label, {104, 48, 60, 62}, say<L>(M::PortraitSet), kHidden},
     {ids::kPortraitSetList, K::ListBox, {104, 48, 60, 62}},
 };
 
@@ -166,47 +170,18 @@ constexpr DialogTemplate page(int index, std::span<const ControlSpec> controls) 
         ids::kFirstPageDialog + index, DialogKind::Child, {}, 200, 140, kPageFont, controls};
 }
 
+template <Language L>
 constexpr std::array<DialogTemplate, ids::kPageCount> kPages{
-    page(0, kGlobalPage), page(1, kNamePage),  page(2, kCountryPage),
-    page(3, kSkillPage),  page(4, kTraitPage), page(5, kPortraitPage),
-};
-
-// The other captions of the pages are catalog entries; the mod controls' words are shared
-// with Kolbrin.
-constexpr TextPair kEnglish[] = {
-    {u"姓名", u"Name"},
-    {u"名字风格", u"Name style"},
-    {u"未使用", u"Unused"},
-    {u"国家代码", u"Country tag"},
-    {u"头像组", u"Portrait set"},
-    {modpanel::text::kFirstIdLabel, modpanel::text::english::kFirstIdLabel},
-    {modpanel::text::kNextFree, modpanel::text::english::kNextFree},
-    {modpanel::text::kSeedLabel, modpanel::text::english::kSeedLabel},
-    {modpanel::text::kFoldersLabel, modpanel::text::english::kFoldersLabel},
-    {modpanel::text::kAddFolder, modpanel::text::english::kAddFolder},
-    {modpanel::text::kRemoveFolder, modpanel::text::english::kRemoveFolder},
-    {modpanel::text::kAddGameFolder, modpanel::text::english::kAddGameFolder},
-    {modpanel::text::kCheckIds, modpanel::text::english::kCheckIds},
-    {modpanel::text::kFirstIdTip, modpanel::text::english::kFirstIdTip},
-    {modpanel::text::kNextFreeTip, modpanel::text::english::kNextFreeTip},
-    {modpanel::text::kSeedTip, modpanel::text::english::kSeedTip},
-    {modpanel::text::kFolderListTip, modpanel::text::english::kFolderListTip},
-    {modpanel::text::kAddFolderTip, modpanel::text::english::kAddFolderTip},
-    {modpanel::text::kRemoveFolderTip, modpanel::text::english::kRemoveFolderTip},
-    {modpanel::text::kAddGameFolderTip, modpanel::text::english::kAddGameFolderTip},
-    {modpanel::text::kCheckIdsTip, modpanel::text::english::kCheckIdsTip},
+    page(0, kGlobalPage<L>), page(1, kNamePage<L>), page(2, kCountryPage<L>),
+    page(3, kSkillPage),     page(4, kTraitPage),   page(5, kPortraitPage<L>),
 };
 
 }  // namespace
 
 const DialogTemplate& pageTemplate(int index, Language language) {
-    static const std::array<TranslatedTemplate, ids::kPageCount> english{
-        TranslatedTemplate(kPages[0], kEnglish), TranslatedTemplate(kPages[1], kEnglish),
-        TranslatedTemplate(kPages[2], kEnglish), TranslatedTemplate(kPages[3], kEnglish),
-        TranslatedTemplate(kPages[4], kEnglish), TranslatedTemplate(kPages[5], kEnglish),
-    };
     const auto at = static_cast<std::size_t>(index);
-    return leadercore::inLanguage(language, kPages.at(at), english.at(at).get());
+    return leadercore::inLanguage(language, kPages<Language::Chinese>, kPages<Language::English>)
+        .at(at);
 }
 
 }  // namespace marvex

@@ -1,40 +1,38 @@
 #include "duplicates_dialog.h"
 
-#include "dialogkit/translated_template.h"
+#include "dialogkit/messages.h"
 
 #include "mod_panel_ids.h"
-#include "mod_texts.h"
 
 namespace modpanel {
 
 namespace {
 
 using namespace dialogkit;
+using leadercore::Language;
+using M = MessageId;
 
+template <Language L>
 constexpr ControlSpec kDuplicatesControls[] = {
     {ids::kDuplicatesText, ControlKind::MultiLineEdit, {6, 6, 248, 128}, {}, kReadOnly | kHScroll},
-    {kIdOk, ControlKind::DefaultPushButton, {204, 140, 50, 14}, text::kDuplicatesClose},
+    {kIdOk, ControlKind::DefaultPushButton, {204, 140, 50, 14}, say<L>(M::DuplicatesClose)},
 };
 
+template <Language L>
 constexpr DialogTemplate kDuplicatesDialog{ids::kDuplicatesDialog,
                                            DialogKind::Popup,
-                                           text::kDuplicatesTitle,
+                                           say<L>(M::DuplicatesTitle),
                                            260,
                                            160,
                                            FontSpec{u"MS Shell Dlg", 9},
-                                           kDuplicatesControls,
+                                           kDuplicatesControls<L>,
                                            nullptr};
-
-constexpr TextPair kEnglish[] = {
-    {text::kDuplicatesTitle, text::english::kDuplicatesTitle},
-    {text::kDuplicatesClose, text::english::kDuplicatesClose},
-};
 
 }  // namespace
 
 const DialogTemplate& duplicatesDialogTemplate(leadercore::Language language) {
-    static const TranslatedTemplate english(kDuplicatesDialog, kEnglish);
-    return leadercore::inLanguage(language, kDuplicatesDialog, english.get());
+    return leadercore::inLanguage(language, kDuplicatesDialog<Language::Chinese>,
+                                  kDuplicatesDialog<Language::English>);
 }
 
 bool DuplicatesDialog::onInitDialog() {

@@ -15,6 +15,7 @@
 #include "dialogkit/control_names.h"
 #include "dialogkit/language_choice.h"
 #include "dialogkit/memory_user_settings.h"
+#include "dialogkit/messages.h"
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
 #include "main_dialog.h"
@@ -52,11 +53,15 @@ const NamedControl kNames[] = {
     {kLandCount, u"陆军个数：", u"Land:"},
     {kManualCounts, u"手动输入数量", u"Counts"},
     {kByIdRange, u"使用ID生成", u"By ID"},
-    {modpanel::ids::kFirstId, modpanel::text::kFirstIdLabel,
-     modpanel::text::english::kFirstIdLabel},
-    {modpanel::ids::kSeed, modpanel::text::kSeedLabel, modpanel::text::english::kSeedLabel},
-    {modpanel::ids::kFolderList, modpanel::text::kFoldersLabel,
-     modpanel::text::english::kFoldersLabel},
+    {modpanel::ids::kFirstId,
+     dialogkit::message(leadercore::Language::Chinese, dialogkit::MessageId::FirstIdLabel),
+     dialogkit::message(leadercore::Language::English, dialogkit::MessageId::FirstIdLabel)},
+    {modpanel::ids::kSeed,
+     dialogkit::message(leadercore::Language::Chinese, dialogkit::MessageId::SeedLabel),
+     dialogkit::message(leadercore::Language::English, dialogkit::MessageId::SeedLabel)},
+    {modpanel::ids::kFolderList,
+     dialogkit::message(leadercore::Language::Chinese, dialogkit::MessageId::FoldersLabel),
+     dialogkit::message(leadercore::Language::English, dialogkit::MessageId::FoldersLabel)},
 };
 
 class KolbrinAccessibility : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "dialogkit/control_names.h"
 #include "dialogkit/language_choice.h"
 #include "dialogkit/memory_user_settings.h"
+#include "dialogkit/messages.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
 #include "marvex_ids.h"
@@ -53,11 +54,15 @@ const NamedControl kNames[] = {
     {kMainDialog, ids::kSeaCount, u"海军个数：", u"Naval:"},
     {kMainDialog, ids::kManualCounts, u"手动输入数量", u"Counts"},
     {kMainDialog, ids::kByIdRange, u"使用ID生成", u"By ID"},
-    {0, modpanel::ids::kFirstId, modpanel::text::kFirstIdLabel,
-     modpanel::text::english::kFirstIdLabel},
-    {0, modpanel::ids::kSeed, modpanel::text::kSeedLabel, modpanel::text::english::kSeedLabel},
-    {0, modpanel::ids::kFolderList, modpanel::text::kFoldersLabel,
-     modpanel::text::english::kFoldersLabel},
+    {0, modpanel::ids::kFirstId,
+     dialogkit::message(leadercore::Language::Chinese, dialogkit::MessageId::FirstIdLabel),
+     dialogkit::message(leadercore::Language::English, dialogkit::MessageId::FirstIdLabel)},
+    {0, modpanel::ids::kSeed,
+     dialogkit::message(leadercore::Language::Chinese, dialogkit::MessageId::SeedLabel),
+     dialogkit::message(leadercore::Language::English, dialogkit::MessageId::SeedLabel)},
+    {0, modpanel::ids::kFolderList,
+     dialogkit::message(leadercore::Language::Chinese, dialogkit::MessageId::FoldersLabel),
+     dialogkit::message(leadercore::Language::English, dialogkit::MessageId::FoldersLabel)},
     {1, ids::kNameStyleList, u"名字风格", u"Name style"},
     {1, ids::kNameSpareEdit, u"未使用", u"Unused"},
     {2, ids::kCountryTag, u"国家代码", u"Country tag"},

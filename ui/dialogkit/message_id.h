@@ -47,6 +47,12 @@ enum class MessageId : std::uint16_t {
     AboutButton,
     AboutVersionPlaceholder,
     AboutCopyrightPlaceholder,
+    // Marvex's settings pages.
+    NameGroup,
+    NameStyleList,
+    Unused,
+    CountryTag,
+    PortraitSet,
     // The mod controls both programs share.
     FirstIdLabel,
     SeedLabel,
