@@ -8,6 +8,7 @@
 #include "dialog_templates.h"
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
+#include "message_walk.h"
 #include "text_fit_check.h"
 
 namespace kolbrin {
@@ -47,6 +48,14 @@ TEST_P(KolbrinTextFit, TheAboutBox) {
     const dialogkit::DialogTemplate& dialog = aboutDialogTemplate(GetParam());
     const auto surface = fakes.toolkit.build(dialog, catalog());
     dialog_tests::checkEveryText(*surface, dialog, catalog(), judge(), {}, wording());
+}
+
+TEST(KolbrinWords, EveryTextThatChangesWithTheLanguageIsAMessageOfTheRegistry) {
+    using dialog_tests::expectWordsFromTheRegistry;
+    expectWordsFromTheRegistry(mainDialogTemplate(Language::Chinese),
+                               mainDialogTemplate(Language::English));
+    expectWordsFromTheRegistry(aboutDialogTemplate(Language::Chinese),
+                               aboutDialogTemplate(Language::English));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, KolbrinTextFit,

@@ -9,6 +9,7 @@
 #include "duplicates_dialog.h"
 #include "icon_resources.h"
 #include "marvex_ids.h"
+#include "message_walk.h"
 #include "music/music_files_template.h"
 #include "settings_transfer/settings_transfer_template.h"
 #include "text_fit_check.h"
@@ -85,6 +86,25 @@ TEST_P(MarvexTextFit, TheAboutBoxTheMusicListAndTheTransferDialog) {
 // The list of IDs defined twice is the mod controls' own dialog, the same in both programs.
 TEST_P(MarvexTextFit, TheListOfIdsDefinedTwice) {
     expectFits(modpanel::duplicatesDialogTemplate(GetParam()));
+}
+
+// Every message the windows of either program may show, in this language.
+TEST_P(MarvexTextFit, EveryMessageOfTheRegistryIsThereInOurOwnWords) {
+    dialog_tests::expectEveryMessagePresentAndOwnWords(GetParam());
+}
+
+TEST(MarvexWords, EveryTextThatChangesWithTheLanguageIsAMessageOfTheRegistry) {
+    using dialog_tests::expectWordsFromTheRegistry;
+    constexpr Language kChinese = Language::Chinese;
+    constexpr Language kEnglish = Language::English;
+    expectWordsFromTheRegistry(mainDialogTemplate(kChinese), mainDialogTemplate(kEnglish));
+    for (int page = 0; page < ids::kPageCount; ++page)
+        expectWordsFromTheRegistry(pageTemplate(page, kChinese), pageTemplate(page, kEnglish));
+    expectWordsFromTheRegistry(aboutDialogTemplate(kChinese), aboutDialogTemplate(kEnglish));
+    expectWordsFromTheRegistry(music::musicFilesTemplate(kChinese),
+                               music::musicFilesTemplate(kEnglish));
+    expectWordsFromTheRegistry(modpanel::duplicatesDialogTemplate(kChinese),
+                               modpanel::duplicatesDialogTemplate(kEnglish));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MarvexTextFit,

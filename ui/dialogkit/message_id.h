@@ -53,6 +53,13 @@ enum class MessageId : std::uint16_t {
     Unused,
     CountryTag,
     PortraitSet,
+    // Marvex's music files dialog and its tree's menu.
+    MusicFactorHint,
+    MusicSaveToList,
+    MusicOutputFile,
+    MusicBack,
+    MusicAdd,
+    MusicDelete,
     // The mod controls both programs share.
     FirstIdLabel,
     SeedLabel,
