@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "decimal_text.h"
+#include "dialogkit/messages.h"
 #include "mod_folders.h"
 #include "run_texts.h"
 #include "utf.h"
@@ -11,42 +12,29 @@ namespace modpanel::text {
 
 namespace {
 
+using dialogkit::say;
+using leadercore::Language;
 using runview::fillText;
+using M = dialogkit::MessageId;
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
 
-constexpr ModTexts kChinese{
-    u"请选择游戏或模组文件夹",
-    u"未写入任何文件。",
-    u"随机种子须为空，或为介于 0 和 {highest} 之间的整数。",
-    u"读取模组文件夹出错：{reason}",
-    u"将领ID {id} 已在 {place} 定义！",
-    u"从 {first} 到 {highest} 没有 {count} 个连续的空闲ID！",
-    u"ID {asked} 中的 {id} 已在 {place} 定义，改用空闲ID {range}。",
-    u"使用空闲ID {range}。",
-    u"{id} 定义了 {count} 次：",
-    u"共读取 {files} 个文件中的 {count} 个将领ID，{duplicates} 个ID重复定义。",
-    u"另一个生成正在写入文件夹 {folder}，请稍候……",
-    u"另一个生成正在写入文件夹 {folder}，本次生成已取消。",
-    u"无法锁定模组文件夹：{reason}",
-    u"将领ID {id} 在生成期间已在 {place} 定义",
-};
-
-constexpr ModTexts kEnglish{
-    u"Choose a game or mod folder",
-    u"Nothing was written.",
-    u"The seed must be empty or a whole number from 0 to {highest}.",
-    u"Reading the mod folders failed: {reason}",
-    u"Leader ID {id} is already defined at {place}!",
-    u"No free range of {count} IDs from {first} to {highest}!",
-    u"ID {id} of {asked} is already defined at {place}; the run took the free IDs {range}.",
-    u"The run took the free IDs {range}.",
-    u"{id} is defined {count} times:",
-    u"Files read: {files}; leader IDs read: {count}; IDs defined more than once: {duplicates}.",
-    u"Another run is writing to the folder {folder}; waiting...",
-    u"Another run is writing to the folder {folder}; this run was called off.",
-    u"The mod folder cannot be locked: {reason}",
-    u"leader ID {id} was defined at {place} while the run wrote",
+template <Language L>
+constexpr ModTexts kTexts{
+    .folderChooserTitle = say<L>(M::ModFolderChooserTitle),
+    .nothingWritten = say<L>(M::ModNothingWritten),
+    .seedRefusal = say<L>(M::ModSeedRefusal),
+    .readFailure = say<L>(M::ModReadFailure),
+    .idTaken = say<L>(M::ModIdTaken),
+    .noFreeRange = say<L>(M::ModNoFreeRange),
+    .rangeMoved = say<L>(M::ModRangeMoved),
+    .rangeAsAsked = say<L>(M::ModRangeAsAsked),
+    .duplicate = say<L>(M::ModDuplicate),
+    .duplicatesSummary = say<L>(M::ModDuplicatesSummary),
+    .folderInUse = say<L>(M::ModFolderInUse),
+    .folderBusy = say<L>(M::ModFolderBusy),
+    .lockFailure = say<L>(M::ModLockFailure),
+    .definedMeanwhile = say<L>(M::ModDefinedMeanwhile),
 };
 
 std::u16string number(std::int64_t value) {
@@ -69,7 +57,7 @@ std::u16string refusal(const ModTexts& texts, std::u16string text) {
 }  // namespace
 
 const ModTexts& modTexts(leadercore::Language language) {
-    return leadercore::inLanguage(language, kChinese, kEnglish);
+    return leadercore::inLanguage(language, kTexts<Language::Chinese>, kTexts<Language::English>);
 }
 
 std::u16string seedRefusal(const ModTexts& texts) {

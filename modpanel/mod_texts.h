@@ -14,7 +14,7 @@ namespace modpanel::text {
 // The mod controls' captions and tips are the registry's (dialogkit/messages.h), as every
 // window's are.
 
-// The words of the boxes, the pane and the folder chooser, one table per language. A
+// The words of the boxes, the pane and the folder chooser, from the registry. A
 // template names its values in braces, so each language puts them where its sentences need
 // them: {id} an ID, {place} where it is defined (FILE:LINE), {range} IDs as FIRST-LAST,
 // {count} a number of IDs or places, {highest} the highest value allowed.

@@ -80,6 +80,22 @@ enum class MessageId : std::uint16_t {
     RemoveFolderTip,
     AddGameFolderTip,
     CheckIdsTip,
+    // The mod controls' boxes, pane lines and folder chooser (modpanel::text::ModTexts): {name}
+    // marks where a value goes.
+    ModFolderChooserTitle,
+    ModNothingWritten,
+    ModSeedRefusal,
+    ModReadFailure,
+    ModIdTaken,
+    ModNoFreeRange,
+    ModRangeMoved,
+    ModRangeAsAsked,
+    ModDuplicate,
+    ModDuplicatesSummary,
+    ModFolderInUse,
+    ModFolderBusy,
+    ModLockFailure,
+    ModDefinedMeanwhile,
     Count,  // not a text: the number of texts
 };
 

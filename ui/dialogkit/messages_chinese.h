@@ -73,6 +73,21 @@ inline constexpr MessageRow kChineseMessages[] = {
     {MessageId::RemoveFolderTip, u"从列表中移除选中的文件夹"},
     {MessageId::AddGameFolderTip, u"把游戏的安装文件夹加入列表"},
     {MessageId::CheckIdsTip, u"列出这些文件夹中重复定义的将领ID及其位置"},
+    {MessageId::ModFolderChooserTitle, u"请选择游戏或模组文件夹"},
+    {MessageId::ModNothingWritten, u"未写入任何文件。"},
+    {MessageId::ModSeedRefusal, u"随机种子须为空，或为介于 0 和 {highest} 之间的整数。"},
+    {MessageId::ModReadFailure, u"读取模组文件夹出错：{reason}"},
+    {MessageId::ModIdTaken, u"将领ID {id} 已在 {place} 定义！"},
+    {MessageId::ModNoFreeRange, u"从 {first} 到 {highest} 没有 {count} 个连续的空闲ID！"},
+    {MessageId::ModRangeMoved, u"ID {asked} 中的 {id} 已在 {place} 定义，改用空闲ID {range}。"},
+    {MessageId::ModRangeAsAsked, u"使用空闲ID {range}。"},
+    {MessageId::ModDuplicate, u"{id} 定义了 {count} 次："},
+    {MessageId::ModDuplicatesSummary,
+     u"共读取 {files} 个文件中的 {count} 个将领ID，{duplicates} 个ID重复定义。"},
+    {MessageId::ModFolderInUse, u"另一个生成正在写入文件夹 {folder}，请稍候……"},
+    {MessageId::ModFolderBusy, u"另一个生成正在写入文件夹 {folder}，本次生成已取消。"},
+    {MessageId::ModLockFailure, u"无法锁定模组文件夹：{reason}"},
+    {MessageId::ModDefinedMeanwhile, u"将领ID {id} 在生成期间已在 {place} 定义"},
 };
 
 }  // namespace dialogkit

@@ -80,6 +80,23 @@ inline constexpr MessageRow kEnglishMessages[] = {
     {MessageId::AddGameFolderTip, u"Add the game's install folder to the list"},
     {MessageId::CheckIdsTip,
      u"List the leader IDs these folders define more than once, with their places"},
+    {MessageId::ModFolderChooserTitle, u"Choose a game or mod folder"},
+    {MessageId::ModNothingWritten, u"Nothing was written."},
+    {MessageId::ModSeedRefusal, u"The seed must be empty or a whole number from 0 to {highest}."},
+    {MessageId::ModReadFailure, u"Reading the mod folders failed: {reason}"},
+    {MessageId::ModIdTaken, u"Leader ID {id} is already defined at {place}!"},
+    {MessageId::ModNoFreeRange, u"No free range of {count} IDs from {first} to {highest}!"},
+    {MessageId::ModRangeMoved,
+     u"ID {id} of {asked} is already defined at {place}; the run took the free IDs {range}."},
+    {MessageId::ModRangeAsAsked, u"The run took the free IDs {range}."},
+    {MessageId::ModDuplicate, u"{id} is defined {count} times:"},
+    {MessageId::ModDuplicatesSummary,
+     u"Files read: {files}; leader IDs read: {count}; IDs defined more than once: {duplicates}."},
+    {MessageId::ModFolderInUse, u"Another run is writing to the folder {folder}; waiting..."},
+    {MessageId::ModFolderBusy,
+     u"Another run is writing to the folder {folder}; this run was called off."},
+    {MessageId::ModLockFailure, u"The mod folder cannot be locked: {reason}"},
+    {MessageId::ModDefinedMeanwhile, u"leader ID {id} was defined at {place} while the run wrote"},
 };
 
 }  // namespace dialogkit
