@@ -8,28 +8,24 @@
 namespace dialogkit {
 
 std::u16string_view integerRequiredText(leadercore::Language language) {
-    return leadercore::inLanguage(language, kIntegerRequiredText, kIntegerRequiredTextEnglish);
+    return message(language, MessageId::IntegerRequired);
 }
 
 namespace {
 
-// The range warning around its two numbers.
-struct RangeWords {
-    std::u16string_view before;
-    std::u16string_view between;
-    std::u16string_view after;
-};
-constexpr RangeWords kChineseRange{u"请输入一个介于 ", u" 和 ", u" 之间的整数。"};
-constexpr RangeWords kEnglishRange{u"Please enter an integer between ", u" and ", u"."};
+// `words` with `number` in place of its first `mark`.
+std::u16string withNumber(std::u16string words, std::u16string_view mark, std::int64_t number) {
+    const std::size_t at = words.find(mark);
+    if (at != std::u16string::npos) words.replace(at, mark.size(), leadercore::decimalText(number));
+    return words;
+}
 
 }  // namespace
 
 std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum,
                                 leadercore::Language language) {
-    const RangeWords& words = leadercore::inLanguage(language, kChineseRange, kEnglishRange);
-    return std::u16string(words.before) + leadercore::decimalText(minimum) +
-           std::u16string(words.between) + leadercore::decimalText(maximum) +
-           std::u16string(words.after);
+    const std::u16string words(message(language, MessageId::IntegerRange));
+    return withNumber(withNumber(words, u"{minimum}", minimum), u"{maximum}", maximum);
 }
 
 std::optional<std::int32_t> parseDialogInteger(std::u16string_view text) {

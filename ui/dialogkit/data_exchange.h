@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogkit/messages.h"
 #include "dialogkit/prompter.h"
 #include "dialogkit/surface.h"
 #include "language.h"
@@ -19,8 +20,8 @@
 namespace dialogkit {
 
 // The platform's data-exchange warnings, in the language the windows speak.
-inline constexpr std::u16string_view kIntegerRequiredText = u"请输入一个整数。";
-inline constexpr std::u16string_view kIntegerRequiredTextEnglish = u"Please enter an integer.";
+inline constexpr std::u16string_view kIntegerRequiredText =
+    message(leadercore::Language::Chinese, MessageId::IntegerRequired);
 std::u16string_view integerRequiredText(leadercore::Language language);
 std::u16string rangeWarningText(std::int64_t minimum, std::int64_t maximum,
                                 leadercore::Language language);

@@ -7,6 +7,9 @@
 namespace dialogkit {
 
 enum class MessageId : std::uint16_t {
+    // The platform's data-exchange warnings; {minimum} and {maximum} mark the range's ends.
+    IntegerRequired,
+    IntegerRange,
     // Shared by both programs' main windows.
     Output,
     ByIdGroup,

@@ -5,6 +5,8 @@
 namespace dialogkit {
 
 inline constexpr MessageRow kChineseMessages[] = {
+    {MessageId::IntegerRequired, u"请输入一个整数。"},
+    {MessageId::IntegerRange, u"请输入一个介于 {minimum} 和 {maximum} 之间的整数。"},
     {MessageId::Output, u"输出"},
     {MessageId::ByIdGroup, u"使用ID生成"},
     {MessageId::CountsGroup, u"手动输入数量"},

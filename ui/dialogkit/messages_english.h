@@ -5,6 +5,8 @@
 namespace dialogkit {
 
 inline constexpr MessageRow kEnglishMessages[] = {
+    {MessageId::IntegerRequired, u"Please enter an integer."},
+    {MessageId::IntegerRange, u"Please enter an integer between {minimum} and {maximum}."},
     {MessageId::Output, u"Output"},
     {MessageId::ByIdGroup, u"By ID"},
     {MessageId::CountsGroup, u"Counts"},
