@@ -2,7 +2,6 @@
 // What a dialog needs from outside, passed in by the program (or a test) as one struct.
 #include "dialogkit/file_chooser.h"
 #include "dialogkit/link_opener.h"
-#include "dialogkit/messages.h"
 #include "dialogkit/modal_loop.h"
 #include "dialogkit/prompter.h"
 #include "dialogkit/toolkit.h"
@@ -21,9 +20,6 @@ struct Services {
     // The language the windows speak now; a program that offers another language hands in
     // the one it switches, so every dialog follows the user's choice.
     const leadercore::Language& language = kChineseOnly;
-
-    // The text of `id` in the language the windows speak now.
-    const char16_t* text(MessageId id) const { return message(language, id); }
 
     static constexpr leadercore::Language kChineseOnly = leadercore::Language::Chinese;
 };
