@@ -13,7 +13,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-wqy-microhei
-  libpugixml-dev libcli11-dev
+  libpugixml-dev libcli11-dev libtomlplusplus-dev
 )
 # The manual page of leadergen is made from its --help; lintian, hardening-check
 # (devscripts) and appstreamcli check what the packages hold.
@@ -26,14 +26,14 @@ test_packages=(
   clang libclang-rt-14-dev bash-completion acl
   "${package_packages[@]}"
 )
-# The cross build takes CLI11's headers and GoogleTest's sources from the host; the icons
+# The cross build takes CLI11's and toml++'s headers and GoogleTest's sources from the host; the icons
 # are drawn from SVG (librsvg2-bin) into .ico files (icoutils, whose wrestool also reads
 # the programs' resources back); the windows run under Wine in a virtual X display (xvfb)
 # with Wine's own fonts (Tahoma, Marlett for the caption buttons) and their Chinese in
 # WenQuanYi Micro Hei; the window pictures are recompressed (netpbm); the download is a
 # zip. The XML probe's pugixml comes as Debian's source (below).
 windows_packages=(
-  cmake ninja-build libcli11-dev
+  cmake ninja-build libcli11-dev libtomlplusplus-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
   librsvg2-bin icoutils xvfb xauth fonts-wine fonts-wqy-microhei netpbm zip
 )

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -11,7 +10,9 @@
 #include "decimal_argument.h"
 #include "exit_codes.h"
 #include "path_text.h"
+#include "settings_options.h"
 #include "standard_output.h"
+#include "toml_settings.h"
 #include "utf.h"
 
 namespace leadergen {
@@ -115,10 +116,21 @@ class WrappingFormatter final : public CLI::Formatter {
     }
 };
 
-bool holdsArgument(int argc, char** argv, const char* argument) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], argument) == 0) return true;
-    return false;
+void requireWith(const CLI::Option* option, const CLI::Option* needed) {
+    if (option->count() > 0 && needed->count() == 0)
+        throw CLI::RequiresError(option->get_name(), needed->get_name());
+}
+
+// The settings of one run; a file of country tables is a plan and is refused here.
+std::string readSettingsInto(CLI::App& app, const std::string& fileName) {
+    const SettingsRead read = readSettingsFile(utf8Path(fileName));
+    if (!read.document) return settingsRefusalText(read.refusal, fileName);
+    if (!read.document->tables.empty()) {
+        const SettingsTable& table = read.document->tables.front();
+        return fileName + ":" + std::to_string(table.line) + ": [" + table.name +
+               "]: a file of country tables is a plan, for --plan";
+    }
+    return applySettings(app, read.document->entries, fileName);
 }
 
 }  // namespace
@@ -152,11 +164,11 @@ ParseResult parseCommandLine(int argc, char** argv) {
 
     std::string output = inv.output.string();
     app.add_option("-o", output, "Output file (default Leaders.txt in the current folder)");
-    app.add_flag("--preview", inv.preview,
-                 "Print one land leader (ID 0) to standard output instead");
+    CLI::Option* preview = commandLineOnly(app.add_flag(
+        "--preview", inv.preview, "Print one land leader (ID 0) to standard output instead"));
+    // Every run needs a tag, from the command line or the settings file; only a check of
+    // mod folders makes none.
     CLI::Option* country = app.add_option("--country", tag, "Country tag, e.g. GER");
-    // Every run needs a tag; only a check of mod folders makes none.
-    country->required(!holdsArgument(argc, argv, "--check"));
     app.add_flag("--custom-country", custom, "Accept a tag that is not one of the game's");
     addDecimalOption(app, "--land", r.landCount, INT32_MIN, INT32_MAX,
                      "Number of land leaders (default 0)");
@@ -197,19 +209,41 @@ ParseResult parseCommandLine(int argc, char** argv) {
         app.add_option("--mod", mods,
                        "A game or mod folder (repeatable): the run must not use an ID that its "
                        "history/leaders/*.txt files define");
-    mod->type_name("DIR")->excludes("--preview");
-    app.add_flag("--next-free", inv.nextFree,
-                 "With --mod: move the run to the lowest first ID at or above --first-id whose "
-                 "whole range is free")
-        ->needs(mod);
-    app.add_flag("--check", inv.checkOnly,
-                 "With --mod: list every ID defined more than once, with its places, and "
-                 "generate nothing (exit 0 none, 3 some)")
-        ->needs(mod);
+    mod->type_name("DIR");
+    CLI::Option* nextFree =
+        app.add_flag("--next-free", inv.nextFree,
+                     "With --mod: move the run to the lowest first ID at or above --first-id "
+                     "whose whole range is free");
+    CLI::Option* check = commandLineOnly(
+        app.add_flag("--check", inv.checkOnly,
+                     "With --mod: list every ID defined more than once, with its places, and "
+                     "generate nothing (exit 0 none, 3 some)"));
+    std::string settings;
+    CLI::Option* settingsOption = commandLineOnly(app.add_option(
+        "--settings", settings,
+        "Read settings from a TOML file whose keys are the long option names and whose values "
+        "are written as here (country = \"GER\", land = 300, no-old-guard = true, mod = "
+        "[\"DIR\", ...]; a seed above 9223372036854775807 as a text); options on the command "
+        "line win over it"));
+    settingsOption->type_name("FILE");
+    commandLineOnly(app.get_help_ptr());
+    commandLineOnly(app.get_version_ptr());
 
     try {
         app.parse(argc, argv);
+        if (!settings.empty()) {
+            const std::string refusal = readSettingsInto(app, settings);
+            if (!refusal.empty()) {
+                std::cerr << "leadergen: " << refusal << "\n";
+                return {std::nullopt, kExitRefused};
+            }
+        }
+        // Checked once the settings file had its say: it may give what these need.
         if (!inv.checkOnly && country->count() == 0) throw CLI::RequiredError("--country");
+        requireWith(nextFree, mod);
+        requireWith(check, mod);
+        if (preview->count() > 0 && mod->count() > 0)
+            throw CLI::ExcludesError("--mod", "--preview");
     } catch (const CLI::ParseError& e) {
         errno = 0;
         const int code = app.exit(e);

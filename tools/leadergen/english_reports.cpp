@@ -71,6 +71,10 @@ std::string reasonText(const leadercore::FileFailure& failure) {
 
 }  // namespace
 
+std::string fileFailureText(const leadercore::FileFailure& failure) {
+    return reasonText(failure);
+}
+
 std::string displayName(const std::filesystem::path& path) {
     return leadercore::pathText(path);
 }
