@@ -12,18 +12,20 @@ bin="$here/build/default"
 say() { echo "run.sh: $*" >&2; }
 
 programs=(marvex kolbrin leadergen)
+# With the manual pages, so that cmake --install finds everything it installs.
+targets=("${programs[@]}" package_documents)
 # What building and running the programs needs; the test tools come with ./test.sh.
 "$here/scripts/install-deps.sh" run >&2
 # Only the programs, not the test suite. Ninja shows its progress on the terminal; a build
 # with nothing to do stays silent.
-if ! ninja -C "$bin" -n "${programs[@]}" 2>/dev/null | grep -q '^ninja: no work to do'; then
+if ! ninja -C "$bin" -n "${targets[@]}" 2>/dev/null | grep -q '^ninja: no work to do'; then
   if [ -f "$bin/CMakeCache.txt" ]; then
     say "building ${programs[*]}"
   else
     say "first start: configuring and building Marvex, Kolbrin and leadergen into build/default"
     say "(a few minutes; later starts only rebuild what changed)"
   fi
-  "$here/scripts/build.sh" default "${programs[@]}" >&2
+  "$here/scripts/build.sh" default "${targets[@]}" >&2
 fi
 
 case "${1:-}" in

@@ -5,10 +5,13 @@
 #              depends on leadergen
 #   cmake --build build/default --target package   (or: cd build/default && cpack)
 # gives build/default/leadergen_<version>_<arch>.deb and marvex_<version>_<arch>.deb.
-# help2man comes with scripts/install-deps.sh package (or test): ./run.sh needs no package.
+# help2man comes with scripts/install-deps.sh run (./run.sh), so cmake --install has manual
+# pages to install.
 find_program(LEADERS_HELP2MAN help2man)
 if(NOT LEADERS_HELP2MAN)
-  message(STATUS "help2man not installed: no Debian packages (scripts/build-package.sh installs it)")
+  set(no_help2man "help2man not installed: no manual pages and no Debian packages (scripts/install-deps.sh run installs it)")
+  message(STATUS "${no_help2man}")
+  install(CODE "message(WARNING \"${no_help2man}\")")
   return()
 endif()
 set(CPACK_GENERATOR DEB)
@@ -65,12 +68,47 @@ string(STRIP "${licence_terms}" licence_terms)
 # A paragraph break is " ." in a control-file field; every other line is indented.
 string(REPLACE "\n\n" "\n.\n" licence_terms "${licence_terms}")
 string(REPLACE "\n" "\n " licence_terms " ${licence_terms}")
+# leadergen is compiled with CLI11's headers: their holder and licence come from the
+# copyright of the Debian package that holds them, the one this build used.
+set(cli11_copyright /usr/share/doc/libcli11-dev/copyright)
+if(NOT EXISTS ${cli11_copyright})
+  message(FATAL_ERROR "${cli11_copyright} is missing: scripts/install-deps.sh run installs libcli11-dev")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cli11_copyright})
+file(READ ${cli11_copyright} cli11_text)
+string(REGEX MATCH "\nFiles: [*]\nCopyright: ([^\n]+)\nLicense: ([^\n]+)" unused "${cli11_text}")
+set(cli11_holder "${CMAKE_MATCH_1}")
+set(cli11_licence_name "${CMAKE_MATCH_2}")
+string(FIND "${cli11_text}" "\nLicense: ${cli11_licence_name}\n " terms_start)
+math(EXPR terms_start "${terms_start} + 1")
+string(SUBSTRING "${cli11_text}" ${terms_start} -1 cli11_licence_terms)
+string(REGEX REPLACE "^License: [^\n]+\n" "" cli11_licence_terms "${cli11_licence_terms}")
+string(REGEX REPLACE "\n\n.*$" "" cli11_licence_terms "${cli11_licence_terms}")
+string(REGEX REPLACE "[ \t]+\n" "\n" cli11_licence_terms "${cli11_licence_terms}")
+string(REGEX REPLACE "[ \t\n]+$" "" cli11_licence_terms "${cli11_licence_terms}")
+execute_process(COMMAND dpkg-query -W "-f=\${Version}" libcli11-dev OUTPUT_VARIABLE cli11_version)
 configure_file(cmake/packaging/copyright.in "${packaging_out}/copyright" @ONLY)
 leaders_debian_changelog(${CPACK_DEBIAN_PACKAGE_SOURCE} "${packaging_out}/changelog")
 
-# A manual page per program (the windows' in section 6, games); leadergen's comes from its
-# own --help (help2man), dated by the release, not by the day of the build, with the
-# sections no help text holds (exit status, see also) from leadergen.h2m.
+# A manual page per program (the windows' in section 6, games), dated by the release, not
+# by the day of the build, each footer naming its own program's version. leadergen's comes
+# from its own --help (help2man, through help_for_manual.sh, which drops CLI11's terminal
+# words), with the sections no help text holds (synopsis, mod folders, files, examples,
+# exit status, see also) from leadergen.h2m.
+set(manual_months January February March April May June July August September October
+                  November December)
+string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-" unused "${LEADERS_RELEASE_DATE}")
+math(EXPR release_month_index "${CMAKE_MATCH_2} - 1")
+list(GET manual_months ${release_month_index} release_month)
+set(LEADERS_MANUAL_DATE "${release_month} ${CMAKE_MATCH_1}")
+configure_file(cmake/packaging/man/marvex.6.in "${packaging_out}/marvex.6" @ONLY)
+configure_file(cmake/packaging/man/kolbrin.6.in "${packaging_out}/kolbrin.6" @ONLY)
+set(leadergen_program "$<TARGET_FILE:leadergen>")
+configure_file(cmake/packaging/man/help_for_manual.sh.in "${packaging_out}/help_for_manual.sh.in" @ONLY)
+# help2man names the page after the program it runs: the wrapper is called leadergen.
+file(GENERATE OUTPUT "${packaging_out}/help_for_manual/leadergen"
+     INPUT "${packaging_out}/help_for_manual.sh.in"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(packaging_compressed
     "${packaging_out}/changelog.gz" "${packaging_out}/marvex.6.gz" "${packaging_out}/kolbrin.6.gz"
     "${packaging_out}/leadergen.1.gz")
@@ -78,17 +116,17 @@ find_program(LEADERS_GZIP gzip REQUIRED)
 add_custom_command(
   OUTPUT ${packaging_compressed}
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${LEADERS_RELEASE_EPOCH}
-          ${LEADERS_HELP2MAN} --no-info --section=1 --version-string=${PROJECT_VERSION}
+          ${LEADERS_HELP2MAN} --no-info --section=1
+          --version-string=${PROJECT_VERSION}
           "--name=write random Hearts of Iron III leaders as leader definitions"
           --include=${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/leadergen.h2m
-          --output=${packaging_out}/leadergen.1 $<TARGET_FILE:leadergen>
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/marvex.6
-          ${CMAKE_CURRENT_SOURCE_DIR}/cmake/packaging/man/kolbrin.6 ${packaging_out}
+          --output=${packaging_out}/leadergen.1 ${packaging_out}/help_for_manual/leadergen
   # Most compression and no name or time in the header, as Debian wants them.
   COMMAND ${LEADERS_GZIP} -9nkf ${packaging_out}/changelog ${packaging_out}/marvex.6
           ${packaging_out}/kolbrin.6 ${packaging_out}/leadergen.1
-  DEPENDS leadergen cmake/packaging/man/marvex.6 cmake/packaging/man/kolbrin.6
-          cmake/packaging/man/leadergen.h2m ${packaging_out}/changelog
+  DEPENDS leadergen ${packaging_out}/marvex.6 ${packaging_out}/kolbrin.6
+          ${packaging_out}/help_for_manual/leadergen cmake/packaging/man/leadergen.h2m
+          ${packaging_out}/changelog
   COMMENT "Manual pages and changelog for the Debian packages")
 add_custom_target(package_documents ALL DEPENDS ${packaging_compressed})
 

@@ -7,9 +7,9 @@
 #include "catalogs.h"
 #include "dialogkit/platform.h"
 #include "dialogkit/start_options.h"
+#include "game_install.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
-#include "platform/game_install.h"
 #include "settings_owner.h"
 #include "system_random.h"
 #include "utf.h"
@@ -26,7 +26,8 @@ constexpr std::string_view kSummary =
 
 std::optional<int> CMarvexApp::answerCommandLine(int argc, char** argv) {
     const std::string version = leadercore::toUtf8(aboutVersionText(catalog::compactCatalog()));
-    return dialogkit::answerStartOptions(argc, argv, {"kolbrin", kSummary, version}, std::cout);
+    return dialogkit::answerStartOptions(argc, argv, {"kolbrin", kSummary, version}, std::cout,
+                                         std::cerr);
 }
 
 bool CMarvexApp::InitInstance(int& argc, char** argv) {

@@ -205,7 +205,7 @@ bool CompactGeneration::Preview() {
     return true;
 }
 
-RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
+RunOutcome CompactGeneration::Generate(std::int32_t firstId, const leadercore::PlaceRun& place) {
     CompactSettings& s = settings_;
     s.firstId = firstId;
     if (CheckInput()) {
@@ -239,6 +239,26 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
         }
     }
 
+    // The checks passed, so no count is negative and the total fits a run.
+    const std::int64_t total = std::int64_t{s.landCount} + s.airCount + s.seaCount;
+    if (total == 0) {
+        s.outputText = ports_.texts.nothingToGenerate;
+        ports_.exchange.writeAll();
+        ports_.prompter.warning(ports_.texts.nothingToGenerate);
+        return RunOutcome::Refused;
+    }
+    std::function<leadercore::FileFailure()> mayReplace;
+    if (place) {
+        std::optional<leadercore::PlacedRun> placed = place(leadercore::RunSpan{0, total});
+        if (!placed) {
+            ports_.exchange.writeAll();  // no earlier run's success stays
+            return RunOutcome::Refused;
+        }
+        s.firstId = placed->firstId;
+        s.lastId = wrapped(s.firstId + total);
+        mayReplace = std::move(placed->mayReplace);
+    }
+
     const CompactRequest request = compactRequest(s);
     const std::array<leadercore::TypeRange, 3> ranges =
         leadercore::consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
@@ -247,12 +267,13 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId) {
         texts.names = {{pools->given.begin, pools->given.end},
                        {pools->surname.begin, pools->surname.end}};
     const leadercore::EntryAssembler assembler(catalog_, kFileCodePage, s.countryTag, texts);
-    const leadercore::LeadersFileJob job{
+    leadercore::LeadersFileJob job{
         leadersFile_, ranges,
         leadercore::assembledEntries(assembler, [this, &request](const leadercore::LeaderSlot& slot,
                                                                  leadercore::RandomSource& random) {
             return pickLeader(request, slot.id, slot.indexInType, slot.type, random);
         })};
+    job.mayReplace = std::move(mayReplace);
     runview::DialogRunProgress progress(
         ports_.texts, {s.firstId, s.lastId, s.outputText, ports_.exchange}, ports_.progress);
     const leadercore::LeadersWriteOutcome written =

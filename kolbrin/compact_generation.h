@@ -17,6 +17,7 @@
 #include "leaders_file_writer.h"
 #include "random_source.h"
 #include "run_ports.h"
+#include "run_session.h"
 #include "run_texts.h"
 #include "string_catalog.h"
 
@@ -52,7 +53,10 @@ class CompactGeneration {
     // Button 1024: one leader of selectedType into the pane. False when refused.
     bool Preview();
     // Button 1000: every land, air and sea leader into Leaders.txt, their IDs from `firstId` on.
-    RunOutcome Generate(std::int32_t firstId = kFirstLeaderId);
+    // Once the input passed, `place` (when given) places the run among the IDs in use and
+    // hands the check the writer asks before the replace; a run it refuses writes nothing.
+    RunOutcome Generate(std::int32_t firstId = kFirstLeaderId,
+                        const leadercore::PlaceRun& place = {});
 
   private:
     const runview::CompactMessages& messages() const { return ports_.texts.compact; }

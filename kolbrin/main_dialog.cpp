@@ -143,26 +143,13 @@ void CMarvexDlg::warning(std::u16string_view text) {
 }
 
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
-    progressRedraw_.reset(lowest, highest, surface().controlRect(kProgress).width);
-    rangeShown_ = false;
+    progressBar_.reset(lowest, highest, surface().controlRect(kProgress).width);
     surface().setRange(kProgress, lowest, highest);
 }
 
-// Once per leader: the bar hears of a position only when its drawn length changes, and
-// repaints (which a toolkit may do at once) at most at the screen's pace, so the bar costs
-// a run a few dozen repaints, not one per pixel; the first position of a range and the
-// last always show. A length that comes too soon after a repaint is let go, and the bar
-// catches up at the next one.
+// Once per leader.
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
-    constexpr auto kRepaintInterval = std::chrono::milliseconds(16);
-    if (!progressRedraw_.changes(position)) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (rangeShown_ && position != progressRedraw_.highest() &&
-        now - progressShown_ < kRepaintInterval)
-        return;
-    progressShown_ = now;
-    rangeShown_ = true;
-    surface().setPosition(kProgress, position);
+    if (progressBar_.shows(position)) surface().setPosition(kProgress, position);
 }
 
 template <class Handler>
@@ -172,30 +159,21 @@ void CMarvexDlg::handle(int control, Event event, Handler handler) {
     });
 }
 
-// The mod controls decide where the run starts and what it draws from. The counts are read
-// for the IDs the run takes only when folders are listed: a negative count lets a later
-// type's range start below the first ID, and those IDs count too.
+// The mod controls decide where the run starts and what it draws from; the run places
+// itself among their folders once the generation has checked the input, and holds the
+// folders until its file is in place.
 void CMarvexDlg::onGenerateClicked() {
-    const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
-        [this] {
-            readAll();
-            const CompactSettings& m = settings_;
-            const auto ranges =
-                leadercore::consecutiveTypeRanges(0, m.landCount, m.airCount, m.seaCount);
-            std::optional<std::int64_t> lowest;
-            std::int64_t highest = 0;
-            for (const leadercore::TypeRange& range : ranges) {
-                if (range.last < range.first) continue;
-                lowest = std::min<std::int64_t>(lowest.value_or(range.first), range.first);
-                highest = std::max<std::int64_t>(highest, range.last);
-            }
-            return std::optional<modpanel::RunSpan>(
-                lowest ? modpanel::RunSpan{*lowest, highest - *lowest + 1} : modpanel::RunSpan{});
-        },
-        leadersFile_);
-    if (!start) return;
-    if (generation_.Generate(start->firstId) == RunOutcome::Completed && !start->paneNote.empty()) {
-        settings_.outputText += u"\r\n" + start->paneNote;
+    const std::unique_ptr<modpanel::WindowRun> run =
+        modPanel_.beginRun(leadersFile_, [this](std::u16string_view text) {
+            settings_.outputText = text;
+            writeAll();
+        });
+    if (!run) return;
+    const RunOutcome outcome = generation_.Generate(
+        run->firstId(),
+        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); });
+    if (outcome == RunOutcome::Completed && !run->paneNote().empty()) {
+        settings_.outputText += u"\r\n" + run->paneNote();
         writeAll();
     }
 }

@@ -3,7 +3,6 @@
 // the small rules that keep its controls consistent, and the buttons that reach the
 // generation and the About box. Its controls are reached by number
 // through dialogkit only.
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
@@ -12,8 +11,8 @@
 #include "dialogkit/dialog_base.h"
 #include "dialogkit/language_choice.h"
 #include "mod_panel.h"
-#include "progress_redraw.h"
 #include "random_source.h"
+#include "throttled_progress.h"
 
 namespace kolbrin {
 
@@ -85,9 +84,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     CompactGeneration generation_;
     dialogkit::LanguageChoice* language_;
     bool inExchange_ = false;
-    leadercore::ProgressRedraw progressRedraw_;              // lengths in pixels
-    std::chrono::steady_clock::time_point progressShown_{};  // when the bar was last repainted
-    bool rangeShown_ = false;  // the bar has shown a position of its range
+    runview::ThrottledProgress progressBar_;
 };
 
 }  // namespace kolbrin

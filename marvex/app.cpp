@@ -8,10 +8,10 @@
 #include "code_page.h"
 #include "dialogkit/platform.h"
 #include "dialogkit/start_options.h"
+#include "game_install.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
 #include "marvex_ids.h"
-#include "platform/game_install.h"
 #include "run_texts.h"
 #include "settings_owner.h"
 #include "system_random.h"
@@ -31,8 +31,8 @@ constexpr std::string_view kSummary =
 
 int CMarvexApp::initInstance(int& argc, char** argv) {
     const std::string version = leadercore::toUtf8(CAboutDlg::versionString());
-    if (const std::optional<int> answered =
-            dialogkit::answerStartOptions(argc, argv, {"marvex", kSummary, version}, std::cout))
+    if (const std::optional<int> answered = dialogkit::answerStartOptions(
+            argc, argv, {"marvex", kSummary, version}, std::cout, std::cerr))
         return *answered;
     dialogkit::Platform platform(argc, argv, {u"Marvex", iconTable(), ids::kIconProgram});
     const catalog::texts::SettingsOwner& owner = catalog::texts::settingsOwner();

@@ -22,16 +22,18 @@ struct RefusalReport {
     bool countryPage;  // the country page comes to the front
 };
 
-// A refusal whose text is worked out from the input.
+// A refusal whose text is worked out from the input, and one of the window texts.
 constexpr std::uint16_t kTextFromInput = 0;
+constexpr std::uint16_t kWindowText = 1;
 
-constexpr std::array<RefusalReport, 6> kRefusalReports{{
+constexpr std::array<RefusalReport, 7> kRefusalReports{{
     {Refusal::TotalBelowZero, full::kMsgFirstIdAboveLast, false, false},
     {Refusal::CountsOutOfRange, full::kMsgCountsOutOfRange, false, false},
     {Refusal::TagEmpty, full::kMsgTagEmpty, true, true},
     {Refusal::TagUnknown, full::kMsgTagUnknown, true, true},
     {Refusal::EnterCounts, full::kMsgEnterCounts, true, false},
     {Refusal::TagWritesScript, kTextFromInput, true, true},
+    {Refusal::NothingToGenerate, kWindowText, true, false},
 }};
 
 }  // namespace
@@ -65,9 +67,10 @@ Refusal GenerationPresenter::present(const leadercore::RunRefusal& refusal) {
     for (const RefusalReport& r : kRefusalReports) {
         if (r.refusal != refusal.check) continue;
         const std::u16string shown =
-            r.message != kTextFromInput
-                ? catalog_.text(r.message)
-                : runview::tagWritesScriptText(texts_, refusal.character, leadersFile_);
+            r.message == kTextFromInput
+                ? runview::tagWritesScriptText(texts_, refusal.character, leadersFile_)
+            : r.message == kWindowText ? std::u16string(texts_.nothingToGenerate)
+                                       : catalog_.text(r.message);
         dialog_.outputText = shown;
         load();
         if (r.countryPage) dialog_.pages.showCountryPage();
@@ -87,11 +90,25 @@ RunResult GenerationPresenter::refusedRun(Refusal refusal) {
     return {RunOutcome::Refused, refusal};
 }
 
-RunResult GenerationPresenter::generate(std::int32_t firstId) {
+RunResult GenerationPresenter::generate(std::int32_t firstId, const leadercore::PlaceRun& place) {
     leadercore::GenerationSettings& s = dialog_.settings;
     s.firstId = firstId;
-    lastIdLimit_ = leadercore::lastIdLimitFrom(firstId);
-    const leadercore::PlannedRun planned = leadercore::planRun(readRequest(), catalog_);
+    leadercore::GenerationRequest request = readRequest();
+    std::function<leadercore::FileFailure()> mayReplace;
+    if (place) {
+        // Counts that the plan will refuse are left to its own report.
+        std::optional<leadercore::RunSpan> span;
+        if (const std::optional<std::int64_t> count = leadercore::runLeaderCount(
+                request.landCount, request.airCount, request.seaCount, leadercore::kRunRoom))
+            span = leadercore::RunSpan{0, *count};
+        std::optional<leadercore::PlacedRun> placed = place(span);
+        if (!placed) return {RunOutcome::Refused, Refusal::None};
+        s.firstId = placed->firstId;
+        request.firstId = s.firstId;
+        mayReplace = std::move(placed->mayReplace);
+    }
+    lastIdLimit_ = leadercore::lastIdLimitFrom(s.firstId);
+    const leadercore::PlannedRun planned = leadercore::planRun(request, catalog_);
     s.lastId = planned.check.lastId;
     if (!planned.plan) return refusedRun(present(planned.check.refusal));
     const leadercore::RunPlan& plan = *planned.plan;
@@ -101,7 +118,8 @@ RunResult GenerationPresenter::generate(std::int32_t firstId) {
     runview::DialogRunProgress progress(
         texts_, {s.firstId, s.lastId, dialog_.outputText, dialog_.exchange}, dialog_.progress);
     const leadercore::LeadersWriteOutcome written = leadercore::writeRun(
-        plan, catalog_, random_, progress, leadersFile_, [this](std::uint16_t m) { report(m); });
+        plan, catalog_, random_, progress, leadersFile_, [this](std::uint16_t m) { report(m); },
+        std::move(mayReplace));
     if (written.outcome != RunOutcome::CannotCreate) codePageInForce_ = plan.codePage;
     if (written.outcome != RunOutcome::Completed) return presentUnwritten(written, plan.codePage);
 

@@ -1,8 +1,9 @@
 #pragma once
-// Generate and Preview as Marvex shows them. The core plans the run and writes it; this
-// presenter reads the dialog into the snapshot and makes the request from it once, shows a refusal
-// in the pane, on the country page and in a box in the program's order, follows the run in the pane
-// and on the bar, and words the outcome from the catalog and the window texts it is handed.
+// Generate and Preview as Marvex shows them. The run session places the run among the mod
+// folders' IDs and the core plans and writes it; this presenter reads the dialog into the
+// snapshot and makes the request from it once, shows a refusal in the pane, on the country
+// page and in a box in the program's order, follows the run in the pane and on the bar, and
+// words the outcome from the catalog and the window texts it is handed.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "main_dialog_ops.h"
 #include "random_source.h"
 #include "run_plan.h"
+#include "run_session.h"
 #include "run_texts.h"
 #include "string_catalog.h"
 
@@ -32,8 +34,11 @@ class GenerationPresenter {
     GenerationPresenter(const GenerationPresenter&) = delete;
     GenerationPresenter& operator=(const GenerationPresenter&) = delete;
 
-    // The run's IDs follow on from `firstId`; the room of a run moves with it.
-    RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId);
+    // The run's IDs follow on from `firstId`; the room of a run moves with it. Once the
+    // dialog is read, `place` (when given) places the run among the IDs in use and hands
+    // the check the writer asks before the replace; a run it refuses writes nothing.
+    RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId,
+                       const leadercore::PlaceRun& place = {});
     RunResult preview();
 
   private:

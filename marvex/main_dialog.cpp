@@ -171,7 +171,11 @@ void CMarvexDlg::onModeBox(std::int32_t& clicked, std::int32_t& other) {
     load();
 }
 
+// The page switch ends with a load of the counts: what was typed there is saved first, or
+// the load would put the last saved numbers back over it unseen. A count that is no number
+// is warned about by the save, as before a run, and the load shows the kept one.
 void CMarvexDlg::onTabChanged() {
+    save();
     gatherSettings();
     showPage(surface().currentIndex(ids::kTabs));
 }
@@ -187,23 +191,21 @@ void CMarvexDlg::onOK() {
     save();
 }
 
-// The mod controls decide where the run starts and what it draws from. The range is known
-// only once the counts are saved; the run saves them again and, should a count hold no
-// number, goes on with the same kept members, so both see the same counts.
+// The mod controls decide where the run starts and what it draws from; the run places
+// itself among their folders once the presenter has read the counts, and holds the
+// folders until its file is in place.
 void CMarvexDlg::onGenerate() {
-    const std::optional<modpanel::RunStart> start = modPanel_.beginRun(
-        [this]() -> std::optional<modpanel::RunSpan> {
-            save();
-            const std::optional<std::int64_t> count = leadercore::runLeaderCount(
-                settings_.landCount, settings_.airCount, settings_.seaCount, leadercore::kRunRoom);
-            if (!count) return std::nullopt;
-            return modpanel::RunSpan{0, *count};
-        },
-        context_.leadersFile);
-    if (!start) return;
-    const RunResult result = generation_.generate(start->firstId);
-    if (result.outcome == leadercore::RunOutcome::Completed && !start->paneNote.empty()) {
-        outputText_ += u"\r\n" + start->paneNote;
+    const std::unique_ptr<modpanel::WindowRun> run =
+        modPanel_.beginRun(context_.leadersFile, [this](std::u16string_view text) {
+            outputText_ = text;
+            load();
+        });
+    if (!run) return;
+    const RunResult result = generation_.generate(
+        run->firstId(),
+        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); });
+    if (result.outcome == leadercore::RunOutcome::Completed && !run->paneNote().empty()) {
+        outputText_ += u"\r\n" + run->paneNote();
         load();
     }
 }
@@ -235,24 +237,14 @@ void CMarvexDlg::setProgressShown(bool shown) {
 void CMarvexDlg::setProgressRange(std::int32_t lowest, std::int32_t highest) {
     // A run sets the range for each type it writes; a range the bar already has is not
     // passed on again, which would only cost a repaint.
-    if (progressRedraw_.lowest() == lowest && progressRedraw_.highest() == highest) return;
-    progressRedraw_.reset(lowest, highest, surface().controlRect(ids::kProgress).width);
+    if (progressBar_.hasRange(lowest, highest)) return;
+    progressBar_.reset(lowest, highest, surface().controlRect(ids::kProgress).width);
     surface().setRange(ids::kProgress, lowest, highest);
 }
 
-// Once per leader: the bar hears of a position only when its drawn length changes, and
-// repaints (which the toolkit does at once) at most at the screen's pace, so the bar
-// never costs a run more than a few dozen repaints; the last position always shows. The
-// length is asked first: it is one comparison for most leaders, where the clock would
-// be read for each. A length that comes too soon after a repaint is let go, and the bar
-// catches up at the next one.
+// Once per leader.
 void CMarvexDlg::setProgressPosition(std::int32_t position) {
-    constexpr auto kRepaintInterval = std::chrono::milliseconds(16);
-    if (!progressRedraw_.changes(position)) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (position != progressRedraw_.highest() && now - progressShown_ < kRepaintInterval) return;
-    progressShown_ = now;
-    surface().setPosition(ids::kProgress, position);
+    if (progressBar_.shows(position)) surface().setPosition(ids::kProgress, position);
 }
 
 }  // namespace marvex

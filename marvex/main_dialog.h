@@ -3,7 +3,6 @@
 // boxes, the output pane, the progress bar, Preview/Generate/Exit and menu bar 170. It
 // offers its generation presenter and the tool commands its ports (MainDialogOps).
 #include <array>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,9 +17,9 @@
 #include "mod_panel.h"
 #include "name_page.h"
 #include "portrait_page.h"
-#include "progress_redraw.h"
 #include "settings_page.h"
 #include "skill_page.h"
+#include "throttled_progress.h"
 #include "trait_page.h"
 
 namespace marvex {
@@ -96,8 +95,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     std::array<SettingsPage*, 6> pages_;
     modpanel::ModPanel modPanel_;
     std::map<int, Command> commands_;
-    leadercore::ProgressRedraw progressRedraw_;              // lengths in pixels
-    std::chrono::steady_clock::time_point progressShown_{};  // when the bar was last repainted
+    runview::ThrottledProgress progressBar_;
     GenerationPresenter generation_;
 };
 

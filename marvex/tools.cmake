@@ -17,24 +17,11 @@ add_library(marvextools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/well_formed.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/xml_probe.cpp
 )
-# The game install lookup, which the music builder and the mod controls of both programs
-# use: one definition per platform behind platform/game_install.h.
-add_library(gameinstall STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_install.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_registry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/platform/wine_registry_file.cpp
-)
-if(WIN32)
-  target_link_libraries(gameinstall PUBLIC marvexplatform_windows)
-else()
-  target_sources(gameinstall PRIVATE ${CMAKE_CURRENT_LIST_DIR}/platform/game_install_wine.cpp)
-endif()
-target_include_directories(gameinstall PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(gameinstall PUBLIC leadercore PRIVATE leaders_warnings)
-
 # The program folder and the music folder: one definition per platform behind
 # platform/program_folder.h and platform/music_folder.h.
-if(NOT WIN32)
+if(WIN32)
+  target_link_libraries(marvextools PUBLIC marvexplatform_windows)
+else()
   target_sources(marvextools PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/platform/music_folder_wine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/program_folder_linux.cpp)

@@ -11,7 +11,6 @@
 #include "mod_panel_ids.h"
 #include "mod_texts.h"
 #include "remembered_settings.h"
-#include "run_placement.h"
 
 namespace modpanel {
 
@@ -100,22 +99,16 @@ bool ModPanel::readSeed() {
     return true;
 }
 
-std::optional<RunStart> ModPanel::beginRun(const std::function<std::optional<RunSpan>()>& span,
-                                           const std::filesystem::path& replaced) {
-    if (!readFirstId() || !readSeed()) return std::nullopt;
+std::unique_ptr<WindowRun> ModPanel::beginRun(const std::filesystem::path& replaced,
+                                              ShowInPane pane) {
+    if (!readFirstId() || !readSeed()) return nullptr;
     remember();
-    const std::vector<std::u16string> listed = folders();
-    if (listed.empty()) return RunStart{firstId_, {}};
-    const std::optional<RunSpan> ids = span();
-    if (!ids) return RunStart{firstId_, {}};
+    std::vector<std::filesystem::path> listed;
+    for (const std::u16string& folder : folders()) listed.emplace_back(folder);
     const bool nextFree = surface().checkState(ids::kNextFree) == 1;
-    const WindowPlacement placed =
-        placeWindowRun(listed, firstId_ + ids->offset, ids->count, nextFree, replaced, texts());
-    if (!placed.firstId) {
-        services_.prompter.warning(placed.refusal);
-        return std::nullopt;
-    }
-    return RunStart{static_cast<std::int32_t>(*placed.firstId - ids->offset), placed.paneNote};
+    return std::make_unique<WindowRun>(
+        firstId_, leadercore::ModScope{std::move(listed), replaced, nextFree}, texts(),
+        services_.prompter, owner_->surface(), std::move(pane));
 }
 
 bool ModPanel::beginPreview() {
@@ -168,7 +161,9 @@ void ModPanel::onAddGameFolder() {
 
 void ModPanel::onCheckIds() {
     // A check replaces nothing, so every file counts.
-    modids::ModIds read = modids::readModIds(folderPaths(folders()), {});
+    std::vector<std::filesystem::path> listed;
+    for (const std::u16string& folder : folders()) listed.emplace_back(folder);
+    modids::ModIds read = modids::readModIds(listed, {});
     if (!read.error.empty()) {
         services_.prompter.warning(text::readFailure(texts(), read.error));
         return;

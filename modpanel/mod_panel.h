@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "mod_settings.h"
 #include "mod_texts.h"
 #include "run_random.h"
+#include "window_run.h"
 
 namespace modpanel {
 
@@ -23,19 +25,6 @@ struct ModPanelServices {
     std::function<std::u16string()> gameFolder;
     // Where the controls are kept between starts; none: they start as on a first start.
     dialogkit::UserSettings* remembered = nullptr;
-};
-
-// The IDs a run takes, from its first ID: `count` IDs from first ID + `offset` on. The offset
-// is below 0 only where a negative count lets a later type's range start below the first ID.
-struct RunSpan {
-    std::int64_t offset = 0;
-    std::int64_t count = 0;
-};
-
-// Where a run starts, and the pane's line that says which range it took (or nothing).
-struct RunStart {
-    std::int32_t firstId;
-    std::u16string paneNote;
 };
 
 class ModPanel {
@@ -60,10 +49,9 @@ class ModPanel {
     leadercore::RandomService& random() { return random_; }
 
     // Reads the controls for a Generate: none when the run is refused (its box has been
-    // shown). `span` is asked only when folders are listed: the IDs the run takes, none
-    // when the run will refuse its counts itself. `replaced` is the file the run replaces.
-    std::optional<RunStart> beginRun(const std::function<std::optional<RunSpan>()>& span,
-                                     const std::filesystem::path& replaced);
+    // shown). The run places itself among the listed folders once the window has read its
+    // counts; `replaced` is the file it replaces, `pane` shows what the run waits for.
+    std::unique_ptr<WindowRun> beginRun(const std::filesystem::path& replaced, ShowInPane pane);
     // Reads the seed for a Preview; false when it is refused (its box has been shown).
     bool beginPreview();
 

@@ -26,6 +26,10 @@ constexpr ModTexts kChinese{
     u"使用空闲ID {range}。",
     u"{id} 定义了 {count} 次：",
     u"共读取 {files} 个文件中的 {count} 个将领ID，{duplicates} 个ID重复定义。",
+    u"另一个生成正在写入文件夹 {folder}，请稍候……",
+    u"另一个生成正在写入文件夹 {folder}，本次生成已取消。",
+    u"无法锁定模组文件夹：{reason}",
+    u"将领ID {id} 在生成期间已在 {place} 定义",
 };
 
 constexpr ModTexts kEnglish{
@@ -39,6 +43,10 @@ constexpr ModTexts kEnglish{
     u"The run took the free IDs {range}.",
     u"{id} is defined {count} times:",
     u"Files read: {files}; leader IDs read: {count}; IDs defined more than once: {duplicates}.",
+    u"Another run is writing to the folder {folder}; waiting...",
+    u"Another run is writing to the folder {folder}; this run was called off.",
+    u"The mod folder cannot be locked: {reason}",
+    u"leader ID {id} was defined at {place} while the run wrote",
 };
 
 std::u16string number(std::int64_t value) {
@@ -96,6 +104,22 @@ std::u16string rangeMoved(const ModTexts& texts, std::int64_t askedFirst, std::i
 
 std::u16string rangeAsAsked(const ModTexts& texts, std::int64_t firstId, std::int64_t count) {
     return fillText(texts.rangeAsAsked, {{u"range", range(firstId, count)}});
+}
+
+std::u16string folderInUse(const ModTexts& texts, std::u16string_view folder) {
+    return fillText(texts.folderInUse, {{u"folder", folder}});
+}
+
+std::u16string folderBusy(const ModTexts& texts, std::u16string_view folder) {
+    return refusal(texts, fillText(texts.folderBusy, {{u"folder", folder}}));
+}
+
+std::u16string lockFailure(const ModTexts& texts, std::string_view reason) {
+    return refusal(texts, fillText(texts.lockFailure, {{u"reason", leadercore::fromUtf8(reason)}}));
+}
+
+std::u16string definedMeanwhile(const ModTexts& texts, const modids::IdPlace& used) {
+    return fillText(texts.definedMeanwhile, {{u"id", number(used.id)}, {u"place", place(used)}});
 }
 
 std::u16string duplicatesList(const ModTexts& texts,

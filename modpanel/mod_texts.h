@@ -85,6 +85,10 @@ struct ModTexts {
     std::u16string_view rangeAsAsked;       // {range}
     std::u16string_view duplicate;          // {id} {count}: the heading of an ID's places
     std::u16string_view duplicatesSummary;  // {count} IDs read in {files} files, {duplicates}
+    std::u16string_view folderInUse;        // {folder}: another run writes there; the run waits
+    std::u16string_view folderBusy;         // {folder}: it still did when the wait ended
+    std::u16string_view lockFailure;        // {reason}: the system's words
+    std::u16string_view definedMeanwhile;   // {id} {place}: found just before the replace
 };
 
 const ModTexts& modTexts(leadercore::Language language);
@@ -102,6 +106,13 @@ std::u16string noFreeRange(const ModTexts& texts, std::int64_t firstId, std::int
 std::u16string rangeMoved(const ModTexts& texts, std::int64_t askedFirst, std::int64_t firstId,
                           std::int64_t count, const modids::IdPlace& used);
 std::u16string rangeAsAsked(const ModTexts& texts, std::int64_t firstId, std::int64_t count);
+// Another run writes to `folder`: the pane while the run waits, and the refusal after.
+std::u16string folderInUse(const ModTexts& texts, std::u16string_view folder);
+std::u16string folderBusy(const ModTexts& texts, std::u16string_view folder);
+// A folder's lock file could be neither made nor locked.
+std::u16string lockFailure(const ModTexts& texts, std::string_view reason);
+// One of the run's IDs was defined at `used` after the folders were read.
+std::u16string definedMeanwhile(const ModTexts& texts, const modids::IdPlace& used);
 // Every ID defined more than once with all its places, then the summary line.
 std::u16string duplicatesList(const ModTexts& texts,
                               const std::vector<modids::DuplicateId>& duplicates,

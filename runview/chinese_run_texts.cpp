@@ -34,6 +34,7 @@ constexpr RunTexts kChinese{
     u"改变 {name} 的内容。未生成任何将领，原文件保持不变。",
     u"国家代码含有字符{character}，{name} 所用的 {codePage} 编码无法表示它。未生成任何将领，"
     u"原文件保持不变。",
+    u"没有要生成的将领。",
     {
         u"起始ID大于终止ID！",
         u"将领数量超出可以生成的范围！",

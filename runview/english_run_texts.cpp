@@ -36,6 +36,7 @@ constexpr RunTexts kEnglish{
     u"what {name} says. No leader was generated; the old file is unchanged.",
     u"The country tag holds the character {character}, which the {codePage} code page of "
     u"{name} cannot represent. No leader was generated; the old file is unchanged.",
+    u"Nothing to generate: all three counts are 0.",
     {
         u"First ID is above last ID!",
         u"Leader counts are out of range!",

@@ -57,6 +57,8 @@ struct RunTexts {
     std::u16string_view unrepresentableLeader;  // {leader} {character} {codePage} {name}
     std::u16string_view tagWritesScript;        // {character} {name}
     std::u16string_view unrepresentableTag;     // {character} {name} {codePage}
+    // Generate with all three counts 0: nothing is written, the old file stays.
+    std::u16string_view nothingToGenerate;
     CompactMessages compact;
 };
 

@@ -14,8 +14,9 @@ bin=build/default
 programs=(marvex kolbrin leadergen package_documents)
 
 scripts/install-deps.sh run package
-# Dated by the last commit, not by the build: the same tree gives the same packages.
-SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
+# Dated by the release in NEWS.md, not by the build: the same tree gives the same packages,
+# from a clone or from a source tarball (no version control needed).
+SOURCE_DATE_EPOCH="$(scripts/release-epoch.sh)"
 export SOURCE_DATE_EPOCH
 # The programs and the packages' documents; the test suite is not part of the packages.
 scripts/build.sh default "${programs[@]}"
@@ -40,7 +41,15 @@ for package in "${packages[@]}"; do
   cmp "$package" "$again/$(basename "$package")" ||
     { echo "build-package: $(basename "$package") differs between two builds" >&2; exit 1; }
 done
-echo "build-package: two builds gave the same packages, byte for byte ($(sha256sum "${packages[@]}" | cut -c1-16 | tr '\n' ' '))"
+echo "build-package: two builds gave the same packages, byte for byte"
+# The packages beside the Windows download in dist/, with what they were built with and
+# the checksums of everything there.
+mkdir -p dist
+rm -f dist/leadergen_*.deb dist/marvex_*.deb
+cp "${packages[@]}" dist/
+scripts/record-release.sh "$(basename "${packages[1]}" .deb)" "$SOURCE_DATE_EPOCH" "g++ ld" \
+  g++-12 libstdc++-12-dev libc6-dev binutils qt6-base-dev libpugixml-dev libcli11-dev \
+  help2man cmake ninja-build dpkg dpkg-dev
 
 if [ "${1:-}" = --install-check ]; then
   scripts/check-package.sh "${packages[@]}"

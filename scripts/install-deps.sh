@@ -10,32 +10,36 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
+# help2man makes leadergen's manual page from its --help, so that cmake --install after
+# ./run.sh installs every manual page.
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-wqy-microhei
-  libpugixml-dev libcli11-dev libtomlplusplus-dev
+  libpugixml-dev libcli11-dev libtomlplusplus-dev help2man
 )
-# The manual page of leadergen is made from its --help; lintian, hardening-check
-# (devscripts) and appstreamcli check what the packages hold.
-package_packages=(help2man lintian devscripts appstream)
+# lintian, hardening-check
+# (devscripts), appstreamcli and man (man-db, for the rendered manual pages) check what the
+# packages hold.
+package_packages=(help2man man-db lintian devscripts appstream)
 # GoogleTest; clang for the fuzz test (libFuzzer); bash-completion for the completion test;
 # acl: the tests give files access ACLs (setfacl) that a replaced file must keep; the suite
-# checks the Debian packages too.
+# checks the Debian packages too. adwaita-qt6: the windows are drawn in every Qt style
+# installed, and GNOME's is the one whose taller tabs a user is likeliest to have.
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev bash-completion acl
+  clang libclang-rt-14-dev bash-completion acl adwaita-qt6
   "${package_packages[@]}"
 )
-# The cross build takes CLI11's and toml++'s headers and GoogleTest's sources from the host; the icons
-# are drawn from SVG (librsvg2-bin) into .ico files (icoutils, whose wrestool also reads
-# the programs' resources back); the windows run under Wine in a virtual X display (xvfb)
+# The cross build takes CLI11's and toml++'s headers and GoogleTest's sources from the
+# host; the icons are drawn from SVG (librsvg2-bin) into .ico files (icoutils, whose
+# wrestool also reads the programs' resources back); the windows run under Wine in a virtual X display (xvfb)
 # with Wine's own fonts (Tahoma, Marlett for the caption buttons) and their Chinese in
 # WenQuanYi Micro Hei; the window pictures are recompressed (netpbm); the download is a
-# zip. The XML probe's pugixml comes as Debian's source (below).
+# zip (unzip for its check). The XML probe's pugixml comes as Debian's source (below).
 windows_packages=(
   cmake ninja-build libcli11-dev libtomlplusplus-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
-  librsvg2-bin icoutils xvfb xauth fonts-wine fonts-wqy-microhei netpbm zip
+  librsvg2-bin icoutils xvfb xauth fonts-wine fonts-wqy-microhei netpbm zip unzip
 )
 install_check_packages=(debootstrap)
 # The format check of CI: the same clang-format major version gives the same layout.
@@ -67,7 +71,7 @@ for package in "${wanted[@]}"; do
 done
 
 # apt reports its progress as "pmstatus:PACKAGE:PERCENT:WHAT" and "dlstatus:N:PERCENT:WHAT"
-# lines among its output: those are shown (on a terminal as one line that keeps changing,
+# lines on its status descriptor: those are shown (on a terminal as one line that keeps changing,
 # elsewhere each tenth of the way), everything else goes to the log.
 show_progress() {
   local log="$1" line kind item percent what shown=-1
@@ -101,13 +105,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   log="$(cd "$here/.." && pwd)/.cache/install-deps.log"
   say "installing the Debian packages the build needs: ${missing[*]}"
   say "(apt's output: $log)"
-  export DEBIAN_FRONTEND=noninteractive
+  # sudo keeps neither the environment nor descriptors past standard error, so both are set
+  # up by the command it runs.
+  apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
   {
     echo "== $(date -u '+%F %T') apt-get install ${missing[*]}"
-    "${sudo[@]}" apt-get update 2>&1
+    "${apt[@]}" update 2>&1
   } >>"$log" || { say "apt-get update failed; the end of its output:"; tail -5 "$log" >&2; exit 1; }
+  # apt and the packages' own scripts write into the log, a file that takes every line
+  # whether or not there is a terminal (a root without /dev/pts has none to give them); the
+  # status lines alone come on a descriptor of their own, 3, into the pipe. Without a
+  # terminal dpkg runs without a pseudo-terminal too.
   status=0
-  "${sudo[@]}" apt-get install -y --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}" 2>&1 |
+  "${sudo[@]}" sh -c 'log="$1"; shift; exec "$@" 3>&1 >>"$log" 2>&1' install-deps "$log" \
+    env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "${missing[@]}" |
     show_progress "$log" || status=$?
   if [ "$status" -ne 0 ]; then
     say "apt-get install failed; the end of its output (all of it: $log):"

@@ -74,6 +74,10 @@ PlannedRun planRun(const GenerationRequest& request, const StringCatalog& catalo
         planned.check.refusal = {Refusal::TagWritesScript, total, false, 0, checked.character};
         return planned;
     }
+    if (total == 0) {
+        planned.check.refusal = {Refusal::NothingToGenerate, total};
+        return planned;
+    }
     RunPlan plan{request, codePageForRun(request), {}};
     plan.request.countryTag = std::move(checked.tag);
     plan.ranges = consecutiveTypeRanges(request.firstId, request.landCount, request.airCount,

@@ -27,6 +27,8 @@ enum class Refusal {
     // control character, quote, brace, '=', '#', a blank); a tag that trims to nothing is
     // TagEmpty.
     TagWritesScript,
+    // Generate only, last: all three counts are 0, and a run would only empty the file.
+    NothingToGenerate,
 };
 
 struct RunRefusal {

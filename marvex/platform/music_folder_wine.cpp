@@ -1,7 +1,7 @@
 #include "platform/music_folder.h"
 
 #include "path_text.h"
-#include "platform/wine_install.h"
+#include "wine_install.h"
 
 namespace marvex::platform {
 

@@ -1,8 +1,8 @@
 #include "tool_commands.h"
 
+#include "game_install.h"
 #include "marvex_ids.h"
 #include "music/music_command.h"
-#include "platform/game_install.h"
 #include "platform/program_folder.h"
 #include "settings_transfer/settings_transfer_dialog.h"
 #include "xml_probe/xml_probe.h"

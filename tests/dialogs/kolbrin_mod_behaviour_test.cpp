@@ -19,6 +19,8 @@
 #include "mod_panel_english_cases.h"
 #include "mod_panel_ids.h"
 #include "mod_panel_window.h"
+#include "other_run_lock.h"
+#include "path_text.h"
 #include "seeded_random.h"
 #include "text_fit_check.h"
 
@@ -91,18 +93,18 @@ namespace {
 
 using KolbrinMods = mod_tests::ModPanelWindow<KolbrinHost>;
 
-// Kolbrin goes on with a negative count after its warning: the air range then starts below
-// the first ID, and the IDs it takes there are checked as well.
-TEST_F(KolbrinMods, IdsBelowTheFirstThatANegativeCountReachesAreCheckedToo) {
+// A negative count would let a later type's range start below the first ID: the input
+// check refuses it before the folders are read, so those IDs are never taken either.
+TEST_F(KolbrinMods, ANegativeCountIsRefusedBeforeTheFoldersAreRead) {
     writeLeaders(modFolder, "GER.txt", mod_tests::leaderBlocks({589999}));
     host.open();
     addFolder(modFolder);
     host.enterRun(u"GER", u"-2", u"5", u"0");
     generate();
     ASSERT_FALSE(host.warnings().empty());
-    EXPECT_EQ(host.warnings().back(), "将领ID 589999 已在 " +
-                                          mod_tests::place(modFolder, "GER.txt", 1) + " 定义！" +
-                                          mod_tests::kNothingWritten);
+    EXPECT_EQ(host.warnings().back(), "数据格式错误！");
+    for (const std::string& warning : host.warnings())
+        EXPECT_EQ(warning.find("589999"), std::string::npos) << warning;
     EXPECT_FALSE(std::filesystem::exists(host.leadersFile));
 }
 
@@ -126,6 +128,56 @@ TEST(KolbrinModLayout, TheModControlsTextsFitInsideTheirGroupAtEveryDpi) {
     const auto surface = kit.toolkit.build(modRows, catalog::compactCatalog());
     dialog_tests::checkEveryText(*surface, modRows, catalog::compactCatalog(),
                                  dialog_tests::Judge::MustFit);
+}
+
+}  // namespace
+}  // namespace kolbrin
+
+namespace kolbrin {
+namespace {
+
+// A folder in the list adds no box to any refusal: each shows what it shows without one (a
+// count box read twice warns twice, as both of the program's reads do).
+TEST_F(KolbrinMods, EveryRefusalShowsTheSameBoxesWithAndWithoutFolders) {
+    struct Case {
+        const char* what;
+        const char16_t* tag;
+        const char16_t* land;
+        const char16_t* air;
+        const char16_t* firstId;
+        const char16_t* seed;
+        mod_tests::Texts boxes;
+    };
+    const char* seedRefusal = "随机种子须为空，或为介于 0 和 18446744073709551615 之间的整数。";
+    const Case cases[] = {
+        {"letters in a count",
+         u"GER",
+         u"1",
+         u"x",
+         u"590000",
+         u"",
+         {"请输入一个整数。", "请输入一个整数。"}},
+        {"an empty tag", u"", u"1", u"0", u"590000", u"", {"国家代码不能为空！", "数据格式错误！"}},
+        {"no leaders", u"GER", u"0", u"0", u"590000", u"", {"没有要生成的将领。"}},
+        {"a first ID that is no number", u"GER", u"1", u"0", u"abc", u"", {"请输入一个整数。"}},
+        {"a seed that is no number", u"GER", u"1", u"0", u"590000", u"x", {seedRefusal}},
+    };
+    const std::filesystem::path modFolder = host.folder.path() / "EmptyMod";
+    std::filesystem::create_directories(modFolder);
+    for (const Case& c : cases) {
+        for (const bool withFolder : {false, true}) {
+            host.store = dialogkit::MemoryUserSettings();
+            host.open();
+            if (withFolder) addFolder(modFolder);
+            host.enterRun(c.tag, c.land, c.air, u"0");
+            user::retype(host.main(), mod::kFirstId, c.firstId);
+            user::retype(host.main(), mod::kSeed, c.seed);
+            host.fakes.prompter.boxes.clear();
+            generate();
+            EXPECT_EQ(host.warnings(), c.boxes)
+                << c.what << (withFolder ? ", a folder listed" : "");
+        }
+    }
 }
 
 }  // namespace

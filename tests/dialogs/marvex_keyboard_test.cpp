@@ -10,6 +10,7 @@
 #include "catalog_numbers.h"
 #include "catalogs.h"
 #include "marvex_dialog_fixture.h"
+#include "mod_panel_ids.h"
 
 namespace marvex::testing {
 namespace {
@@ -121,6 +122,48 @@ TEST_F(MarvexKeyboard, TheAboutBoxAnswersTheKeyboardAtOnce) {
     EXPECT_FALSE(endedByTheLink);
 }
 
+// The First ID of page 0 had the focus; what is typed after the tab changes reaches neither
+// it nor the mode box below the tabs.
+TEST_F(MarvexKeyboard, KeysAfterATabChangeReachNoControlOfAHiddenPage) {
+    constexpr int kSkillPage = 3;
+    page(0).setFocus(modpanel::ids::kFirstId);
+    for (int press = 0; press < kSkillPage; ++press)
+        user::pressOnFocus(main(), Key::Tab, {.control = true});
+    EXPECT_EQ(main().currentIndex(ids::kTabs), kSkillPage);
+    user::typeOnFocus(main(), u"5");
+    user::pressOnFocus(main(), Key::Space);
+    EXPECT_EQ(page(0).text(modpanel::ids::kFirstId), u"590000");
+    EXPECT_EQ(main().checkState(ids::kManualCounts), 1);
+    EXPECT_EQ(main().checkState(ids::kByIdRange), 0);
+    EXPECT_EQ(focused(), ids::kTabs);
+}
+
+// A click on a tab hides the page that held the focus too; the focus goes to the tabs.
+TEST_F(MarvexKeyboard, AClickedTabTakesTheFocusFromTheHiddenPage) {
+    page(0).setFocus(modpanel::ids::kSeed);
+    user::chooseTab(main(), ids::kTabs, kCountryPage);
+    EXPECT_EQ(focused(), ids::kTabs);
+}
+
+// Shift+Tab into a page lands on the checked option of a group no one has visited yet, and
+// follows the check when the page moves it (choosing a portrait set turns on 1080).
+TEST_F(MarvexKeyboard, ShiftTabIntoThePortraitPageLandsOnItsCheckedOption) {
+    constexpr int kPortraitPage = 5;
+    const auto firstOptionReachedBackwards = [this] {
+        main().setFocus(ids::kManualCounts);
+        for (int press = 0; press < kMostPresses; ++press) {
+            user::pressOnFocus(main(), Key::Tab, {.shift = true});
+            const int at = focused();
+            if (at == ids::kPortraitsGenerated || at == ids::kPortraitsFromSet) return at;
+        }
+        return dialogkit::kNoId;
+    };
+    user::chooseTab(main(), ids::kTabs, kPortraitPage);
+    EXPECT_EQ(firstOptionReachedBackwards(), ids::kPortraitsGenerated);
+    user::chooseRow(page(kPortraitPage), ids::kPortraitSetList, 1);
+    EXPECT_EQ(firstOptionReachedBackwards(), ids::kPortraitsFromSet);
+}
+
 struct TabKeyCase {
     Key key;
     Held held;
@@ -135,8 +178,9 @@ void PrintTo(const TabKeyCase& c, std::ostream* os) {
 class TabKeys : public MarvexKeyboard, public ::testing::WithParamInterface<TabKeyCase> {};
 
 // From a control of the page, as from anywhere in the window; the last tab is next to the
-// first.
-TEST_P(TabKeys, ChangeTheTabAndItsPage) {
+// first. The tabs take the focus, as on a property sheet: no key goes on into a control of
+// a page out of sight.
+TEST_P(TabKeys, ChangeTheTabAndItsPageAndFocusTheTabs) {
     const TabKeyCase& c = GetParam();
     user::chooseTab(main(), ids::kTabs, c.from);
     page(kCountryPage).setFocus(ids::kCountryTag);
@@ -144,6 +188,7 @@ TEST_P(TabKeys, ChangeTheTabAndItsPage) {
     user::pressOnFocus(main(), c.key, c.held);
     EXPECT_EQ(main().currentIndex(ids::kTabs), c.to);
     for (int i = 0; i < ids::kPageCount; ++i) EXPECT_EQ(page(i).isWindowShown(), i == c.to) << i;
+    EXPECT_EQ(focused(), ids::kTabs);
 }
 
 INSTANTIATE_TEST_SUITE_P(

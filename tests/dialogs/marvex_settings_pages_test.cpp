@@ -247,14 +247,35 @@ TEST_F(MarvexDialog, NoPortraitOptionOnReportsThePageError) {
     EXPECT_EQ(dialog.settings().portraitNumber, 590000);
 }
 
-TEST_F(MarvexDialog, SwitchingTabsPutsTheSavedCountsBack) {
-    user::retype(main(), ids::kLandCount, u"77");
+// What was typed into the counts before a page switch is what the next run writes: the
+// switch saves it before its closing load.
+TEST_F(MarvexDialog, SwitchingTabsKeepsTheTypedCounts) {
+    user::retype(main(), ids::kLandCount, u"30");
+    user::retype(main(), ids::kAirCount, u"20");
+    user::retype(main(), ids::kSeaCount, u"10");
     choosePage(2);
     EXPECT_EQ(main().currentIndex(ids::kTabs), 2);
     EXPECT_TRUE(page(2).isWindowShown());
     EXPECT_FALSE(page(0).isWindowShown());
-    EXPECT_EQ(main().text(ids::kLandCount), u"0");
-    EXPECT_EQ(dialog.settings().landCount, 0);
+    EXPECT_EQ(main().text(ids::kLandCount), u"30");
+    EXPECT_EQ(main().text(ids::kAirCount), u"20");
+    EXPECT_EQ(main().text(ids::kSeaCount), u"10");
+    EXPECT_EQ(dialog.settings().landCount, 30);
+    EXPECT_EQ(dialog.settings().seaCount, 10);
+    EXPECT_TRUE(fakes.prompter.texts().empty());
+}
+
+// A count that is no number is warned about once, as a run's save warns, and the box shows
+// the number kept.
+TEST_F(MarvexDialog, ASwitchWarnsOnceOfACountThatIsNoNumber) {
+    user::retype(main(), ids::kLandCount, u"7");
+    choosePage(1);
+    user::retype(main(), ids::kLandCount, u"3x");
+    choosePage(2);
+    EXPECT_EQ(fakes.prompter.texts(), (Texts{u"请输入一个整数。"}));
+    EXPECT_TRUE(page(2).isWindowShown());
+    EXPECT_EQ(main().text(ids::kLandCount), u"7");
+    EXPECT_EQ(dialog.settings().landCount, 7);
 }
 
 TEST_F(MarvexDialog, ATabSwitchGathersTwice) {

@@ -135,6 +135,24 @@ TEST_F(MusicFiles, ClickingIntoTheEnabledEditClearsIt) {
     EXPECT_EQ(factorText(), u"");
 }
 
+// The factor box is a multi-line edit in a dialog: Tab and Shift+Tab move on, as from any
+// other control, and Ctrl+Tab is how a tab is typed into it.
+TEST_F(MusicFiles, TabLeavesTheFactorBoxAndCtrlTabTypesATab) {
+    using user::Key;
+    openTwoFiles();
+    user::pressOnFocus(surface(), Key::Tab);
+    ASSERT_EQ(surface().focusedControl(), ids::kFactorCode);
+    user::typeOnFocus(surface(), u"ab");
+    user::pressOnFocus(surface(), Key::Tab, {.control = true});
+    EXPECT_EQ(factorText(), u"ab\t");
+    EXPECT_EQ(surface().focusedControl(), ids::kFactorCode);
+    user::pressOnFocus(surface(), Key::Tab);
+    EXPECT_EQ(surface().focusedControl(), ids::kMusicSaveToList);
+    EXPECT_EQ(factorText(), u"ab\t");
+    user::pressOnFocus(surface(), Key::Tab, {.shift = true});
+    EXPECT_EQ(surface().focusedControl(), ids::kFactorCode);
+}
+
 TEST_F(MusicFiles, ContextMenuOnlyForASelectedFileItem) {
     openTwoFiles();
     fakes.modal.answerPopupsWith(ids::kCmdMusicAdd);  // "添加" does nothing

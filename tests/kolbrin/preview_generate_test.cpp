@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "catalogs.h"
 #include "compact_generation.h"
@@ -162,6 +164,10 @@ TEST_F(RunTest, IdsRunOnWhilePicturesStartAgainForEachType) {
 }
 
 TEST_F(RunTest, StatusTextsOfTheTypesAndTheEnd) {
+    settings.landCount = 0;
+    settings.airCount = 1;
+    settings.seaCount = 0;
+    for (int draw = 0; draw < 5; ++draw) random.push(0);
     struct StatusRecorder final : ValueExchange {
         explicit StatusRecorder(CompactSettings& s) : settings(s) {}
         bool readAll() override { return true; }
@@ -175,7 +181,7 @@ TEST_F(RunTest, StatusTextsOfTheTypesAndTheEnd) {
     EXPECT_EQ(recorder.shown,
               (std::vector<std::string>{"正在生成陆军将领...", "正在生成空军将领...",
                                         "正在生成海陆军将领...", "文件生成成功！"}));
-    EXPECT_EQ(fileText(), "");
+    EXPECT_NE(fileText().find("590000 = {"), std::string::npos);
 }
 
 TEST_F(RunTest, TheFileIsIso88591WithoutALocale) {
@@ -426,6 +432,55 @@ TEST(CompactTexts, TheGenerationShowsTheTableItIsHanded) {
     ASSERT_FALSE(pane.panes.empty());
     EXPECT_EQ(pane.panes.front(), u"writing land leaders");
     EXPECT_EQ(pane.panes.back(), u"done");
+}
+
+}  // namespace
+}  // namespace kolbrin
+
+namespace kolbrin {
+namespace {
+
+// The run places itself once the input passed, and the writer asks the placement's check
+// before the replace: a range taken meanwhile keeps the previous file.
+TEST_F(RunTest, APlacedRunStartsWhereItWasPlacedAndIsCheckedBeforeTheReplace) {
+    settings.landCount = 1;
+    writeBytes(leaders(), "previous");
+    std::vector<std::optional<leadercore::RunSpan>> asked;
+    bool definedMeanwhile = true;
+    const leadercore::PlaceRun place =
+        [&](std::optional<leadercore::RunSpan> span) -> std::optional<leadercore::PlacedRun> {
+        asked.push_back(span);
+        return leadercore::PlacedRun{
+            600000, [&] {
+                return definedMeanwhile
+                           ? leadercore::FileFailure{leadercore::FileFailureKind::Other,
+                                                     "600000 taken"}
+                           : leadercore::FileFailure{};
+            }};
+    };
+    for (std::size_t draw = 0; draw < kValuesPerLeader; ++draw) random.push(0);
+    EXPECT_EQ(generation.Generate(kFirstLeaderId, place), RunOutcome::WriteFailed);
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(asked[0]);
+    EXPECT_EQ(asked[0]->count, 1);
+    EXPECT_EQ(fileText(), "previous");
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_NE(utf8(dialog.warnings[0]).find("600000 taken"), std::string::npos);
+
+    definedMeanwhile = false;
+    for (std::size_t draw = 0; draw < kValuesPerLeader; ++draw) random.push(0);
+    EXPECT_EQ(generation.Generate(kFirstLeaderId, place), RunOutcome::Completed);
+    EXPECT_EQ(fileText().rfind("600000 = {", 0), 0u);
+}
+
+// All three counts 0: nothing to generate, in the pane and one box; the file stays.
+TEST_F(RunTest, ARunOfNoLeadersKeepsThePreviousFile) {
+    writeBytes(leaders(), "previous");
+    EXPECT_EQ(generation.Generate(), RunOutcome::Refused);
+    EXPECT_EQ(fileText(), "previous");
+    EXPECT_EQ(utf8(settings.outputText), "没有要生成的将领。");
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_EQ(utf8(dialog.warnings[0]), "没有要生成的将领。");
 }
 
 }  // namespace

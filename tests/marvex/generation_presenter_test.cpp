@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogs.h"
 #include "fake_main_dialog.h"
@@ -93,9 +95,18 @@ TEST_F(GenerationPresenterTest, SmallCounts) {
     EXPECT_EQ(entryIds(leaders()), (std::vector<long>{590000, 590001}));
     EXPECT_TRUE(dialog.progressShown);  // the empty sea range leaves the bar shown
 
+    // A run of no leaders would only empty the file: refused in the pane and a box, the
+    // previous file kept, while a Preview of the same counts still shows its leader.
+    const std::string previous = leaders();
     counts(0, 0, 0);
-    ASSERT_EQ(generate(), RunOutcome::Completed);
-    EXPECT_EQ(leaders(), "");
+    dialog.warnings.clear();
+    const RunResult nothing = run().generate();
+    EXPECT_EQ(nothing.outcome, RunOutcome::Refused);
+    EXPECT_EQ(nothing.refusal, Refusal::NothingToGenerate);
+    EXPECT_EQ(dialog.loads.back(), "没有要生成的将领。");
+    EXPECT_EQ(dialog.warnings, (std::vector<std::string>{"没有要生成的将领。"}));
+    EXPECT_EQ(leaders(), previous);
+    EXPECT_EQ(preview(), RunOutcome::Completed);
 }
 
 TEST_F(GenerationPresenterTest, TwoRunsBothStartAtTheFirstId) {
@@ -383,4 +394,44 @@ TEST_F(GenerationPresenterTest, ShowsTheWindowTextsItIsHanded) {
     dialog.snapshot.allowCustomCountry = 1;
     EXPECT_EQ(presenter.generate().refusal, Refusal::TagWritesScript);
     EXPECT_EQ(dialog.warnings.back(), "“=”(U+003D) would write script into Leaders.txt");
+}
+
+// The run places itself once the dialog is read: with the counts as read, the first ID it
+// takes is the run's, and a range taken meanwhile keeps the previous file.
+TEST_F(GenerationPresenterTest, APlacedRunStartsWhereItWasPlacedAndIsCheckedBeforeTheReplace) {
+    writeBytes(leadersFile(), "previous");
+    counts(2, 1, 0);
+    std::vector<std::optional<RunSpan>> asked;
+    bool definedMeanwhile = true;
+    const PlaceRun place = [&](std::optional<RunSpan> span) -> std::optional<PlacedRun> {
+        asked.push_back(span);
+        return PlacedRun{600000, [&] {
+                             return definedMeanwhile
+                                        ? FileFailure{FileFailureKind::Other, "600001 taken"}
+                                        : FileFailure{};
+                         }};
+    };
+    EXPECT_EQ(run().generate(kFirstLeaderId, place).outcome, RunOutcome::WriteFailed);
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(asked[0]);
+    EXPECT_EQ(asked[0]->count, 3);
+    EXPECT_EQ(dialog.saves, 1);  // the counts are read once, and any warning shown once
+    EXPECT_EQ(leaders(), "previous");
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_NE(dialog.warnings[0].find("600001 taken"), std::string::npos) << dialog.warnings[0];
+
+    definedMeanwhile = false;
+    EXPECT_EQ(run().generate(kFirstLeaderId, place).outcome, RunOutcome::Completed);
+    EXPECT_EQ(entryIds(leaders()), (std::vector<long>{600000, 600001, 600002}));
+}
+
+TEST_F(GenerationPresenterTest, ARunThePlacementRefusesWritesNothing) {
+    writeBytes(leadersFile(), "previous");
+    counts(1, 0, 0);
+    const PlaceRun refuse = [](std::optional<RunSpan>) -> std::optional<PlacedRun> {
+        return std::nullopt;
+    };
+    EXPECT_EQ(run().generate(kFirstLeaderId, refuse).outcome, RunOutcome::Refused);
+    EXPECT_EQ(leaders(), "previous");
+    EXPECT_TRUE(dialog.warnings.empty());  // the placement has shown its own
 }

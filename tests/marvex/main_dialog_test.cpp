@@ -4,6 +4,7 @@
 // backends share is in the dialogs suite.
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window_fixture.h"
@@ -19,6 +20,25 @@ TEST_F(MarvexWindow, PagesFillTheTabControlInsideItsMargins) {
         EXPECT_EQ(area.y, 23);
         EXPECT_EQ(area.width, tabs.width - 7);
         EXPECT_EQ(area.height, tabs.height - 27);
+    }
+}
+
+// X11 reports Ctrl+Shift+Tab as Backtab, with or without Shift among the held keys, other
+// systems as Tab with Ctrl and Shift: each form goes back one tab, wherever the focus is.
+TEST_F(MarvexWindow, EveryFormOfCtrlShiftTabGoesBackATab) {
+    constexpr int kCountryPage = 2;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> forms[] = {
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_Backtab, Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const auto& [key, held] : forms) {
+        choosePage(kCountryPage);
+        QWidget* tag = pageWidget(kCountryPage, ids::kCountryTag);
+        tag->setFocus();
+        QTest::keyClick(tag, key, held);
+        input::settle();
+        EXPECT_EQ(main().currentIndex(ids::kTabs), kCountryPage - 1) << key << " " << held;
     }
 }
 

@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "game_install.h"
 #include "machine_faults.h"
-#include "platform/game_install.h"
-#include "platform/wine_install.h"
-#include "platform/wine_registry.h"
 #include "temp_folder.h"
+#include "wine_install.h"
+#include "wine_registry.h"
 #include "xml_probe/well_formed.h"
 #include "xml_probe/xml_probe.h"
 

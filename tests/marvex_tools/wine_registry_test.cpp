@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "game_install.h"
 #include "music/initial_folder.h"
 #include "path_text.h"
-#include "platform/game_install.h"
-#include "platform/wine_install.h"
-#include "platform/wine_registry.h"
 #include "temp_folder.h"
+#include "wine_install.h"
+#include "wine_registry.h"
 
 using marvex::wine::installFolderInPrefix;
 using marvex::wine::mapWindowsPath;

@@ -17,6 +17,8 @@
 #include "mod_controls_support.h"
 #include "mod_panel_ids.h"
 #include "mod_panel_window.h"
+#include "other_run_lock.h"
+#include "path_text.h"
 #include "utf.h"
 
 namespace mod_tests {
@@ -279,6 +281,51 @@ TYPED_TEST_P(ModPanel, AWindowWhoseControlsNobodyChangedLeavesNoTrace) {
     EXPECT_EQ(h.store.writes(), 0);
 }
 
+// An accelerator works only while its control does: with the button disabled Alt+G clicks
+// nothing and types nothing into the box with the focus.
+TYPED_TEST_P(ModPanel, TheGameFolderAcceleratorWorksOnlyWhileTheButtonIsEnabled) {
+    auto& h = this->host;
+    const std::filesystem::path game = h.gameFolder;
+    for (const bool gameFound : {false, true}) {
+        h.gameFolder = gameFound ? game : std::filesystem::path();
+        h.open();
+        h.mods().setFocus(mod::kFirstId);
+        user::pressAccelerator(h.main(), u'g');
+        EXPECT_EQ(h.mods().itemCount(mod::kFolderList), gameFound ? 1 : 0) << gameFound;
+        EXPECT_EQ(this->modText(mod::kFirstId), "590000") << gameFound;
+        h.leave();
+    }
+}
+
+// Another run holds the lock of the mod's leaders folder: the window writes nothing, says in
+// the pane and in one box that another run is writing to that folder, and keeps the
+// previous file; once the lock is free the next Generate writes.
+TYPED_TEST_P(ModPanel, WhileAnotherRunWritesToAFolderTheRunWaitsAndThenWritesNothing) {
+    auto& h = this->host;
+    writeLeaders(this->modFolder, "GER.txt", leaderBlocks({123}));
+    const std::filesystem::path leaders = this->modFolder / "history" / "leaders";
+    h.open();
+    writeBytes(h.leadersFile, "previous");
+    this->addFolder(this->modFolder);
+    h.enterRun(u"GER", u"1", u"1", u"1");
+    {
+        OtherRunLock other(leaders);
+        ASSERT_TRUE(other.held());
+        this->generate();
+    }
+    const std::string busy = "另一个生成正在写入文件夹 " +
+                             leadercore::pathText(std::filesystem::canonical(leaders)) +
+                             "，本次生成已取消。" + kNothingWritten;
+    EXPECT_EQ(h.warnings(), (Texts{busy}));
+    EXPECT_EQ(this->pane(), busy);
+    EXPECT_EQ(readBytes(h.leadersFile), "previous");
+
+    h.fakes.prompter.boxes.clear();
+    this->generate();
+    EXPECT_EQ(h.warnings(), Texts{});
+    EXPECT_EQ(idsOf(h.leadersFile), idRange(590000, 3));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ModPanel,
                             AnUntouchedRunIsTheRunOfEveryStartAndATypedSeedGivesItsBytesEveryRun,
                             TheFirstIdPlacesTheRun,
@@ -290,6 +337,8 @@ REGISTER_TYPED_TEST_SUITE_P(ModPanel,
                             CheckIdsListsEveryIdDefinedTwiceWithAllItsPlaces,
                             CheckIdsListsAnIdDefinedTwiceInOneFileAndClosesOnEscape,
                             WhatTheUserLeftInTheControlsIsShownAtTheNextStart,
-                            AWindowWhoseControlsNobodyChangedLeavesNoTrace);
+                            AWindowWhoseControlsNobodyChangedLeavesNoTrace,
+                            TheGameFolderAcceleratorWorksOnlyWhileTheButtonIsEnabled,
+                            WhileAnotherRunWritesToAFolderTheRunWaitsAndThenWritesNothing);
 
 }  // namespace mod_tests

@@ -3,7 +3,9 @@
 # apt-get replaced by small stand-ins on PATH: a user without root and without sudo gets one
 # line naming the packages to install; otherwise apt's output goes to the log and the user
 # sees what is installed and how far it is; a failed install names the log; with nothing
-# missing nothing is said.
+# missing nothing is said. Without a terminal (no controlling one, standard output a pipe
+# nobody reads) the install still succeeds: apt's status comes on a descriptor of its own
+# and what apt and the packages' scripts print lands in the log.
 # Usage: install_deps_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir="$1"
@@ -14,7 +16,7 @@ fail() { echo "install_deps_test: $*" >&2; exit 1; }
 # A copy of the script, so that its log lands in the copy's .cache/.
 mkdir -p "$work/tree/scripts" "$work/bin"
 cp "$source_dir/scripts/install-deps.sh" "$work/tree/scripts/"
-for tool in bash dirname grep mkdir date tail cat sed; do
+for tool in bash sh env dirname grep mkdir date tail cat sed; do
   ln -s "$(command -v "$tool")" "$work/bin/$tool"
 done
 stub() {
@@ -24,15 +26,24 @@ stub() {
 # Packages are installed when STUB_INSTALLED says so; the user is STUB_UID.
 stub dpkg-query '[ "${STUB_INSTALLED:-}" = yes ] && echo "install ok installed"; exit 0'
 stub id '[ "$1" = -u ] && echo "$STUB_UID"'
-# apt-get notes how it was called and, installing, writes its status lines among noise.
+# apt-get notes how it was called and, installing, writes its status lines to the
+# descriptor APT::Status-Fd names and its noise to standard output, as the packages' own
+# scripts do: a line that cannot be written there fails the install, as it fails theirs.
 stub apt-get 'echo "apt-get $*" >>"$STUB_CALLS"
 [ "$1" = update ] && { echo "Hit:1 http://deb.debian.org/debian bookworm InRelease"; exit 0; }
-echo "Reading package lists..."
-echo "dlstatus:1:20.5:Retrieving file 1 of 2"
-echo "dlstatus:2:50:Retrieving file 2 of 2"
-echo "pmstatus:cmake:60:Unpacking cmake (amd64)"
-echo "Setting up cmake (3.25.1-1) ..."
-echo "pmstatus:cmake:95.2:Installing cmake (amd64)"
+status_fd=""
+for argument in "$@"; do
+  case "$argument" in APT::Status-Fd=*) status_fd="${argument#APT::Status-Fd=}" ;; esac
+done
+[ -n "$status_fd" ] || { echo "E: no status descriptor" >&2; exit 100; }
+noise() { printf "%s\n" "$1" || exit 100; }
+status() { printf "%s\n" "$1" >&"$status_fd" || exit 100; }
+noise "Reading package lists..."
+status "dlstatus:1:20.5:Retrieving file 1 of 2"
+status "dlstatus:2:50:Retrieving file 2 of 2"
+status "pmstatus:cmake:60:Unpacking cmake (amd64)"
+noise "Setting up cmake (3.25.1-1) ..."
+status "pmstatus:cmake:95.2:Installing cmake (amd64)"
 exit "${STUB_APT_STATUS:-0}"'
 with_sudo() { stub sudo 'echo "sudo $*" >>"$STUB_CALLS"; exec "$@"'; }
 
@@ -57,7 +68,7 @@ grep -q 'apt-get install .*qt6-base-dev' "$work/err" || fail "it names no packag
 with_sudo
 run STUB_UID=1000
 [ "$status" -eq 0 ] || fail "with sudo: exit $status: $(cat "$work/err")"
-grep -q '^sudo apt-get install .*APT::Status-Fd' "$work/calls" || fail "apt-get not run through sudo"
+grep -q '^sudo .*apt-get install .*APT::Status-Fd=3' "$work/calls" || fail "apt-get not run through sudo"
 log="$work/tree/.cache/install-deps.log"
 grep -q 'Setting up cmake' "$log" || fail "apt's output is not in the log"
 if grep -q 'Setting up\|Reading package\|pmstatus\|Hit:1' "$work/err"; then
@@ -70,6 +81,19 @@ for shown in ' 20% Retrieving file 1 of 2' ' 50% Retrieving file 2 of 2' ' 60% U
 $(cat "$work/err")"
 done
 [ ! -s "$work/out" ] || fail "standard output is not left to the caller: $(cat "$work/out")"
+
+# No terminal at all: no controlling one, standard input empty, standard output a pipe
+# whose reader has gone. The status still shows and apt's lines reach the log.
+: >"$work/calls"
+rm -rf "$work/tree/.cache"
+status=0
+(trap '' PIPE
+ exec setsid env -i PATH="$work/bin" STUB_CALLS="$work/calls" STUB_UID=0 \
+   "$work/tree/scripts/install-deps.sh" run </dev/null 2>"$work/err" | true) || status=$?
+[ "$status" -eq 0 ] || fail "without a terminal: exit $status: $(cat "$work/err")"
+grep -q 'Setting up cmake' "$log" || fail "without a terminal apt's output is not in the log"
+grep -qF ' 95% Installing cmake' "$work/err" || fail "without a terminal the progress is not shown:
+$(cat "$work/err")"
 
 # A failed install says so and points at the log.
 run STUB_UID=0 STUB_APT_STATUS=100

@@ -114,6 +114,10 @@ for metainfo in "$out"/unpacked/usr/share/metainfo/*.metainfo.xml; do
 done
 for entry in "$out"/unpacked/usr/share/applications/*.desktop; do
   grep -q '^Keywords=.' "$entry" || fail "$(basename "$entry") has no Keywords"
+  # The menus speak the windows' own language too.
+  for key in 'GenericName\[zh_CN\]' 'Comment\[zh_CN\]' 'Keywords\[zh_CN\]'; do
+    grep -q "^$key=." "$entry" || fail "$(basename "$entry") has no ${key//\\/}"
+  done
 done
 
 # Pedantic and informational tags too.

@@ -20,8 +20,9 @@ TEST(FolderLocks, ASecondHolderWaitsUntilTheFirstLetsGo) {
     TempFolder folder;
     auto first = std::make_unique<modids::FolderLocks>();
     std::string error;
-    ASSERT_TRUE(first->lock(
-        {folder.path()}, [](const fs::path&) {}, error))
+    ASSERT_EQ(first->lock(
+                  {folder.path()}, [](const fs::path&) {}, {}, error),
+              modids::LockResult::Locked)
         << error;
 
     std::promise<void> waiting;
@@ -30,8 +31,10 @@ TEST(FolderLocks, ASecondHolderWaitsUntilTheFirstLetsGo) {
     std::future<bool> taken = std::async(std::launch::async, [&] {
         std::string secondError;
         // The same folder spelt another way: the lock is the folder's, not the spelling's.
-        const bool ok = second.lock(
-            {folder.path() / "." / ""}, [&](const fs::path&) { waiting.set_value(); }, secondError);
+        const bool ok =
+            second.lock(
+                {folder.path() / "." / ""}, [&](const fs::path&) { waiting.set_value(); }, {},
+                secondError) == modids::LockResult::Locked;
         locked = true;
         return ok;
     });
@@ -47,9 +50,10 @@ TEST(FolderLocks, AFolderGivenTwiceIsLockedOnce) {
     modids::FolderLocks locks;
     std::string error;
     bool waited = false;
-    EXPECT_TRUE(locks.lock(
-        {folder.path(), folder.path() / ".", folder.path()},
-        [&](const fs::path&) { waited = true; }, error))
+    EXPECT_EQ(locks.lock(
+                  {folder.path(), folder.path() / ".", folder.path()},
+                  [&](const fs::path&) { waited = true; }, {}, error),
+              modids::LockResult::Locked)
         << error;
     EXPECT_FALSE(waited);
 }

@@ -167,6 +167,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "the latest"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A run of no leaders would only empty the file: refused, the previous file kept, while a
+// preview of the same settings still shows its leader.
+TEST(Leadergen, ARunOfNoLeadersWritesNothing) {
+    TempFolder folder;
+    writeBytes(folder.path() / "Leaders.txt", "previous");
+    const LeadergenResult r = runLeadergen(folder.path(), "--country GER --land 0");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(errorLines(r),
+              "leadergen: nothing to generate: all three counts are 0 (--land, --air, --sea); "
+              "nothing was written, the previous file is kept\n");
+    EXPECT_EQ(readBytes(folder.path() / "Leaders.txt"), "previous");
+    EXPECT_EQ(runLeadergen(folder.path(), "--preview --country GER").exitCode, 0);
+}
+
 TEST(Leadergen, ATagThatWouldWriteScriptIsRefusedNamingTheCharacter) {
     TempFolder folder;
     const LeadergenResult r =

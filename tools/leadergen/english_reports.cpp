@@ -106,6 +106,9 @@ std::string refusalText(const leadercore::RunRefusal& refusal,
             return "--country holds " + characterText(refusal.character) +
                    "; a tag must not hold control characters, quotes, braces, '=', '#' or "
                    "blanks";
+        case Refusal::NothingToGenerate:
+            return "nothing to generate: all three counts are 0 (--land, --air, --sea); nothing "
+                   "was written, the previous file is kept";
     }
     return {};
 }

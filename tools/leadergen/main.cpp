@@ -1,6 +1,6 @@
 // leadergen: the full generator's rules on the command line, for scripted mod builds. It
-// plans the run, places it among the IDs in use and writes it through the core, and says
-// nothing on success but what was asked for.
+// hands its run to the run session (locks, the IDs in use, the range) and the core's plan
+// and writer, and says nothing on success but what was asked for.
 #include <cerrno>
 #include <cstdint>
 #include <functional>
@@ -11,11 +11,11 @@
 #include "catalogs.h"
 #include "command_line.h"
 #include "english_reports.h"
+#include "english_run_reporter.h"
 #include "exit_codes.h"
 #include "generation_run.h"
 #include "mod_check.h"
-#include "mod_run.h"
-#include "run_placement.h"
+#include "run_session.h"
 #include "seeded_random.h"
 #include "standard_output.h"
 #include "standard_streams.h"
@@ -104,26 +104,22 @@ int main(int argc, char** argv) {
     if (inv.preview) return preview(inv.request, random);
 
     GenerationRequest request = inv.request;
-    request.firstId = inv.firstId;
     // A check replaces nothing, so every file counts.
-    leadergen::ModRun modRun(inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output);
-    std::function<FileFailure()> mayReplace;
-    if (!inv.modFolders.empty()) {
-        if (!modRun.lockAndRead(std::cerr)) return leadergen::kExitRefused;
-        if (inv.checkOnly)
-            return leadergen::reportDuplicateIds(modRun.inUse(), modRun.filesRead(), std::cout,
-                                                 std::cerr);
-        // Counts that the plan will refuse are left to its own report; placeRun ends the run
-        // by the highest ID.
-        if (const std::optional<std::int64_t> count = runLeaderCount(request, kRunRoom)) {
-            const std::optional<std::int64_t> placed = leadergen::placeRun(
-                modRun.inUse(), {inv.firstId, *count}, inv.nextFree, kHighestLeaderId, std::cerr);
-            if (!placed) return leadergen::kExitRefused;
-            request.firstId = static_cast<std::int32_t>(*placed);
-            mayReplace = [&modRun, first = *placed, count = *count] {
-                return modRun.stillFree(first, count);
-            };
-        }
-    }
-    return generate(inv, request, random, mayReplace);
+    leadergen::EnglishRunReporter reporter(std::cerr, inv.nextFree);
+    RunSession session(
+        {inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output, inv.nextFree},
+        reporter);
+    if (!session.lockAndRead()) return leadergen::kExitRefused;
+    if (inv.checkOnly && session.hasFolders())
+        return leadergen::reportDuplicateIds(session.inUse(), session.filesRead(), std::cout,
+                                             std::cerr);
+    // Counts that the plan will refuse are left to its own report; the session ends the run
+    // by the highest ID.
+    std::optional<RunSpan> span;
+    if (const std::optional<std::int64_t> count = runLeaderCount(request, kRunRoom))
+        span = RunSpan{0, *count};
+    const std::optional<std::int64_t> placed = session.place(inv.firstId, span);
+    if (!placed) return leadergen::kExitRefused;
+    request.firstId = static_cast<std::int32_t>(*placed);
+    return generate(inv, request, random, session.replaceCheck());
 }

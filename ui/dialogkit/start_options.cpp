@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "dialogkit/language_choice.h"
+
 namespace dialogkit {
 
 namespace {
@@ -15,12 +17,30 @@ int finished(std::ostream& out) {
     return out ? kAnswered : kAnswerNotWritten;
 }
 
+// --lang takes its value as the next argument or after "=".
+bool takesNextArgument(std::string_view argument) {
+    return argument == kLanguageOption;
+}
+
+bool isOwnOption(std::string_view argument) {
+    return argument == "--help" || argument == "--version" || argument == kLanguageOption ||
+           (argument.starts_with(kLanguageOption) &&
+            argument.substr(kLanguageOption.size()).starts_with('='));
+}
+
 }  // namespace
 
 std::optional<int> answerStartOptions(int argc, const char* const* argv,
-                                      const ProgramAnswers& program, std::ostream& out) {
+                                      const ProgramAnswers& program, std::ostream& out,
+                                      std::ostream& errors) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument.starts_with("--") && !isOwnOption(argument)) {
+            errors << program.name << ": unknown option '" << argument << "' (" << program.name
+                   << " --help lists the options)\n";
+            return kUnknownOptionStatus;
+        }
+        if (takesNextArgument(argument)) ++i;
         if (argument == "--version") {
             out << program.name << " " << program.version << "\n";
             return finished(out);

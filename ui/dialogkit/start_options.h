@@ -1,7 +1,8 @@
 #pragma once
-// The two questions a window program answers from its command line before it opens a
-// window, so that they need no display: --help and --version. Every other argument is left
-// to the toolkit.
+// What a window program answers from its command line before it opens a window, so that
+// it needs no display: --help, --version, and an option it does not know. Its own options
+// are --help, --version and --lang; an argument that does not begin with "--" is left to
+// the toolkit (Qt's -platform, -style ...).
 #include <iosfwd>
 #include <optional>
 #include <string_view>
@@ -14,9 +15,13 @@ struct ProgramAnswers {
     std::string_view version;  // four numbers, as its About box shows them
 };
 
-// The answer to the first --help or --version among the arguments, on `out`, and the exit
-// status; none when the program is to open its window.
+inline constexpr int kUnknownOptionStatus = 2;
+
+// The answer to the first --help or --version among the arguments, on `out`, or to the
+// first option the program does not know, one line on `errors`; and the exit status. None
+// when the program is to open its window.
 std::optional<int> answerStartOptions(int argc, const char* const* argv,
-                                      const ProgramAnswers& program, std::ostream& out);
+                                      const ProgramAnswers& program, std::ostream& out,
+                                      std::ostream& errors);
 
 }  // namespace dialogkit

@@ -158,6 +158,10 @@ class Surface {
     virtual PixelRect windowRect() const = 0;
     // Dialog units to pixels with this dialog's font.
     virtual PixelRect toPixels(DluRect rect) const = 0;
+    // Paints at once what changed in the program's windows while a command still runs, as
+    // during a wait: the pane's new text shows and a window uncovered meanwhile is drawn
+    // again. No input is handled meanwhile: the command goes on where it stopped.
+    virtual void paintPending() = 0;
 
     // --- the dialog's own paint, inside an Event::Paint handler of control kNoId --------
     // A backend without such a hook never sends Event::Paint (Qt never paints a minimised

@@ -19,9 +19,11 @@
 #include "dialogkit/template_rows.h"
 #include "dialogkit_qt/qt_button_style.h"
 #include "dialogkit_qt/qt_group_box.h"
+#include "dialogkit_qt/qt_option_group.h"
 #include "dialogkit_qt/qt_surface.h"
 #include "dialogkit_qt/qt_text.h"
 #include "dialogkit_qt/qt_toolkit.h"
+#include "dialogkit_qt/qt_window_keys.h"
 #include "dialogkit_qt/qt_wrapping_label.h"
 
 namespace dialogkit::qt {
@@ -141,11 +143,11 @@ class Builder {
                 auto* option = new QRadioButton(caption, client_);
                 option->setStyle(buttonStyle());
                 if ((row.flags & kGroupStart) || !radioGroup_) {
-                    radioGroup_ = new QButtonGroup(surface_.host());
-                    radioGroup_->setExclusive(true);
+                    radioGroup_ = makeOptionGroup(surface_.host());
                 }
                 radioGroup_->addButton(option);
                 option->setChecked(row.flags & kChecked);
+                placeOptionTabStop(radioGroup_);
                 clicked(option, id);
                 return option;
             }
@@ -334,6 +336,7 @@ std::unique_ptr<Surface> QtToolkit::build(const DialogTemplate& dialog,
     } else {
         host->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        new WindowKeys(host);
     }
     const QFont font(fontFamily(dialog.font.face), dialog.font.pointSize);
     host->setFont(font);

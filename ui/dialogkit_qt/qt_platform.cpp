@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "dialogkit/platform.h"
+#include "dialogkit_qt/qt_display_check.h"
 #include "dialogkit_qt/qt_services.h"
 #include "dialogkit_qt/qt_text.h"
 #include "dialogkit_qt/qt_toolkit.h"
@@ -12,9 +13,11 @@ namespace dialogkit {
 
 struct Platform::Impl {
     Impl(int& argc, char** argv, PlatformOptions options)
-        : application(argc, argv),
+        : displayCheck(argv[0]),
+          application(argc, argv),
           toolkit(std::move(options.icons)),
           prompter(options.applicationName) {
+        displayCheck.passed();
         QApplication::setApplicationName(qt::toQString(options.applicationName));
         const auto icon = toolkit.icons().find(options.applicationIcon);
         if (icon != toolkit.icons().end()) {
@@ -22,6 +25,7 @@ struct Platform::Impl {
         }
     }
 
+    qt::DisplayCheck displayCheck;  // made first: it watches the application being made
     QApplication application;
     qt::PlatformTranslations translations;
     qt::QtToolkit toolkit;

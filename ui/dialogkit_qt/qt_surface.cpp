@@ -1,6 +1,8 @@
 // The calls every control answers, the control lookup, and the dialog window itself.
 #include "dialogkit_qt/qt_surface.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -140,7 +142,18 @@ void QtSurface::setTitle(std::u16string_view title) {
 
 void QtSurface::showWindow(bool shown) {
     if (shown) clearEnd();
+    if (!shown && !host_->isWindow()) handFocusToHostControl();
     host_->setVisible(shown);
+}
+
+void QtSurface::handFocusToHostControl() {
+    // A page about to hide gives the focus to the control it sits on (the tabs), where Qt
+    // would hand it to whatever control follows in the window.
+    const QWidget* focus = host_->window()->focusWidget();
+    QWidget* hostControl = host_->parentWidget();
+    if (focus != nullptr && host_->isAncestorOf(focus) && hostControl != nullptr) {
+        hostControl->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool QtSurface::isWindowShown() const {
@@ -154,6 +167,12 @@ PixelRect QtSurface::clientRect(int id) const {
 
 void QtSurface::setWindowRect(PixelRect rect) {
     host_->setGeometry(rect.x, rect.y, rect.width, rect.height);
+}
+
+// Qt paints through posted update requests and the window system's expose events; both
+// are events, the user's input is left in the queue.
+void QtSurface::paintPending() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 PixelRect QtSurface::windowRect() const {

@@ -103,12 +103,14 @@ class QtSurface final : public Surface {
     void setWindowRect(PixelRect rect) override;
     PixelRect windowRect() const override;
     PixelRect toPixels(DluRect rect) const override;
+    void paintPending() override;
 
     void endDialog(int result) override;
     int execModal() override;
     int execPopupMenu(const MenuSpec& menu, Point screenPos) override;
 
   private:
+    void handFocusToHostControl();
     QTreeWidget* tree(int id) const;
     void applyTreeCheckBoxes(QTreeWidget* tree) const;
 

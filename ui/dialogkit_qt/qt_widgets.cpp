@@ -1,15 +1,20 @@
 #include "dialogkit_qt/qt_widgets.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QToolTip>
+#include <algorithm>
+#include <climits>
+
+#include "dialogkit_qt/qt_tab_style.h"
 
 namespace dialogkit::qt {
 namespace {
@@ -45,42 +50,63 @@ void HostDialog::closeEvent(QCloseEvent* event) {
     if (onEscape) onEscape();
 }
 
-TabControlWidget::TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+TabControlWidget::TabControlWidget(QWidget* parent)
+    : QWidget(parent), bar_(new QTabBar(this)), tabStyle_(new KitTabStyle(this)) {
+    bar_->setStyle(tabStyle_);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
-    bar_->setUsesScrollButtons(false);
-    // The focus given to the tab control is the tabs'.
+    bar_->setUsesScrollButtons(true);
+    // The focus given to the tab control is the tabs'; a click on a tab takes it too, as on
+    // the platform. The keys that change tabs are the window's (qt_window_keys.cpp).
     setFocusProxy(bar_);
-    // The keys of the platform's property sheets, wherever the focus is in the window.
-    const std::pair<QKeySequence, int> steps[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-    };
-    for (const auto& [keys, step] : steps) {
-        auto* shortcut = new QShortcut(keys, this);
-        QObject::connect(shortcut, &QShortcut::activated, this, [this, step] { stepTab(step); });
-    }
+    bar_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TabControlWidget::stepTab(int step) {
     const int count = bar_->count();
     if (count <= 1) return;
+    // The tabs take the focus before the page in front changes, so that no control of a
+    // page about to hide keeps it, and Qt moves it nowhere else.
+    bar_->setFocus(Qt::TabFocusReason);
     bar_->setCurrentIndex((bar_->currentIndex() + step + count) % count);
 }
 
 void TabControlWidget::resizeEvent(QResizeEvent*) {
-    bar_->setGeometry(2, 0, width() - 4, bar_->sizeHint().height());
+    fitBar();
+}
+
+void TabControlWidget::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->added() && event->child() != bar_ && event->child()->isWidgetType()) {
+        event->child()->installEventFilter(this);
+    }
+}
+
+bool TabControlWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move && watched->parent() == this) fitBar();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TabControlWidget::fitBar() {
+    int room = INT_MAX;
+    for (const QObject* child : children()) {
+        if (child == bar_ || !child->isWidgetType()) continue;
+        room = std::min(room, static_cast<const QWidget*>(child)->y());
+    }
+    tabStyle_->setMostTabHeight(room);
+    // The bar measures its tabs again as after a change of its style.
+    QEvent restyled(QEvent::StyleChange);
+    QApplication::sendEvent(bar_, &restyled);
+    bar_->setGeometry(2, 0, width() - 4, std::min(bar_->sizeHint().height(), room));
 }
 
 void TabControlWidget::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    const int top = bar_->sizeHint().height() - 1;
+    const int top = bar_->height() - 1;
     frame.rect = rect().adjusted(0, top, 0, 0);
-    frame.tabBarSize = bar_->sizeHint();
+    frame.tabBarSize = bar_->size();
     frame.shape = QTabBar::RoundedNorth;
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
@@ -146,9 +172,21 @@ bool KitTree::viewportEvent(QEvent* event) {
     return true;
 }
 
+KitMultiLineEdit::KitMultiLineEdit(QWidget* parent, bool wantReturn)
+    : QPlainTextEdit(parent), wantReturn_(wantReturn) {
+    // Tab and Shift+Tab move on through the dialog, as from any other control.
+    setTabChangesFocus(true);
+}
+
 void KitMultiLineEdit::keyPressEvent(QKeyEvent* event) {
     if (!wantReturn_ && isEnterKey(event)) {
         event->ignore();
+        return;
+    }
+    // Ctrl+Tab is the way to type a tab character, as in the platform's dialogs.
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+        event->accept();
+        if (!isReadOnly()) insertPlainText(QStringLiteral("\t"));
         return;
     }
     QPlainTextEdit::keyPressEvent(event);

@@ -2,7 +2,8 @@
 // The few Qt widgets that need behaviour of the platform we model: key routing of dialogs,
 // a tab control without built-in pages, sliders that report their painting, trees whose
 // right click leaves the selection alone and that may tip cut items, links that the
-// keyboard activates, and multi-line edits that may leave Enter to the dialog.
+// keyboard activates, and multi-line edits that Tab leaves and that may leave Enter to the
+// dialog.
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,19 +26,30 @@ class HostDialog final : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 };
 
+class KitTabStyle;
+
+// The tabs scroll where they do not fit the control's width, and keep to the row above the
+// highest page the control holds, whatever the style would make of them.
 class TabControlWidget final : public QWidget {
   public:
     explicit TabControlWidget(QWidget* parent);
     QTabBar* bar() const { return bar_; }
-    // The next tab (+1) or the one before (-1), the last next to the first.
+    // The next tab (+1) or the one before (-1), the last next to the first; the tabs take
+    // the focus.
     void stepTab(int step);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Pages arrive as children and are placed afterwards: their moves are watched.
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void fitBar();
+
     QTabBar* bar_;
+    KitTabStyle* tabStyle_;
 };
 
 class KitSlider final : public QSlider {
@@ -82,8 +94,7 @@ class KitTree final : public QTreeWidget {
 
 class KitMultiLineEdit final : public QPlainTextEdit {
   public:
-    KitMultiLineEdit(QWidget* parent, bool wantReturn)
-        : QPlainTextEdit(parent), wantReturn_(wantReturn) {}
+    KitMultiLineEdit(QWidget* parent, bool wantReturn);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -68,6 +68,13 @@ void moveFocus(HWND top, HWND from, bool backwards) {
                  reinterpret_cast<WPARAM>(stops[static_cast<std::size_t>(next)]), TRUE);
 }
 
+bool isMultiLineEdit(HWND window) {
+    wchar_t name[kClassNameRoom] = {};
+    GetClassNameW(window, name, kClassNameRoom);
+    return lstrcmpiW(name, WC_EDITW) == 0 &&
+           (GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) != 0;
+}
+
 HWND tabControlOf(HWND top) {
     for (HWND child = GetWindow(top, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
@@ -78,7 +85,8 @@ HWND tabControlOf(HWND top) {
     return nullptr;
 }
 
-// What a click on the tab does: the change is asked for, made and reported to the parent.
+// What a click on the tab does: the change is asked for, the tabs take the focus (before
+// the page that may hold it hides), the change is made and reported to the parent.
 void stepTab(HWND tabs, int step) {
     const int count = TabCtrl_GetItemCount(tabs);
     if (count <= 1) return;
@@ -89,6 +97,7 @@ void stepTab(HWND tabs, int step) {
                  static_cast<UINT>(TCN_SELCHANGING)};
     if (SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)) != 0)
         return;
+    SendMessageW(GetAncestor(tabs, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(tabs), TRUE);
     TabCtrl_SetCurSel(tabs, next);
     header.code = static_cast<UINT>(TCN_SELCHANGE);
     SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
@@ -105,6 +114,13 @@ bool handleNavigationKey(const MSG& message) {
     const bool shift = held(VK_SHIFT);
     if (control && (key == VK_TAB || key == VK_NEXT || key == VK_PRIOR)) {
         const HWND tabs = tabControlOf(top);
+        if (tabs == nullptr && key == VK_TAB && !shift && isMultiLineEdit(message.hwnd)) {
+            // Where Tab moves on, Ctrl+Tab types the tab into a multi-line edit.
+            if ((GetWindowLongW(message.hwnd, GWL_STYLE) & ES_READONLY) == 0) {
+                SendMessageW(message.hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\t"));
+            }
+            return true;
+        }
         if (tabs == nullptr) return false;
         const bool backwards = key == VK_PRIOR || (key == VK_TAB && shift);
         stepTab(tabs, backwards ? -1 : 1);

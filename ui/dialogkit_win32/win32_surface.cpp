@@ -106,10 +106,24 @@ void Win32Surface::setText(int id, std::u16string_view text) {
         case ControlKind::Icon:
             // Their window text is their selection or their picture.
             return;
+        case ControlKind::GroupBox:
+            SetWindowTextW(c.window, toWide(text).c_str());
+            redrawAround(c.window);
+            return;
         default:
             SetWindowTextW(c.window, toWide(text).c_str());
             return;
     }
+}
+
+// A group box paints its new caption over the controls on its frame (a check box on its
+// title line), which are its siblings and do not know: the whole area is drawn again,
+// those controls included.
+void Win32Surface::redrawAround(HWND control) const {
+    RECT area{};
+    GetWindowRect(control, &area);
+    MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(dialog_, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool Win32Surface::isEnabled(int id) const {

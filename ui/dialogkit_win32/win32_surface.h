@@ -101,6 +101,7 @@ class Win32Surface final : public Surface {
     void setWindowRect(PixelRect rect) override;
     PixelRect windowRect() const override;
     PixelRect toPixels(DluRect rect) const override;
+    void paintPending() override;
 
     bool isMinimized() const override;
     std::pair<int, int> systemIconSize() const override;
@@ -115,6 +116,7 @@ class Win32Surface final : public Surface {
     HICON loadIcon(int iconNumber, int width, int height) const;
     HICON loadIcon(int iconNumber) const;  // at the system's icon size
     HWND topLevel() const;
+    void redrawAround(HWND control) const;
     // A dialog (not a page) takes its place once, when it is first shown.
     void placeOnFirstShow();
 

@@ -160,6 +160,10 @@ void Win32Surface::showWindow(bool shown) {
     if (shown) {
         clearEnd();
         placeOnFirstShow();
+    } else if (kind_ == DialogKind::Child && IsChild(dialog_, GetFocus())) {
+        // A hidden window keeps the focus it had: keys would go on into a control no one
+        // sees. A page about to hide gives it to the control it sits on (the tabs).
+        SendMessageW(topLevel(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetParent(dialog_)), TRUE);
     }
     ShowWindow(dialog_, shown ? SW_SHOW : SW_HIDE);
 }
@@ -194,6 +198,12 @@ PixelRect Win32Surface::toPixels(DluRect rect) const {
     RECT r{rect.x, rect.y, rect.width, rect.height};
     MapDialogRect(dialog_, &r);
     return {r.left, r.top, r.right, r.bottom};
+}
+
+// The window and its controls are painted where they are invalid, at once; no message of
+// the queue is handled, so no input reaches the dialog meanwhile.
+void Win32Surface::paintPending() {
+    RedrawWindow(topLevel(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 bool Win32Surface::isMinimized() const {

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/game_install.h"
-#include "platform/wine_registry.h"
+#include "game_install.h"
+#include "wine_registry.h"
 
 namespace {
 

@@ -58,6 +58,11 @@ struct Held {
     bool control = false;
 };
 void pressOnFocus(Surface& window, Key key, Held held = {});
+// Types `text` where the keyboard focus is in `window`'s window, wherever that is.
+void typeOnFocus(Surface& window, std::u16string_view text);
+// Alt and `letter` (a to z) where the keyboard focus is in `window`'s window: the
+// accelerator of the control whose caption marks that letter.
+void pressAccelerator(Surface& window, char16_t letter);
 
 // Where the user finds a window: the work area (the screen without its task bar) of the
 // screen `window` is on, in the coordinates of Surface::windowRect.

@@ -1,4 +1,5 @@
 // The neutral input calls on the Qt backend: key and mouse events on the real widgets.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -167,16 +168,42 @@ void rightClickDialog(Surface& surface) {
     settle();
 }
 
-void pressOnFocus(Surface& window, Key key, Held held) {
+namespace {
+
+// Keys go to the active window, as the user's do, and there to its focus widget.
+QWidget* activeFocus(Surface& window) {
     QWidget* host = qt::window(window);
-    // Keys go to the active window, as the user's do; Tab walks from its focus widget.
     host->activateWindow();
     QApplication::setActiveWindow(host);
     QWidget* focus = host->focusWidget();
+    return focus != nullptr ? focus : host;
+}
+
+}  // namespace
+
+void typeOnFocus(Surface& window, std::u16string_view text) {
+    testing::typeText(activeFocus(window), qt::toQString(text));
+    settle();
+}
+
+void pressAccelerator(Surface& window, char16_t letter) {
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter - u'a'));
+    QWidget* focus = activeFocus(window);
+    QTest::keyClick(focus, key, Qt::AltModifier);
+    // A button's accelerator presses it at once and releases it, which clicks, a moment later.
+    for (const QAbstractButton* button : qt::window(window)->findChildren<QAbstractButton*>()) {
+        // A button still down after the wait shows in the case as a click that never came.
+        static_cast<void>(QTest::qWaitFor([button] { return !button->isDown(); }));
+    }
+    settle();
+}
+
+void pressOnFocus(Surface& window, Key key, Held held) {
+    QWidget* focus = activeFocus(window);
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     if (held.shift) modifiers |= Qt::ShiftModifier;
     if (held.control) modifiers |= Qt::ControlModifier;
-    QTest::keyClick(focus != nullptr ? focus : host, qtKey(key, held), modifiers);
+    QTest::keyClick(focus, qtKey(key, held), modifiers);
     settle();
 }
 

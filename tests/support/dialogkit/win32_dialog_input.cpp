@@ -179,16 +179,17 @@ void rightClickDialog(Surface& surface) {
 
 namespace {
 
-// The thread's keyboard state, which GetKeyState reads, with Shift and Ctrl as held; the
-// state before comes back when the press has been handled.
+// The thread's keyboard state, which GetKeyState reads, with Shift, Ctrl and Alt as held;
+// the state before comes back when the press has been handled.
 class HeldKeys {
   public:
-    explicit HeldKeys(Held held) {
+    explicit HeldKeys(Held held, bool alt = false) {
         GetKeyboardState(saved_);
         BYTE state[kKeys];
         CopyMemory(state, saved_, kKeys);
         for (const int key : {VK_SHIFT, VK_LSHIFT}) state[key] = held.shift ? kDown : 0;
         for (const int key : {VK_CONTROL, VK_LCONTROL}) state[key] = held.control ? kDown : 0;
+        for (const int key : {VK_MENU, VK_LMENU}) state[key] = alt ? kDown : 0;
         SetKeyboardState(state);
     }
     ~HeldKeys() { SetKeyboardState(saved_); }
@@ -208,6 +209,28 @@ void pressOnFocus(Surface& window, Key key, Held held) {
     const HWND target = focus != nullptr ? focus : win32::dialogWindow(window);
     const HeldKeys keys(held);
     testing::pressKey(target, virtualKey(key));
+}
+
+void typeOnFocus(Surface& window, std::u16string_view text) {
+    const HWND focus = GetFocus();
+    const HWND target = focus != nullptr ? focus : win32::dialogWindow(window);
+    for (const char16_t unit : text) PostMessageW(target, WM_CHAR, unit, 1);
+    settle();
+}
+
+void pressAccelerator(Surface& window, char16_t letter) {
+    // A key held with Alt arrives as a system key, its character as a system character.
+    constexpr LPARAM kAltHeld = 1LL << 29;
+    constexpr LPARAM kReleased = (1LL << 30) | (1LL << 31);
+    const HWND focus = GetFocus();
+    const HWND target = focus != nullptr ? focus : win32::dialogWindow(window);
+    const HeldKeys keys({}, true);
+    const auto key = static_cast<WPARAM>(u'A' + (letter - u'a'));
+    const auto scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC))
+                      << 16;
+    PostMessageW(target, WM_SYSKEYDOWN, key, 1 | scan | kAltHeld);
+    PostMessageW(target, WM_SYSKEYUP, key, 1 | scan | kAltHeld | kReleased);
+    settle();
 }
 
 PixelRect workArea(Surface& window) {

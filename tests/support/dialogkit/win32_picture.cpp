@@ -55,6 +55,14 @@ RgbPicture shownPicture(HWND window) {
     return screenArea(area);
 }
 
+RgbPicture pictureAsLeft(HWND window) {
+    settle();
+    GdiFlush();
+    RECT area{};
+    GetWindowRect(window, &area);
+    return screenArea(area);
+}
+
 bool saveWindowPicture(HWND window, const std::filesystem::path& file) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     const RgbPicture picture = shownPicture(window);

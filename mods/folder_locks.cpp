@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <thread>
 
 #include "lock_file.h"
 #include "path_text.h"
@@ -14,8 +15,19 @@ FolderLocks::~FolderLocks() {
     for (const std::intptr_t handle : held_) platform::closeLockFile(handle);
 }
 
-bool FolderLocks::lock(const std::vector<fs::path>& folders,
-                       const std::function<void(const fs::path&)>& waiting, std::string& error) {
+bool FolderLocks::waitWithin(std::intptr_t handle, const LockPatience& patience) {
+    const auto until = std::chrono::steady_clock::now() + *patience.limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (patience.meanwhile) patience.meanwhile();
+        std::this_thread::sleep_for(patience.retryEvery);
+        if (platform::tryLock(handle)) return true;
+    }
+    return false;
+}
+
+LockResult FolderLocks::lock(const std::vector<fs::path>& folders,
+                             const std::function<void(const fs::path&)>& waiting,
+                             const LockPatience& patience, std::string& error) {
     // One folder by its one true name: the order every run takes, and each folder once,
     // since a second lock of the same file would wait for this run itself.
     std::vector<fs::path> ordered;
@@ -24,7 +36,7 @@ bool FolderLocks::lock(const std::vector<fs::path>& folders,
         fs::path canonical = fs::canonical(folder, failure);
         if (failure) {
             error = leadercore::pathText(folder) + ": " + failure.message();
-            return false;
+            return LockResult::Failed;
         }
         ordered.push_back(std::move(canonical));
     }
@@ -39,17 +51,22 @@ bool FolderLocks::lock(const std::vector<fs::path>& folders,
         if (opened == platform::LockOpen::ReadOnlyFolder) continue;
         if (opened == platform::LockOpen::Failed) {
             error = leadercore::pathText(file) + ": " + reason;
-            return false;
+            return LockResult::Failed;
         }
         held_.push_back(handle);
         if (platform::tryLock(handle)) continue;
         waiting(folder);
+        if (patience.limit) {
+            if (waitWithin(handle, patience)) continue;
+            error = leadercore::pathText(folder);
+            return LockResult::Busy;
+        }
         if (!platform::waitForLock(handle, reason)) {
             error = leadercore::pathText(file) + ": " + reason;
-            return false;
+            return LockResult::Failed;
         }
     }
-    return true;
+    return LockResult::Locked;
 }
 
 }  // namespace modids

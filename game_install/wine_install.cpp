@@ -1,11 +1,11 @@
-#include "platform/wine_install.h"
+#include "wine_install.h"
 
 #include <system_error>
 #include <vector>
 
+#include "game_install.h"
 #include "path_text.h"
-#include "platform/game_install.h"
-#include "platform/wine_registry.h"
+#include "wine_registry.h"
 
 namespace marvex::wine {
 

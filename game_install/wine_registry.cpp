@@ -1,4 +1,4 @@
-#include "platform/wine_registry.h"
+#include "wine_registry.h"
 
 #include <streambuf>
 

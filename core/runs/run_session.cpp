@@ -1,0 +1,86 @@
+#include "run_session.h"
+
+#include <system_error>
+
+#include "generation_settings.h"
+#include "mod_folders.h"
+
+namespace leadercore {
+
+namespace fs = std::filesystem;
+
+RunSession::RunSession(ModScope scope, RunReporter& reporter, modids::LockPatience patience)
+    : scope_(std::move(scope)), reporter_(reporter), patience_(std::move(patience)) {}
+
+std::vector<fs::path> RunSession::lockedFolders() const {
+    std::vector<fs::path> locked;
+    for (const fs::path& folder : scope_.folders) {
+        // A folder that cannot be listed is named by the reading that follows.
+        std::string ignored;
+        modids::leaderFolders(folder, locked, ignored);
+    }
+    // A file written into some mod's history/leaders is read by the runs over that mod,
+    // even when this run does not read it.
+    if (!scope_.replaced.empty()) {
+        std::error_code failure;
+        const fs::path folder =
+            fs::canonical(fs::absolute(scope_.replaced, failure).parent_path(), failure);
+        if (!failure && modids::namedIgnoringCase(folder, "leaders") &&
+            modids::namedIgnoringCase(folder.parent_path(), "history"))
+            locked.push_back(folder);
+    }
+    return locked;
+}
+
+bool RunSession::lockAndRead() {
+    if (!hasFolders()) return true;
+    std::string error;
+    const modids::LockResult locked = locks_.lock(
+        lockedFolders(), [this](const fs::path& folder) { reporter_.waitingFor(folder); },
+        {patience_.limit, patience_.retryEvery, [this] { reporter_.stillWaiting(); }}, error);
+    if (locked == modids::LockResult::Busy) {
+        reporter_.folderBusy(error);
+        return false;
+    }
+    if (locked == modids::LockResult::Failed) {
+        reporter_.lockFailed(error);
+        return false;
+    }
+    modids::ModIds read = modids::readModIds(scope_.folders, scope_.replaced);
+    if (!read.error.empty()) {
+        reporter_.readFailed(read.error);
+        return false;
+    }
+    filesRead_ = read.filesRead;
+    inUse_.emplace(std::move(read.places));
+    return true;
+}
+
+std::optional<std::int64_t> RunSession::place(std::int64_t firstId, std::optional<RunSpan> span) {
+    if (!hasFolders() || !span) return firstId;
+    using Kind = modids::RangePlacement::Kind;
+    const std::int64_t asked = firstId + span->offset;
+    const modids::RangePlacement placement =
+        modids::placeRange(*inUse_, asked, span->count, scope_.nextFree, kHighestLeaderId);
+    reporter_.placed(placement, asked, span->count);
+    if (placement.kind == Kind::Taken || placement.kind == Kind::NoFreeRange) return std::nullopt;
+    placed_ = span;
+    placedFirst_ = placement.firstId;
+    return placement.firstId - span->offset;
+}
+
+std::function<FileFailure()> RunSession::replaceCheck() const {
+    if (!hasFolders() || !placed_) return {};
+    return [this] { return stillFree(placedFirst_, placed_->count); };
+}
+
+FileFailure RunSession::stillFree(std::int64_t first, std::int64_t count) const {
+    modids::ModIds read = modids::readModIds(scope_.folders, scope_.replaced);
+    if (!read.error.empty()) return {FileFailureKind::Other, read.error};
+    const modids::IdIndex now(std::move(read.places));
+    const modids::IdPlace* used = now.firstUsedIn(first, first + count - 1);
+    if (!used) return {};
+    return reporter_.definedMeanwhile(*used);
+}
+
+}  // namespace leadercore

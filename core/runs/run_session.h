@@ -1,0 +1,112 @@
+#pragma once
+// The part of a run that every program shares over the game's and the mods' folders:
+// lock the leaders folders, read the IDs they define, place the run's range (as asked, or
+// the first free range at or above it), and just before the new file replaces the old one
+// read the folders once more. The program plans and writes between the placing and the
+// re-check, while the session holds the locks; leadergen and both windows run the same
+// session. It shows nothing and words nothing: what happens goes to the program's
+// reporter, which says it in the program's own words.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "file_failure.h"
+#include "folder_locks.h"
+#include "id_index.h"
+#include "range_placement.h"
+
+namespace leadercore {
+
+// The folders a run must keep its IDs apart from, and how it may place itself among them.
+struct ModScope {
+    std::vector<std::filesystem::path> folders;  // the game's, then the mods'
+    std::filesystem::path replaced;              // the file the run replaces (empty for a check)
+    bool nextFree = false;                       // the run may move to the first free range
+};
+
+// The IDs a run takes: `count` IDs from its first ID + `offset` on. The offset is below 0
+// only where a negative count lets a later type's range start below the first ID.
+struct RunSpan {
+    std::int64_t offset = 0;
+    std::int64_t count = 0;
+};
+
+// What the session tells the program that runs it.
+class RunReporter {
+  public:
+    virtual ~RunReporter() = default;
+    // Another run holds the lock of `folder`; this run waits for it.
+    virtual void waitingFor(const std::filesystem::path& folder) = 0;
+    // Between two tries of a wait with a limit.
+    virtual void stillWaiting() {}
+    // Another run kept `folder` past the wait's limit: the run writes nothing.
+    virtual void folderBusy(const std::string& folder) = 0;
+    // A lock file could be neither made nor locked, or the folders could not be read: the
+    // system's or the reader's words. The run writes nothing.
+    virtual void lockFailed(const std::string& reason) = 0;
+    virtual void readFailed(const std::string& reason) = 0;
+    // Where the range `count` IDs from `askedFirst` went; Taken and NoFreeRange refuse
+    // the run.
+    virtual void placed(const modids::RangePlacement& placement, std::int64_t askedFirst,
+                        std::int64_t count) = 0;
+    // The re-check found one of the run's IDs defined at `used` since the reading: the
+    // failure that keeps the old file, in the program's words.
+    virtual FileFailure definedMeanwhile(const modids::IdPlace& used) = 0;
+};
+
+// What a program's Generate gets from placing its run: the first ID the run takes and the
+// check its writer asks just before the replace (empty: always replace).
+struct PlacedRun {
+    std::int32_t firstId;
+    std::function<FileFailure()> mayReplace;
+};
+// Places a run whose IDs are `span` (none: counts the plan refuses itself); none when the
+// run is refused, which has then been reported.
+using PlaceRun = std::function<std::optional<PlacedRun>(std::optional<RunSpan> span)>;
+
+class RunSession {
+  public:
+    RunSession(ModScope scope, RunReporter& reporter, modids::LockPatience patience = {});
+    RunSession(const RunSession&) = delete;
+    RunSession& operator=(const RunSession&) = delete;
+
+    bool hasFolders() const { return !scope_.folders.empty(); }
+
+    // Locks the leaders folders read, and the one the file goes to, then reads the IDs in
+    // use. False when it could not (the reporter has heard why). Nothing to do, and true,
+    // without folders.
+    bool lockAndRead();
+    const modids::IdIndex& inUse() const { return *inUse_; }
+    int filesRead() const { return filesRead_; }
+
+    // Places `span` from `firstId` among the IDs in use once the folders are read: the
+    // first ID the run takes (the span's offset taken off again), none when refused (the
+    // reporter has heard why). A span of none (counts the plan will refuse itself) and a
+    // run without folders keep `firstId`.
+    std::optional<std::int64_t> place(std::int64_t firstId, std::optional<RunSpan> span);
+
+    // What the writer asks just before the new file replaces the old one: whether the
+    // placed IDs are still free by the folders as they are now, for writers that take no
+    // lock. Empty without folders or before a range was placed.
+    std::function<FileFailure()> replaceCheck() const;
+
+    // The same for any IDs first..first+count-1.
+    FileFailure stillFree(std::int64_t first, std::int64_t count) const;
+
+  private:
+    std::vector<std::filesystem::path> lockedFolders() const;
+
+    ModScope scope_;
+    RunReporter& reporter_;
+    modids::LockPatience patience_;
+    modids::FolderLocks locks_;
+    std::optional<modids::IdIndex> inUse_;
+    int filesRead_ = 0;
+    std::optional<RunSpan> placed_;  // the IDs the run took, from placedFirst_ on
+    std::int64_t placedFirst_ = 0;
+};
+
+}  // namespace leadercore

@@ -1,0 +1,81 @@
+#pragma once
+// A window's Generate over the game's and the mods' folders: the run session, with the
+// window as its reporter. While another run writes to a folder the pane says so and the
+// window waits a few seconds, repainting; then the run is refused in a box naming the
+// folder. A range that holds an ID already defined is refused in a box; the next free range
+// the run took is a line for the pane under the success.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "dialogkit/prompter.h"
+#include "dialogkit/surface.h"
+#include "mod_texts.h"
+#include "run_session.h"
+
+namespace modpanel {
+
+// How long a window waits for a folder that another run writes to.
+inline constexpr std::chrono::milliseconds kOtherRunPatience{3000};
+inline constexpr std::chrono::milliseconds kOtherRunRetry{100};
+
+// The pane of the window's main dialog: shows `text` at once.
+using ShowInPane = std::function<void(std::u16string_view text)>;
+
+class WindowRunReporter final : public leadercore::RunReporter {
+  public:
+    WindowRunReporter(const text::ModTexts& texts, dialogkit::Prompter& prompter,
+                      dialogkit::Surface& window, ShowInPane pane, bool nextFree)
+        : texts_(texts),
+          prompter_(prompter),
+          window_(window),
+          pane_(std::move(pane)),
+          nextFreeNote_(nextFree) {}
+
+    void waitingFor(const std::filesystem::path& folder) override;
+    void stillWaiting() override { window_.paintPending(); }
+    void folderBusy(const std::string& folder) override;
+    void lockFailed(const std::string& reason) override;
+    void readFailed(const std::string& reason) override;
+    void placed(const modids::RangePlacement& placement, std::int64_t askedFirst,
+                std::int64_t count) override;
+    leadercore::FileFailure definedMeanwhile(const modids::IdPlace& used) override;
+
+    // With the next free range: which range the run took, for the pane after a success.
+    const std::u16string& paneNote() const { return paneNote_; }
+
+  private:
+    void refuse(const std::u16string& text);
+
+    const text::ModTexts& texts_;
+    dialogkit::Prompter& prompter_;
+    dialogkit::Surface& window_;
+    ShowInPane pane_;
+    bool nextFreeNote_;  // a range found free as asked is worth a line too
+    std::u16string paneNote_;
+};
+
+// One Generate's hold on the folders, from the placing of its range to the end of its
+// write: the locks go when it goes.
+class WindowRun {
+  public:
+    WindowRun(std::int32_t firstId, leadercore::ModScope scope, const text::ModTexts& texts,
+              dialogkit::Prompter& prompter, dialogkit::Surface& window, ShowInPane pane);
+
+    // The run's first ID as the controls give it.
+    std::int32_t firstId() const { return firstId_; }
+    // Locks the folders, reads their IDs and places `span` from the first ID.
+    std::optional<leadercore::PlacedRun> place(std::optional<leadercore::RunSpan> span);
+    // Where a run with the next free range says which range it took; empty otherwise.
+    const std::u16string& paneNote() const { return reporter_.paneNote(); }
+
+  private:
+    std::int32_t firstId_;
+    WindowRunReporter reporter_;
+    leadercore::RunSession session_;
+};
+
+}  // namespace modpanel

@@ -1,0 +1,31 @@
+# Fails when a ctest name carries a parameter's comment or what GoogleTest prints for a
+# value it cannot read ("GetParam() = 56-byte object <A0-C1 ...>"), or is longer than a
+# reader takes in.
+# Usage: cmake -DCTEST=ctest -DBUILD_DIR=DIR -P readable_test_names_test.cmake
+set(longest_readable_name 200)
+execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD_DIR} OUTPUT_VARIABLE listing
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed in ${BUILD_DIR}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(unreadable "")
+set(count 0)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^ *Test +#[0-9]+: (.*)$")
+    continue()
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  math(EXPR count "${count} + 1")
+  string(LENGTH "${name}" length)
+  if(name MATCHES "GetParam|byte object" OR length GREATER longest_readable_name)
+    string(APPEND unreadable "\n  ${name}")
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest -N listed no tests in ${BUILD_DIR}")
+endif()
+if(unreadable)
+  message(FATAL_ERROR "test names that do not read as words:${unreadable}")
+endif()
+message(STATUS "${count} test names, every one readable")
