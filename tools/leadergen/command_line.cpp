@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cerrno>
 #include <iostream>
 #include <map>
@@ -10,6 +11,7 @@
 #include "decimal_argument.h"
 #include "exit_codes.h"
 #include "path_text.h"
+#include "setting_keys.h"
 #include "settings_options.h"
 #include "standard_output.h"
 #include "toml_settings.h"
@@ -21,28 +23,22 @@ namespace {
 
 using namespace leadercore;
 
-const std::map<std::string, NameStyle> kStyles{
-    {"english", NameStyle::English}, {"german", NameStyle::German},
-    {"french", NameStyle::French},   {"russian", NameStyle::Russian},
-    {"swedish", NameStyle::Swedish}, {"ukrainian", NameStyle::Ukrainian},
-    {"chinese", NameStyle::Chinese}};
-const std::map<std::string, NameMode> kNameModes{{"full", NameMode::GivenAndSurname},
-                                                 {"given", NameMode::GivenNameOnly},
-                                                 {"surname", NameMode::SurnameOnly}};
-const std::map<std::string, TraitMode> kDistributions{
-    {"uniform", TraitMode::Uniform}, {"normal", TraitMode::Normal}, {"none", TraitMode::None}};
-const std::map<std::string, PortraitSet> kPortraitSets{{"GER", PortraitSet::GER},
-                                                       {"ENG", PortraitSet::ENG},
-                                                       {"SOV", PortraitSet::SOV},
-                                                       {"USA", PortraitSet::USA},
-                                                       {"JAP", PortraitSet::JAP}};
+template <typename Choice, std::size_t N>
+std::map<std::string, Choice> wordMap(const std::array<keys::Word<Choice>, N>& words) {
+    std::map<std::string, Choice> map;
+    for (const keys::Word<Choice>& w : words) map.emplace(w.word, w.choice);
+    return map;
+}
 
-constexpr std::int32_t kLowestSkill = 0;
-constexpr std::int32_t kHighestSkill = 10;
-// The range of --max-traits: the most traits a leader may be given, as the trait page's
-// slider offers it.
-constexpr std::int32_t kLowestMaxTraitCount = 1;
-constexpr std::int32_t kHighestMaxTraitCount = 6;
+const std::map<std::string, NameStyle> kStyles = wordMap(keys::kStyleWords);
+const std::map<std::string, NameMode> kNameModes = wordMap(keys::kNameWords);
+const std::map<std::string, TraitMode> kDistributions = wordMap(keys::kTraitWords);
+const std::map<std::string, PortraitSet> kPortraitSets = wordMap(keys::kPortraitSetWords);
+
+// The option of a setting.
+std::string longOption(std::string_view key) {
+    return "--" + std::string(key);
+}
 
 // Arguments are UTF-8 on every platform; on Windows a path made from a plain string would
 // not read them as UTF-8.
@@ -170,50 +166,52 @@ ParseResult parseCommandLine(int argc, char** argv) {
         "--preview", inv.preview, "Print one land leader (ID 0) to standard output instead"));
     // Every run needs a tag, from the command line or the settings file; only a check of
     // mod folders makes none.
-    CLI::Option* country = app.add_option("--country", tag, "Country tag, e.g. GER");
-    app.add_flag("--custom-country", custom, "Accept a tag that is not one of the game's");
-    addDecimalOption(app, "--land", r.landCount, INT32_MIN, INT32_MAX,
+    CLI::Option* country = app.add_option(longOption(keys::kCountry), tag, "Country tag, e.g. GER");
+    app.add_flag(longOption(keys::kCustomCountry), custom,
+                 "Accept a tag that is not one of the game's");
+    addDecimalOption(app, longOption(keys::kLand), r.landCount, INT32_MIN, INT32_MAX,
                      "Number of land leaders (default 0)");
-    addDecimalOption(app, "--air", r.airCount, INT32_MIN, INT32_MAX,
+    addDecimalOption(app, longOption(keys::kAir), r.airCount, INT32_MIN, INT32_MAX,
                      "Number of air leaders (default 0)");
-    addDecimalOption(app, "--sea", r.seaCount, INT32_MIN, INT32_MAX,
+    addDecimalOption(app, longOption(keys::kSea), r.seaCount, INT32_MIN, INT32_MAX,
                      "Number of sea leaders (default 0)");
-    app.add_option("--style", style, "Name style")
+    app.add_option(longOption(keys::kStyle), style, "Name style")
         ->transform(CLI::IsMember(kStyles))
         ->default_val("english");
-    app.add_option("--name", nameMode, "Name parts: full, given or surname")
+    app.add_option(longOption(keys::kName), nameMode, "Name parts: full, given or surname")
         ->transform(CLI::IsMember(kNameModes));
-    addDecimalOption(app, "--skill", r.skillCeiling, kLowestSkill, kHighestSkill,
-                     "Skill ceiling, 0 to 10 (default 3)");
-    app.add_flag("--no-skill-prefix", noSkillPrefix,
+    addDecimalOption(app, longOption(keys::kSkill), r.skillCeiling, keys::kLowestSkill,
+                     keys::kHighestSkill, "Skill ceiling, 0 to 10 (default 3)");
+    app.add_flag(longOption(keys::kNoSkillPrefix), noSkillPrefix,
                  "Do not put the maximum skill before the name");
-    app.add_flag("--no-old-guard", noOldGuard, "Never give the old_guard trait");
-    app.add_flag("--ftm", ftm, "Only the land traits of For the Motherland");
-    addDecimalOption(app, "--max-traits", r.maxTraitCount, kLowestMaxTraitCount,
-                     kHighestMaxTraitCount, "Maximum number of traits, 1 to 6 (default 3)");
-    app.add_option("--traits", traits, "How the number of traits is drawn")
+    app.add_flag(longOption(keys::kNoOldGuard), noOldGuard, "Never give the old_guard trait");
+    app.add_flag(longOption(keys::kFtm), ftm, "Only the land traits of For the Motherland");
+    addDecimalOption(app, longOption(keys::kMaxTraits), r.maxTraitCount, keys::kLowestMaxTraitCount,
+                     keys::kHighestMaxTraitCount, "Maximum number of traits, 1 to 6 (default 3)");
+    app.add_option(longOption(keys::kTraits), traits, "How the number of traits is drawn")
         ->transform(CLI::IsMember(kDistributions))
         ->default_val("uniform");
-    app.add_option("--portraits", portraits, "sequential, same=N or set=GER|ENG|SOV|USA|JAP")
+    app.add_option(longOption(keys::kPortraits), portraits,
+                   "sequential, same=N or set=GER|ENG|SOV|USA|JAP")
         ->default_val("sequential");
     app.add_flag("--progress", inv.progress, "Show a progress bar on standard error");
     app.add_flag("--verbose", inv.verbose, "Say each step of the run on standard error");
-    addDecimalOption(app, "--first-id", inv.firstId, kLowestFirstId, kHighestFirstId,
+    addDecimalOption(app, longOption(keys::kFirstId), inv.firstId, kLowestFirstId, kHighestFirstId,
                      "The run's first ID (default 590000); land, air and sea follow on from it. "
                      "A run holds at most 409999 leaders and ends at 2147483647 at the latest");
-    addUnsignedOption(app, "--seed", inv.seed,
+    addUnsignedOption(app, longOption(keys::kSeed), inv.seed,
                       "Draw from a stream keyed from N (0 to 2^64-1) instead of the operating "
                       "system: the same seed, settings and program version give the same file "
                       "on Linux and Windows. A seeded file is reproducible, and therefore not "
                       "secret: anyone who knows N can make it again");
     std::vector<std::string> mods;
     CLI::Option* mod =
-        app.add_option("--mod", mods,
+        app.add_option(longOption(keys::kMod), mods,
                        "A game or mod folder (repeatable): the run must not use an ID that its "
                        "history/leaders/*.txt files define");
     mod->type_name("DIR");
     CLI::Option* nextFree =
-        app.add_flag("--next-free", inv.nextFree,
+        app.add_flag(longOption(keys::kNextFree), inv.nextFree,
                      "With --mod: move the run to the lowest first ID at or above --first-id "
                      "whose whole range is free");
     CLI::Option* check = commandLineOnly(
