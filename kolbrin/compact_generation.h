@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "catalog_numbers.h"
 #include "compact_request.h"
@@ -55,8 +56,10 @@ class CompactGeneration {
     // Button 1000: every land, air and sea leader into Leaders.txt, their IDs from `firstId` on.
     // Once the input passed, `place` (when given) places the run among the IDs in use and
     // hands the check the writer asks before the replace; a run it refuses writes nothing.
+    // `modTags` are the tags the listed folders define, known as the game's own.
     RunOutcome Generate(std::int32_t firstId = kFirstLeaderId,
-                        const leadercore::PlaceRun& place = {});
+                        const leadercore::PlaceRun& place = {},
+                        std::vector<std::u16string> modTags = {});
 
   private:
     const runview::CompactMessages& messages() const { return ports_.texts.compact; }
@@ -73,6 +76,8 @@ class CompactGeneration {
     const leadercore::StringCatalog& catalog_;
     leadercore::RandomSource random_;
     std::filesystem::path leadersFile_;
+    // While a Generate checks its input: the tags the listed folders define.
+    std::vector<std::u16string> modTags_;
 };
 
 // A fresh record of the compact form: the defaults of every leader record, and in place of the

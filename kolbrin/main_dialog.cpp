@@ -171,7 +171,8 @@ void CMarvexDlg::onGenerateClicked() {
     if (!run) return;
     const RunOutcome outcome = generation_.Generate(
         run->firstId(),
-        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); });
+        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); },
+        run->modTags());
     if (outcome == RunOutcome::Completed && !run->paneNote().empty()) {
         settings_.outputText += u"\r\n" + run->paneNote();
         writeAll();

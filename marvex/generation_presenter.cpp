@@ -90,10 +90,12 @@ RunResult GenerationPresenter::refusedRun(Refusal refusal) {
     return {RunOutcome::Refused, refusal};
 }
 
-RunResult GenerationPresenter::generate(std::int32_t firstId, const leadercore::PlaceRun& place) {
+RunResult GenerationPresenter::generate(std::int32_t firstId, const leadercore::PlaceRun& place,
+                                        std::vector<std::u16string> modTags) {
     leadercore::GenerationSettings& s = dialog_.settings;
     s.firstId = firstId;
     leadercore::GenerationRequest request = readRequest();
+    request.modTags = std::move(modTags);
     std::function<leadercore::FileFailure()> mayReplace;
     if (place) {
         // Counts that the plan will refuse are left to its own report.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "code_page.h"
 #include "generation_settings.h"
@@ -37,8 +38,10 @@ class GenerationPresenter {
     // The run's IDs follow on from `firstId`; the room of a run moves with it. Once the
     // dialog is read, `place` (when given) places the run among the IDs in use and hands
     // the check the writer asks before the replace; a run it refuses writes nothing.
+    // `modTags` are the tags the listed folders define, known as the game's own.
     RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId,
-                       const leadercore::PlaceRun& place = {});
+                       const leadercore::PlaceRun& place = {},
+                       std::vector<std::u16string> modTags = {});
     RunResult preview();
 
   private:

@@ -203,7 +203,8 @@ void CMarvexDlg::onGenerate() {
     if (!run) return;
     const RunResult result = generation_.generate(
         run->firstId(),
-        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); });
+        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); },
+        run->modTags());
     if (result.outcome == leadercore::RunOutcome::Completed && !run->paneNote().empty()) {
         outputText_ += u"\r\n" + run->paneNote();
         load();

@@ -1,4 +1,5 @@
 #include "window_run.h"
+#include "defined_tags.h"
 
 #include "generation_settings.h"
 #include "mod_folders.h"
@@ -67,6 +68,7 @@ leadercore::FileFailure WindowRunReporter::definedMeanwhile(const modids::IdPlac
 WindowRun::WindowRun(std::int32_t firstId, leadercore::ModScope scope, const text::ModTexts& texts,
                      dialogkit::Prompter& prompter, dialogkit::Surface& window, ShowInPane pane)
     : firstId_(firstId),
+      folders_(scope.folders),
       reporter_(texts, prompter, window, std::move(pane), scope.nextFree),
       session_(std::move(scope), reporter_, {kOtherRunPatience, kOtherRunRetry, {}}) {}
 
@@ -77,6 +79,10 @@ std::optional<leadercore::PlacedRun> WindowRun::place(std::optional<leadercore::
     const std::optional<std::int64_t> first = session_.place(firstId_, span);
     if (!first) return std::nullopt;
     return leadercore::PlacedRun{static_cast<std::int32_t>(*first), session_.replaceCheck()};
+}
+
+std::vector<std::u16string> WindowRun::modTags() const {
+    return modids::readModTags(folders_);
 }
 
 }  // namespace modpanel

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogkit/prompter.h"
 #include "dialogkit/surface.h"
@@ -71,9 +72,12 @@ class WindowRun {
     std::optional<leadercore::PlacedRun> place(std::optional<leadercore::RunSpan> span);
     // Where a run with the next free range says which range it took; empty otherwise.
     const std::u16string& paneNote() const { return reporter_.paneNote(); }
+    // The tags the listed folders define (common/countries.txt), as they are now.
+    std::vector<std::u16string> modTags() const;
 
   private:
     std::int32_t firstId_;
+    std::vector<std::filesystem::path> folders_;
     WindowRunReporter reporter_;
     leadercore::RunSession session_;
 };

@@ -154,6 +154,26 @@ TEST_F(MarvexMods, TheFirstIdPlacesTheRunWithinLeadergensLimits) {
                             std::to_string(kProgramSeed)));
 }
 
+// A tag the listed mod defines is one of the game's to the tag check; without the mod's
+// list it is refused as before.
+TEST_F(MarvexMods, ATagAListedModDefinesIsKnown) {
+    std::filesystem::create_directories(modFolder / "COMMON");
+    writeBytes(modFolder / "COMMON" / "Countries.txt",
+               "REB = \"countries/Rebels.txt\"\n  qqx=\"countries/Queequeg.txt\" # new\n");
+    host.open();
+    addFolder(modFolder);
+    host.enterRun(u"QQX", u"2", u"1", u"0");
+    generate();
+    EXPECT_EQ(host.warnings(), mod_tests::Texts{});
+    EXPECT_EQ(idsOf(host.leadersFile), idRange(590000, 3));
+
+    std::filesystem::remove_all(host.leadersFile);
+    std::filesystem::remove_all(modFolder / "COMMON");
+    generate();
+    EXPECT_FALSE(host.warnings().empty());
+    EXPECT_FALSE(std::filesystem::exists(host.leadersFile));
+}
+
 // A settings file exported from the window runs in leadergen as the window's own Generate.
 TEST_F(MarvexMods, AnExportedFileGivesLeadergenTheWindowsBytes) {
     host.open();

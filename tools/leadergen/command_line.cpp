@@ -112,6 +112,12 @@ class WrappingFormatter final : public CLI::Formatter {
     }
 };
 
+bool holdsArgumentStartingWith(int argc, char** argv, std::string_view start) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).substr(0, start.size()) == start) return true;
+    return false;
+}
+
 void requireWith(const CLI::Option* option, const CLI::Option* needed) {
     if (option->count() > 0 && needed->count() == 0)
         throw CLI::RequiresError(option->get_name(), needed->get_name());
@@ -167,6 +173,9 @@ ParseResult parseCommandLine(int argc, char** argv) {
     // Every run needs a tag, from the command line or the settings file; only a check of
     // mod folders makes none.
     CLI::Option* country = app.add_option(longOption(keys::kCountry), tag, "Country tag, e.g. GER");
+    // The help says so where no file may give it; the check after the parse decides.
+    country->required(!holdsArgumentStartingWith(argc, argv, "--check") &&
+                      !holdsArgumentStartingWith(argc, argv, "--settings"));
     app.add_flag(longOption(keys::kCustomCountry), custom,
                  "Accept a tag that is not one of the game's");
     addDecimalOption(app, longOption(keys::kLand), r.landCount, INT32_MIN, INT32_MAX,

@@ -10,6 +10,7 @@
 #include "catalog_numbers.h"
 #include "catalogs.h"
 #include "command_line.h"
+#include "defined_tags.h"
 #include "english_reports.h"
 #include "english_run_reporter.h"
 #include "exit_codes.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
     std::optional<RunSpan> span;
     if (const std::optional<std::int64_t> count = runLeaderCount(request, kRunRoom))
         span = RunSpan{0, *count};
+    // The tags the listed folders define are the game's own to the plan.
+    request.modTags = modids::readModTags(inv.modFolders);
     const std::optional<std::int64_t> placed = session.place(inv.firstId, span);
     if (!placed) return leadergen::kExitRefused;
     request.firstId = static_cast<std::int32_t>(*placed);
