@@ -1,10 +1,11 @@
 // Sets a full run of 409,999 leaders, in English and in Chinese, on all cores and pinned to
 // one, side by side with the floor it cannot beat: writing the same number of bytes
 // durably, the plain way (a temporary file in the same folder, 1 MiB blocks, fdatasync,
-// rename). Each figure is the best of several rounds, taken in turn, since other work on
-// the machine only ever adds time. Usage: full_run_bench [FOLDER [MEMORY_FOLDER]]; FOLDER defaults
-// to the current one, and a MEMORY_FOLDER (a tmpfs) adds the runs without a device, to show what
-// the generation alone costs.
+// rename). Both replace the file their previous round wrote, as a user's next Generate
+// replaces the last one's. Each figure is the best of several rounds, taken in turn, since
+// other work on the machine only ever adds time. Usage: full_run_bench [FOLDER
+// [MEMORY_FOLDER]]; FOLDER defaults to the current one, and a MEMORY_FOLDER (a tmpfs) adds
+// the runs without a device, to show what the generation alone costs.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -22,23 +23,17 @@
 #include <thread>
 #include <vector>
 
-#include "catalogs.h"
-#include "generation_run.h"
-#include "system_random.h"
+#include "full_runs.h"
 
 namespace {
 
-using namespace leadercore;
+using namespace full_runs;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-constexpr int kLeaders = 409999;
-constexpr int kLandLeaders = 100000;
-constexpr int kAirLeaders = 150000;
 constexpr int kSmallRunLeaders = 40999;  // a tenth, for the memory figure
 constexpr int kRounds = 5;
 constexpr std::size_t kPlainBlock = 1 << 20;
-constexpr double kBytesPerMB = 1e6;
 constexpr double kKiBPerMiB = 1024.0;
 constexpr double kBestUnset = 1e9;
 constexpr double kMicrosPerSecond = 1e6;
@@ -47,10 +42,10 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// The floor: the same number of bytes, durably, with no work between the writes.
-std::optional<double> durableWriteSeconds(const fs::path& folder, std::uintmax_t bytes) {
-    const fs::path temporary = folder / ".bench-durable.tmp";
-    const fs::path target = folder / "bench-durable.bin";
+// The floor: the same number of bytes, durably, with no work between the writes, over
+// `target`.
+std::optional<double> durableWriteSeconds(const fs::path& target, std::uintmax_t bytes) {
+    const fs::path temporary = target.parent_path() / ".bench-durable.tmp";
     const std::vector<char> block(kPlainBlock, 'x');
     const auto start = Clock::now();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -66,29 +61,20 @@ std::optional<double> durableWriteSeconds(const fs::path& folder, std::uintmax_t
     written = written && std::rename(temporary.c_str(), target.c_str()) == 0;
     const double elapsed = seconds(Clock::now() - start);
     fs::remove(temporary);
-    fs::remove(target);
     if (!written) return std::nullopt;
     return elapsed;
 }
 
-struct Scenario {
-    const char* name;
-    NameStyle style;
-    bool givenNameChecked;  // selects CP936
+// Where each scenario's run and floor write, round after round.
+struct Targets {
+    fs::path run;
+    fs::path durable;
 };
 
-constexpr Scenario kScenarios[] = {{"english", NameStyle::English, false},
-                                   {"chinese", NameStyle::Chinese, true}};
-
-GenerationRequest requestFor(const Scenario& scenario, std::int32_t leaders) {
-    GenerationRequest s;
-    s.countryTag = u"GER";
-    s.nameStyle = scenario.style;
-    s.givenNameChecked = scenario.givenNameChecked;
-    s.landCount = std::min(leaders, kLandLeaders);
-    s.airCount = std::min(leaders - s.landCount, kAirLeaders);
-    s.seaCount = leaders - s.landCount - s.airCount;
-    return s;
+Targets targetsFor(const fs::path& folder, const Scenario& scenario) {
+    const std::string name = scenario.name;
+    return {folder / ("bench-" + name + "-Leaders.txt"),
+            folder / ("bench-" + name + "-durable.bin")};
 }
 
 // Processor time of all the process's threads so far, user and system.
@@ -124,47 +110,27 @@ struct TimedRun {
     std::uintmax_t bytes;
 };
 
-// A run nobody follows.
-struct UnwatchedRun final : LeadersRunProgress {
-    void typeStarted(const TypeRange&) override {}
-    void leaderWritten(std::int32_t) override {}
-    void typeFinished(const TypeRange&) override {}
-};
-
-// One Generate as the window's button makes it, planned and written; the file is removed
-// afterwards, untimed.
+// One Generate as the window's button makes it, planned and written over `file`.
 std::optional<TimedRun> fullRun(const Scenario& scenario, std::int32_t leaders,
-                                const fs::path& folder) {
-    const GenerationRequest request = requestFor(scenario, leaders);
-    SystemRandom service;
-    RandomSource random(service, [] {});
-    UnwatchedRun progress;
-    const fs::path leadersFile = folder / "bench-Leaders.txt";
+                                const fs::path& file) {
     const double processorStart = processorSeconds();
     const auto start = Clock::now();
-    const PlannedRun planned = planRun(request, catalog::fullCatalog());
-    const RunOutcome outcome = planned.plan
-                                   ? writeRun(*planned.plan, catalog::fullCatalog(), random,
-                                              progress, leadersFile, [](std::uint16_t) {})
-                                         .outcome
-                                   : RunOutcome::Refused;
+    const std::optional<std::uintmax_t> bytes = generate(scenario, leaders, file);
     const double elapsed = seconds(Clock::now() - start);
     const double processor = processorSeconds() - processorStart;
-    if (outcome != RunOutcome::Completed) return std::nullopt;
-    const std::uintmax_t bytes = fs::file_size(leadersFile);
-    fs::remove(leadersFile);
-    return TimedRun{elapsed, processor, bytes};
+    if (!bytes) return std::nullopt;
+    return TimedRun{elapsed, processor, *bytes};
 }
 
 // Asks this program, started anew, for one run alone (see main).
 constexpr const char* kPeakRunOption = "--peak-run";
 constexpr int kDecimalBase = 10;
 
-// The peak memory of one run of `leaders`, in a process of its own, so that no earlier run
-// (nor the allocator's memory of it) is counted: this program started anew, as a fork
-// alone would still hold, and count, the pages of the rounds run before.
+// The peak memory of one run of `leaders` into `file`, in a process of its own, so that no
+// earlier run (nor the allocator's memory of it) is counted: this program started anew, as
+// a fork alone would still hold, and count, the pages of the rounds run before.
 std::optional<double> peakMiBOfRun(std::size_t scenario, std::int32_t leaders,
-                                   const fs::path& folder) {
+                                   const fs::path& file) {
     std::fflush(nullptr);
     const std::string scenarioText = std::to_string(scenario);
     const std::string leadersText = std::to_string(leaders);
@@ -172,7 +138,7 @@ std::optional<double> peakMiBOfRun(std::size_t scenario, std::int32_t leaders,
     if (child < 0) return std::nullopt;
     if (child == 0) {
         const char* arguments[] = {"full_run_bench",    kPeakRunOption, scenarioText.c_str(),
-                                   leadersText.c_str(), folder.c_str(), nullptr};
+                                   leadersText.c_str(), file.c_str(),   nullptr};
         ::execv("/proc/self/exe", const_cast<char* const*>(arguments));
         ::_exit(1);
     }
@@ -207,14 +173,27 @@ int main(int argc, char** argv) {
     const std::optional<fs::path> memoryFolder =
         argc > 2 ? std::optional<fs::path>(argv[2]) : std::nullopt;
 
+    // The previous Generate of each scenario, untimed, so that every timed run and write
+    // replaces a file of its size.
+    for (const Scenario& scenario : kScenarios) {
+        const Targets targets = targetsFor(folder, scenario);
+        const std::optional<TimedRun> previous = fullRun(scenario, kLeaders, targets.run);
+        if (!previous || !durableWriteSeconds(targets.durable, previous->bytes) ||
+            (memoryFolder &&
+             !fullRun(scenario, kLeaders, targetsFor(*memoryFolder, scenario).run))) {
+            std::fprintf(stderr, "the first run in %s failed\n", folder.c_str());
+            return 1;
+        }
+    }
     double loadBefore[1] = {0};
     getloadavg(loadBefore, 1);
     Best best[std::size(kScenarios)];
     for (int round = 0; round < kRounds; ++round) {
         for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
-            const std::optional<TimedRun> run = fullRun(kScenarios[i], kLeaders, folder);
+            const Targets targets = targetsFor(folder, kScenarios[i]);
+            const std::optional<TimedRun> run = fullRun(kScenarios[i], kLeaders, targets.run);
             const std::optional<TimedRun> pinned =
-                onOneCore([&] { return fullRun(kScenarios[i], kLeaders, folder); });
+                onOneCore([&] { return fullRun(kScenarios[i], kLeaders, targets.run); });
             if (!run || !pinned) {
                 std::fprintf(stderr, "the run in %s failed\n", folder.c_str());
                 return 1;
@@ -223,17 +202,23 @@ int main(int argc, char** argv) {
             best[i].oneCore = std::min(best[i].oneCore, pinned->seconds);
             best[i].processor = std::min(best[i].processor, run->processorSeconds);
             best[i].bytes = run->bytes;
-            const std::optional<double> durable = durableWriteSeconds(folder, run->bytes);
+            const std::optional<double> durable = durableWriteSeconds(targets.durable, run->bytes);
             if (!durable) {
                 std::fprintf(stderr, "the durable write in %s failed\n", folder.c_str());
                 return 1;
             }
             best[i].durable = std::min(best[i].durable, *durable);
             if (memoryFolder)
-                if (const std::optional<TimedRun> fast =
-                        fullRun(kScenarios[i], kLeaders, *memoryFolder))
+                if (const std::optional<TimedRun> fast = fullRun(
+                        kScenarios[i], kLeaders, targetsFor(*memoryFolder, kScenarios[i]).run))
                     best[i].inMemory = std::min(best[i].inMemory, fast->seconds);
         }
+    }
+    for (const Scenario& scenario : kScenarios) {
+        const Targets targets = targetsFor(folder, scenario);
+        fs::remove(targets.run);
+        fs::remove(targets.durable);
+        if (memoryFolder) fs::remove(targetsFor(*memoryFolder, scenario).run);
     }
 
     // The run needs processors, the durable write mostly waits for the device: other work
@@ -256,9 +241,11 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     // A tenth of the leaders against all of them shows whether memory grows with the count.
+    const fs::path peakFile = folder / "bench-peak-Leaders.txt";
     for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
-        const std::optional<double> tenth = peakMiBOfRun(i, kSmallRunLeaders, folder);
-        const std::optional<double> whole = peakMiBOfRun(i, kLeaders, folder);
+        const std::optional<double> tenth = peakMiBOfRun(i, kSmallRunLeaders, peakFile);
+        const std::optional<double> whole = peakMiBOfRun(i, kLeaders, peakFile);
+        fs::remove(peakFile);
         if (!tenth || !whole) {
             std::fprintf(stderr, "the run in %s failed\n", folder.c_str());
             return 1;

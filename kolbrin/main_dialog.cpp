@@ -95,6 +95,7 @@ void CMarvexDlg::onLanguage(leadercore::Language language) {
 void CMarvexDlg::doDataExchange(dialogkit::DataExchange& dx) {
     CompactSettings& m = settings_;
     dx.text(kOutput, m.outputText);
+    if (!dx.saving()) previewPane_.textShown(surface(), m.outputText);
     dx.text(kCountryTag, m.countryTag);
     dx.integer(kPictureBase, m.pictureBase);
     dx.integer(kSkillEdit, m.skillEdit);
@@ -185,7 +186,8 @@ void CMarvexDlg::onCancel() {
 }
 
 void CMarvexDlg::onPreviewClicked() {
-    if (modPanel_.beginPreview()) generation_.Preview();
+    if (modPanel_.beginPreview() && generation_.Preview())
+        previewPane_.previewShown(surface(), settings_.outputText);
 }
 
 void CMarvexDlg::connectHandlers() {

@@ -10,6 +10,8 @@
 #include "compact_settings.h"
 #include "dialogkit/dialog_base.h"
 #include "dialogkit/language_choice.h"
+#include "dialogkit/preview_pane.h"
+#include "kolbrin_ids.h"
 #include "mod_panel.h"
 #include "random_source.h"
 #include "throttled_progress.h"
@@ -77,6 +79,7 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void onLanguage(leadercore::Language language);
 
     CompactSettings settings_;
+    dialogkit::PreviewPane previewPane_{ids::kOutput};
     // The run's texts in the language the window speaks; the generation reads them here.
     runview::RunTexts runTexts_;
     modpanel::ModPanel modPanel_;  // before the generation, which draws from its source

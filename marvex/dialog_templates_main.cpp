@@ -12,11 +12,15 @@ using K = ControlKind;
 
 constexpr ControlSpec kControls[] = {
     {ids::kTabs, K::TabControl, {7, 9, 176, 140}},
-    // Long messages wrap, Chinese between characters, so every word of them can be read.
-    {ids::kOutput, K::Label, {186, 6, 117, 131}, u"输出", kNoPrefix},
+    // Long messages wrap, Chinese between characters, so every word of them can be read; a
+    // preview keeps its lines whole (previewShown). Screen readers hear each new text.
+    {ids::kOutput, K::Label, {186, 6, 117, 131}, u"输出", kNoPrefix | kAnnounced},
     {ids::kByIdGroup, K::GroupBox, {187, 140, 56, 15}, u"使用ID生成"},
+    // The mode boxes show no caption; hidden labels name them after what they switch.
+    {kNoId, K::Label, {227, 141, 12, 10}, u"使用ID生成", kHidden},
     {ids::kByIdRange, K::CheckBox, {227, 141, 12, 10}},
     {ids::kCountsGroup, K::GroupBox, {6, 154, 243, 27}, u"手动输入数量"},
+    {kNoId, K::Label, {55, 153, 12, 10}, u"手动输入数量", kHidden},
     {ids::kManualCounts, K::CheckBox, {55, 153, 12, 10}},
     {kNoId, K::Label, {9, 165, 35, 14}, u"陆军个数："},
     {ids::kLandCount, K::Edit, {45, 165, 40, 12}},

@@ -29,37 +29,39 @@ constexpr ControlSpec kGlobalPage[] = {
     {kNoId, K::LabelNoWrap, {8, 56, 110, 10}, modpanel::text::kFoldersLabel},
     {modpanel::ids::kFolderList,
      K::ListBox,
-     {8, 67, 112, 50},
+     {8, 67, 111, 50},
      {},
-     0,
+     kHScroll | kItemTips,
      modpanel::text::kFolderListTip},
     {modpanel::ids::kAddFolder,
      K::PushButton,
-     {124, 67, 48, 12},
+     {122, 67, 50, 12},
      modpanel::text::kAddFolder,
      0,
      modpanel::text::kAddFolderTip},
     {modpanel::ids::kRemoveFolder,
      K::PushButton,
-     {124, 80, 48, 12},
+     {122, 80, 50, 12},
      modpanel::text::kRemoveFolder,
      kDisabled,
      modpanel::text::kRemoveFolderTip},
     {modpanel::ids::kAddGameFolder,
      K::PushButton,
-     {124, 93, 48, 12},
+     {122, 93, 50, 12},
      modpanel::text::kAddGameFolder,
      kDisabled,
      modpanel::text::kAddGameFolderTip},
     {modpanel::ids::kCheckIds,
      K::PushButton,
-     {124, 106, 48, 12},
+     {122, 106, 50, 12},
      modpanel::text::kCheckIds,
      kDisabled,
      modpanel::text::kCheckIdsTip},
 };
 
+// Hidden labels name the boxes and lists that no label shows before (control_names.h).
 constexpr ControlSpec kNamePage[] = {
+    {kNoId, K::Label, {8, 8, 80, 90}, u"名字风格", kHidden},
     {ids::kNameStyleList, K::ListBox, {8, 8, 80, 90}},
     {ids::kNameGroup, K::GroupBox, {100, 6, 90, 62}, u"姓名"},
     {ids::kSurname, K::CheckBox, {108, 20, 76, 10}, Caption::catalog(text::kSurname), kChecked},
@@ -69,10 +71,12 @@ constexpr ControlSpec kNamePage[] = {
      {108, 48, 76, 10},
      Caption::catalog(text::kChineseCharacters),
      kDisabled},
+    {kNoId, K::Label, {8, 104, 80, 12}, u"未使用", kHidden},  // nothing fills or reads it
     {ids::kNameSpareEdit, K::Edit, {8, 104, 80, 12}},
 };
 
 constexpr ControlSpec kCountryPage[] = {
+    {kNoId, K::Label, {8, 10, 60, 12}, u"国家代码", kHidden},
     {ids::kCountryTag, K::Edit, {8, 10, 60, 12}},
     {ids::kAllowCustomCountry,
      K::CheckBox,
@@ -83,6 +87,7 @@ constexpr ControlSpec kCountryPage[] = {
 constexpr ControlSpec kSkillPage[] = {
     {ids::kSkillLabel, K::Label, {8, 10, 80, 10}, Caption::catalog(text::kSkillMaximum)},
     {ids::kSkillSlider, K::Slider, {8, 24, 120, 20}, {}, kTicksBoth},
+    {kNoId, K::Label, {136, 28, 30, 12}, Caption::catalog(text::kSkillMaximum), kHidden},
     {ids::kSkillEdit, K::Edit, {136, 28, 30, 12}},
     {ids::kSkillBeforeName,
      K::CheckBox,
@@ -106,6 +111,7 @@ constexpr ControlSpec kTraitPage[] = {
      kDisabled},
     {ids::kTraitCountLabel, K::Label, {8, 52, 80, 10}, Caption::catalog(text::kTraitCount)},
     {ids::kTraitSlider, K::Slider, {8, 62, 120, 20}, {}, kTicksBoth},
+    {kNoId, K::Label, {136, 66, 30, 12}, Caption::catalog(text::kTraitCount), kHidden},
     {ids::kTraitCountShown, K::Edit, {136, 66, 30, 12}, {}, kDisabled},
     {ids::kDistributionGroup,
      K::GroupBox,
@@ -148,6 +154,8 @@ constexpr ControlSpec kPortraitPage[] = {
      K::Label,
      {104, 36, 70, 10},
      Caption::catalog(text::kPortraitSetLabel)},
+    // The label above the list reads " reserved"; the list is named for what it holds.
+    {kNoId, K::Label, {104, 48, 60, 62}, u"头像组", kHidden},
     {ids::kPortraitSetList, K::ListBox, {104, 48, 60, 62}},
 };
 
@@ -167,6 +175,10 @@ constexpr std::array<DialogTemplate, ids::kPageCount> kPages{
 // with Kolbrin.
 constexpr TextPair kEnglish[] = {
     {u"姓名", u"Name"},
+    {u"名字风格", u"Name style"},
+    {u"未使用", u"Unused"},
+    {u"国家代码", u"Country tag"},
+    {u"头像组", u"Portrait set"},
     {modpanel::text::kFirstIdLabel, modpanel::text::english::kFirstIdLabel},
     {modpanel::text::kNextFree, modpanel::text::english::kNextFree},
     {modpanel::text::kSeedLabel, modpanel::text::english::kSeedLabel},

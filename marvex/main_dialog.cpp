@@ -57,6 +57,7 @@ bool CMarvexDlg::onInitDialog() {
     fillTabs();
     showLanguageChecks();
     createPages();
+    namePages();
     modPanel_.start(tab0_, *this);
     for (int index = 0; index < ids::kPageCount; ++index)
         page(index).surface().showWindow(index == 0);
@@ -90,6 +91,12 @@ void CMarvexDlg::fillTabs() {
     }
 }
 
+// Assistive tools name each page by its tab's text, as a property sheet's pages are.
+void CMarvexDlg::namePages() {
+    for (int index = 0; index < ids::kPageCount; ++index)
+        page(index).surface().setTitle(surface().itemText(ids::kTabs, index));
+}
+
 void CMarvexDlg::showLanguageChecks() {
     const bool english = services().language == leadercore::Language::English;
     surface().setMenuItemChecked(ids::kCmdChinese, !english);
@@ -111,6 +118,7 @@ void CMarvexDlg::onLanguage(leadercore::Language language) {
         fillTabs();
         s.setCurrentIndex(ids::kTabs, shownTab);
         for (SettingsPage* page : pages_) page->showLanguage(language, previousCatalog);
+        namePages();
     }
     showLanguageChecks();
 }
@@ -156,6 +164,7 @@ void CMarvexDlg::runCommand(int command) {
 
 void CMarvexDlg::doDataExchange(dialogkit::DataExchange& dx) {
     dx.text(ids::kOutput, outputText_);
+    if (!dx.saving()) previewPane_.textShown(surface(), outputText_);
     dx.integer(ids::kLandCount, settings_.landCount);
     dx.integer(ids::kAirCount, settings_.airCount);
     dx.integer(ids::kSeaCount, settings_.seaCount);
@@ -213,7 +222,8 @@ void CMarvexDlg::onGenerate() {
 
 void CMarvexDlg::onPreview() {
     if (!modPanel_.beginPreview()) return;
-    generation_.preview();
+    if (generation_.preview().outcome == leadercore::RunOutcome::Completed)
+        previewPane_.previewShown(surface(), outputText_);
 }
 
 // The mod controls keep what was typed there since their last change.

@@ -10,6 +10,7 @@
 
 #include "country_page.h"
 #include "dialogkit/dialog_base.h"
+#include "dialogkit/preview_pane.h"
 #include "generation_presenter.h"
 #include "generation_settings.h"
 #include "main_dialog_ops.h"
@@ -87,10 +88,12 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     void fillTabs();
     void onLanguage(leadercore::Language language);
     void showLanguageChecks();
+    void namePages();
 
     MarvexContext context_;
     leadercore::GenerationSettings settings_;
     std::u16string outputText_;
+    dialogkit::PreviewPane previewPane_{ids::kOutput};
     CTab0 tab0_;
     CTab1 tab1_;
     CTab2 tab2_;

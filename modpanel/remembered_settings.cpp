@@ -13,6 +13,8 @@ constexpr const char* kFirstIdName = "mod.first_id";
 constexpr const char* kNextFreeName = "mod.next_free";
 constexpr const char* kSeedName = "mod.seed";
 constexpr const char* kFolderCountName = "mod.folders";
+// The count and its items, one group: both names begin with it.
+constexpr const char* kFolderGroup = "mod.folder";
 // More folders than anyone lists; a count past it is no count this program wrote.
 constexpr std::int64_t kMostFolders = 1000;
 
@@ -53,14 +55,15 @@ void rememberChanges(dialogkit::UserSettings& store, ModSettings& before, const 
         before.nextFree = now.nextFree;
     if (now.seed != before.seed && store.write(kSeedName, now.seed)) before.seed = now.seed;
     if (now.folders != before.folders) {
-        bool written = true;
+        // The list is written whole, so a shorter one leaves none of the longer one's items.
+        // The items sort before the count, which a store setting one value after another
+        // sets last: a list cut short by a refused write is never read as whole.
+        dialogkit::UserSettings::Group list;
         for (std::size_t index = 0; index < now.folders.size(); ++index)
-            written = store.write(folderName(index), now.folders[index]) && written;
-        // The count last: a list cut short by a refused write is never read as whole.
-        if (written &&
-            store.write(kFolderCountName,
-                        leadercore::decimalText(static_cast<std::int64_t>(now.folders.size()))))
-            before.folders = now.folders;
+            list[folderName(index)] = now.folders[index];
+        list[kFolderCountName] =
+            leadercore::decimalText(static_cast<std::int64_t>(now.folders.size()));
+        if (store.replaceGroup(kFolderGroup, list)) before.folders = now.folders;
     }
 }
 

@@ -70,12 +70,14 @@ void ChunkWriter::startWriting() {
         queue_ = platform::QueuedWrites::open(kChunks, chunks_.get(), kRingBytes);
         if (queue_) return;
     }
-    const unsigned threads = direct_ ? kDirectWriteThreads : 1;
+    const unsigned threads =
+        direct_ ? kDirectWriteThreads : (platform::cachedWritesGainAThread() ? 1u : 0u);
     try {
         for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
     } catch (const std::system_error&) {
-        // The threads that started serve; without any the caller writes each chunk itself.
+        // The threads that started serve; without any the caller writes the chunks itself.
     }
+    callerWrites_ = threads_.empty();
 }
 
 void ChunkWriter::allocateAhead(std::uint64_t end) {
@@ -93,12 +95,14 @@ bool ChunkWriter::queueFilled() {
     const std::uint64_t offset = queuedCount_ * kChunkSize;
     allocateAhead(offset + kChunkSize);
     if (queue_) return submitFilled(offset);
-    if (threads_.empty()) {
-        if (failed() || !writeAt(chunk(filling()), kChunkSize, offset)) return false;
+    if (callerWrites_) {
+        // The chunks lie one after another in memory: on this thread they go out together
+        // once the ring is full, in as few writes as the ring allows.
         ++queuedCount_;
         ++takenCount_;
         used_ = 0;
-        return true;
+        if (filling() != 0) return true;
+        return !failed() && writeAt(chunk(0), kRingBytes, offset + kChunkSize - kRingBytes);
     }
     std::unique_lock lock(mutex_);
     state_[filling()] = Chunk::Queued;
@@ -247,7 +251,12 @@ bool ChunkWriter::finish() {
         }
     }
     const std::uint64_t end = queuedCount_ * kChunkSize + used_;
-    if (used_ > 0 && !writeAt(chunk(filling()), used_, queuedCount_ * kChunkSize)) return false;
+    // Written on this thread, the ring's whole chunks since its last write are still here,
+    // before the last one.
+    const std::size_t waiting = callerWrites_ ? filling() * kChunkSize : 0;
+    if (waiting + used_ > 0 &&
+        !writeAt(chunk(filling()) - waiting, waiting + used_, end - used_ - waiting))
+        return false;
     used_ = 0;
     // The room allocated ahead and not filled goes again.
     if (allocatedTo_ > end && !platform::truncateFile(file_, end)) {

@@ -6,8 +6,10 @@
 // about as much as making the bytes does. Such writes wait for the device, so several are
 // under way at a time, into room allocated ahead of them: handed to the system's queue
 // where it has one, so that no thread has to be woken for each, or else on two threads.
-// With cores to spare one thread writes through the cache. The last chunk, of any length,
-// always goes through the cache.
+// With cores to spare one thread writes through the cache, where the system gains from it;
+// where it does not (Windows, whose cache manager writes behind on threads of its own), the
+// caller writes, the whole ring of chunks at once, with no hand-off. The last chunk, of any
+// length, always goes through the cache.
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -90,8 +92,9 @@ class ChunkWriter {
     std::unique_ptr<char, AlignedFree> chunks_;
     // Declared after the chunks, so that it goes before their memory does.
     std::unique_ptr<platform::QueuedWrites> queue_;
-    std::size_t used_ = 0;  // its bytes so far
-    bool started_ = false;  // the way of writing chosen, the threads started
+    std::size_t used_ = 0;       // its bytes so far
+    bool started_ = false;       // the way of writing chosen, the threads started
+    bool callerWrites_ = false;  // no thread writes: the caller writes the ring whole
     std::atomic<bool> direct_ = false;
     std::uint64_t allocatedTo_ = 0;  // room allocated ahead of direct writes, or 0
     bool allocating_ = false;

@@ -65,6 +65,9 @@ void startWriteBack(std::intptr_t file, std::uint64_t offset, std::uint64_t leng
 bool syncFile(std::intptr_t file);
 // Whether a sync on another thread leaves writes to the same file free to go on meanwhile.
 bool syncRunsBesideWrites();
+// Whether writes through the cache gain from a thread of their own beside the caller that
+// makes the bytes; where not, the caller writes them itself, from its own memory.
+bool cachedWritesGainAThread();
 bool closeFile(std::intptr_t file);
 // Replaces `target` by `source` in one step.
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);

@@ -200,6 +200,11 @@ bool syncRunsBesideWrites() {
     return true;
 }
 
+bool cachedWritesGainAThread() {
+    // The copy into the page cache and the write-back hint cost a core of their own.
+    return true;
+}
+
 bool closeFile(std::intptr_t file) {
     return ::close(static_cast<int>(file)) == 0;
 }

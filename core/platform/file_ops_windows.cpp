@@ -246,6 +246,13 @@ bool syncRunsBesideWrites() {
     return false;
 }
 
+bool cachedWritesGainAThread() {
+    // A cached WriteFile hands the bytes to the cache manager, whose own threads write them
+    // behind: a thread of ours would add its hand-offs, and the copy of every chunk into
+    // memory of its own, to what the caller gives the system anyway.
+    return false;
+}
+
 bool closeFile(std::intptr_t file) {
     return CloseHandle(toHandle(file)) != 0;
 }

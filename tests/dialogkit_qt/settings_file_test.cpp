@@ -60,6 +60,19 @@ TEST_F(SettingsFileTest, WritingOneSettingKeepsTheOthers) {
     EXPECT_EQ(readBytes(file()), "FirstId=590000\nLanguage=zh\n");
 }
 
+TEST_F(SettingsFileTest, AReplacedGroupKeepsNoneOfItsOldLinesAndEveryOtherSetting) {
+    SettingsFile store(file());
+    ASSERT_TRUE(store.replaceGroup(
+        "list.", {{"list.0", u"a"}, {"list.1", u"b"}, {"list.2", u"c"}, {"list.count", u"3"}}));
+    ASSERT_TRUE(store.write("Language", u"en"));
+    ASSERT_TRUE(store.write("lister", u"kept"));
+    ASSERT_TRUE(store.replaceGroup("list.", {{"list.0", u"c"}, {"list.count", u"1"}}));
+    EXPECT_EQ(readBytes(file()), "Language=en\nlist.0=c\nlist.count=1\nlister=kept\n");
+    // A name outside the group is refused and changes nothing.
+    EXPECT_FALSE(store.replaceGroup("list.", {{"other", u"x"}}));
+    EXPECT_EQ(store.read("list.0"), u"c");
+}
+
 TEST_F(SettingsFileTest, ANameThatIsNoPlainWordIsRefusedAndWritesNothing) {
     SettingsFile store(file());
     for (const char* name : {"", "a=b", "two words", "line\nend", "#comment"}) {

@@ -42,8 +42,11 @@ BOOL CALLBACK findOwnChooser(HWND window, LPARAM found) {
 }
 
 // Waits for the chooser, types each answer into its file name box and presses Open: a
-// folder first browses there, as the user goes to another folder, then the names.
-void answerChooser(const std::vector<std::wstring>& answers) {
+// folder first browses there, as the user goes to another folder, then the names. It
+// looks on `desktop`, the chooser's: Wine starts a new thread on the default desktop, not
+// on the one its process was started on.
+void answerChooser(HDESK desktop, const std::vector<std::wstring>& answers) {
+    SetThreadDesktop(desktop);
     std::size_t next = 0;
     for (int tries = 0; tries < kPollLimit && next < answers.size(); ++tries) {
         HWND chooser = nullptr;
@@ -80,7 +83,7 @@ class FileChooser : public ::testing::Test {
         request.initialFolder = (initialFolder.empty() ? folder.path() : initialFolder).u16string();
         request.multiSelect = true;
         request.bufferChars = bufferChars;
-        std::thread user(answerChooser, std::move(answers));
+        std::thread user(answerChooser, GetThreadDesktop(GetCurrentThreadId()), std::move(answers));
         dialogkit::win32::OpenFileNameChooser chooser;
         const dialogkit::OpenFilesResult result = chooser.openFiles(request);
         user.join();

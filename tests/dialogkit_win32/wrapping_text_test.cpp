@@ -75,6 +75,25 @@ TEST_P(WrappingText, ShowsALineWiderThanTheControlOnSeveralLines) {
     EXPECT_GT(inkHeight(shown), (GetParam().lines - 1) * lineHeight);
 }
 
+// A pane told to keep its lines whole (a preview) shows a wide line as one line, cut at
+// the right edge, and wraps again once told so.
+TEST(WrappingTextOff, KeepsAWideLineOnOneLineUntilToldToWrapAgain) {
+    dialogkit::testing::Win32TestServices fakes;
+    const std::unique_ptr<Surface> surface = fakes.toolkit.build(kDialog, sample::catalog());
+    surface->showWindow(true);
+    dialogkit::testing::settle();
+    const int lineHeight = surface->toPixels({0, 0, 0, 8}).height;
+    const std::u16string wide = u"\t\t1936.1.1 = { rank = 1 } add_trait = defensive_doctrine";
+    surface->setWordWrap(kPane, false);
+    surface->setText(kPane, wide);
+    const auto shown = [&] {
+        return inkHeight(dialogkit::testing::shownPicture(win32::controlWindow(*surface, kPane)));
+    };
+    EXPECT_LE(shown(), lineHeight);
+    surface->setWordWrap(kPane, true);
+    EXPECT_GT(shown(), lineHeight);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, WrappingText,
     ::testing::Values(

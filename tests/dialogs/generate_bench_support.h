@@ -1,7 +1,9 @@
 #pragma once
 // What the window benches share: the full run of 409,999 leaders, best and median of a few
-// rounds, and leadergen with the same settings in a process of its own as the yardstick.
-// They print figures and assert nothing about time.
+// rounds, each replacing the file the round before wrote, as a user's next Generate does,
+// and leadergen with the same settings in a process of its own as the yardstick, started
+// directly (on Windows not through cmd.exe, whose own start would count). They print
+// figures and assert nothing about time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,14 +31,15 @@ struct Figures {
     std::uintmax_t bytes = 0;
 };
 
-// Times `run` (true when it wrote `file`) over the rounds; nothing when a round failed.
+// Times `run` (true when it wrote `file`) over the rounds, after one untimed run that leaves
+// the file each round replaces; nothing when a run failed.
 template <class Run>
 std::optional<Figures> timed(const std::filesystem::path& file, Run run) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> ms;
     std::uintmax_t bytes = 0;
+    if (!run()) return std::nullopt;
     for (int round = 0; round < kRounds; ++round) {
-        std::filesystem::remove(file);
         const auto start = Clock::now();
         if (!run()) return std::nullopt;
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -49,8 +52,13 @@ std::optional<Figures> timed(const std::filesystem::path& file, Run run) {
 // leadergen in `folder`, writing Leaders.txt there.
 inline std::optional<Figures> leadergenRun(const std::filesystem::path& folder,
                                            const std::string& settings) {
+#ifdef _WIN32
+    return timed(folder / "Leaders.txt",
+                 [&] { return startLeadergen(folder, wide(settings + kCounts)) == 0; });
+#else
     return timed(folder / "Leaders.txt",
                  [&] { return runLeadergen(folder, settings + kCounts).exitCode == 0; });
+#endif
 }
 
 inline void print(const char* what, const std::optional<Figures>& figures,

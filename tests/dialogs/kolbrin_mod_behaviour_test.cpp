@@ -141,7 +141,8 @@ TEST(KolbrinModLayout, TheModControlsTextsFitInsideTheirGroupAtEveryDpi) {
                             row.rect.y + row.rect.height < group->rect.y + group->rect.height;
         if (within) inside.push_back(row);
     }
-    EXPECT_EQ(inside.size(), 10u);  // two labels and the eight controls 1951 to 1958
+    // Two labels, the hidden one that names the folder list, the controls 1951 to 1958.
+    EXPECT_EQ(inside.size(), 11u);
     dialogkit::DialogTemplate modRows = whole;
     modRows.controls = inside;
     const auto surface = kit.toolkit.build(modRows, catalog::compactCatalog());

@@ -50,6 +50,7 @@ inline dialogkit::ControlSpec captionRowOf(const dialogkit::DialogTemplate& dial
                                : other.rect.height;
         const bool onTitleLine =
             other.rect.y < group.rect.y + kTitleLine && other.rect.y + height > group.rect.y;
+        if ((other.flags & dialogkit::kHidden) != 0) continue;
         if (&other != &group && other.kind != dialogkit::ControlKind::GroupBox && onTitleLine &&
             other.rect.x > group.rect.x && other.rect.x < group.rect.x + group.rect.width) {
             row.rect.width = std::min(row.rect.width, other.rect.x - group.rect.x);
@@ -80,7 +81,8 @@ inline void checkEveryText(dialogkit::Surface& surface, const dialogkit::DialogT
     };
     for (const int dpi : kDpis) {
         for (const dialogkit::ControlSpec& row : dialog.controls) {
-            if (!dialogkit::showsCaption(row.kind)) continue;
+            // A hidden label shows nothing: it names a control for assistive tools.
+            if (!dialogkit::showsCaption(row.kind) || (row.flags & dialogkit::kHidden)) continue;
             const std::u16string text = dialogkit::captionText(row.caption, catalog);
             if (text.empty()) continue;
             const dialogkit::ControlSpec measured =

@@ -1,5 +1,6 @@
 // The tools as the user reaches them: through the main dialog's menu commands.
 #include <QAction>
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -159,6 +160,32 @@ TEST_F(ToolCommands, ATooBigSelectionIsReadableWholeInThePane) {
         u"my_big_leader_mod/history/leaders/Leaders.txt";
     dialog.load();
     EXPECT_GE(input::inkBands(pane).size(), 3u);
+}
+
+// A preview keeps its lines whole, each on one line of the pane as the game reads it; the
+// message that follows it wraps again.
+TEST_F(ToolCommands, APreviewKeepsItsLinesWholeAndTheNextMessageWrapsAgain) {
+    auto& countryPage = dialog.page(ids::kCountryPageIndex).surface();
+    countryPage.setText(ids::kCountryTag, u"GER");
+    countryPage.setCheckState(ids::kAllowCustomCountry, 1);
+    clickIn(main(), ids::kPreview);
+    const std::u16string preview = main().text(ids::kOutput);
+    ASSERT_EQ(preview.rfind(u"0 = {", 0), 0u);
+    QWidget* pane = widget(ids::kOutput);
+    const int longest =
+        pane->fontMetrics().horizontalAdvance(QStringLiteral("\t\t1936.1.1 = { rank = 1 }"));
+    ASSERT_GT(longest, pane->width() / 2);
+    const auto lines = static_cast<std::size_t>(std::count(preview.begin(), preview.end(), u'\n'));
+    // One band of ink per line; an underscore below its line counts as none.
+    constexpr int kUnderscore = 2;
+    const std::vector<input::InkBand> bands = input::inkBands(pane);
+    EXPECT_EQ(std::count_if(bands.begin(), bands.end(),
+                            [](const input::InkBand& b) { return b.bottom - b.top > kUnderscore; }),
+              static_cast<std::ptrdiff_t>(lines));
+
+    fakes.files.answer = {Outcome::Failed, {}};
+    choose(ids::kCmdBuildMusic);
+    EXPECT_GE(input::inkBands(pane).size(), 2u);
 }
 
 TEST_F(ToolCommands, MusicWrittenTwiceGivesTheSameFileAndKeepsThePane) {

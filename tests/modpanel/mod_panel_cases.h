@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "assistive_reader.h"
 #include "dialog_input.h"
 #include "mod_controls_support.h"
 #include "mod_panel_ids.h"
@@ -161,10 +162,17 @@ TYPED_TEST_P(ModPanel, TheNextFreeRangeHoldsOverTwoRunsIntoOneMod) {
         user::click(h.mods(), mod::kNextFree);
         h.enterRun(u"GER", row.counts[0], row.counts[1], row.counts[2]);
 
+        const dialogkit::testing::reader::AnnouncementRecorder recorder(h.main());
         generateIn(h);
         EXPECT_EQ(idsOf(leaders), idRange(row.firstFree, row.count));
         EXPECT_EQ(paneOf(h), "文件生成成功！\r\n" + std::string(row.taken) +
                                  place(modFolder, "GER.txt", 1) + row.instead);
+        // A screen reader hears the range taken with the success.
+        if (dialogkit::testing::reader::hearsAnnouncements()) {
+            ASSERT_FALSE(recorder.heard().empty());
+            EXPECT_EQ(recorder.heard().back().control, TypeParam::kOutput);
+            EXPECT_EQ(recorder.heard().back().text, h.main().text(TypeParam::kOutput));
+        }
         // The file a run replaces does not count: building again takes the same range.
         generateIn(h);
         EXPECT_EQ(idsOf(leaders), idRange(row.firstFree, row.count));
@@ -195,7 +203,12 @@ TYPED_TEST_P(ModPanel, FoldersAreAddedOnceAndRemovedByTheSelection) {
     user::chooseRow(h.mods(), mod::kFolderList, 0);
     user::click(h.mods(), mod::kRemoveFolder);
     this->expectListed({this->modFolder});
+    // The store keeps the list as it now is, with no folder left past its count.
+    EXPECT_EQ(h.store.read("mod.folders"), u"1");
+    EXPECT_EQ(h.store.read("mod.folder.0"), this->modFolder.u16string());
+    EXPECT_EQ(h.store.read("mod.folder.1"), std::nullopt);
     user::click(h.mods(), mod::kRemoveFolder);
+    EXPECT_EQ(h.store.read("mod.folder.0"), std::nullopt);
     EXPECT_EQ(h.mods().itemCount(mod::kFolderList), 0);
     EXPECT_FALSE(h.mods().isEnabled(mod::kRemoveFolder));
     EXPECT_FALSE(h.mods().isEnabled(mod::kCheckIds));

@@ -64,6 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
             "CountNoNumber", {{"mod.folders", u"x"}, {"mod.folder.0", u"/a"}}, 590000, false, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST(RememberedSettings, AShorterListLeavesNoItemOfTheLongerOneBehind) {
+    dialogkit::MemoryUserSettings store;
+    store.write("Language", u"en");
+    ModSettings kept;
+    ModSettings chosen;
+    chosen.folders = {u"/game", u"/mods/A", u"/mods/B"};
+    rememberChanges(store, kept, chosen);
+    chosen.folders = {u"/mods/B"};
+    rememberChanges(store, kept, chosen);
+    const std::map<std::string, std::u16string> expected{
+        {"Language", u"en"}, {"mod.folder.0", u"/mods/B"}, {"mod.folders", u"1"}};
+    EXPECT_EQ(store.values(), expected);
+    chosen.folders.clear();
+    rememberChanges(store, kept, chosen);
+    EXPECT_EQ(store.values(),
+              (std::map<std::string, std::u16string>{{"Language", u"en"}, {"mod.folders", u"0"}}));
+}
+
 TEST(RememberedSettings, ARefusedWriteIsTriedAgainAtTheNextChange) {
     dialogkit::MemoryUserSettings store;
     ModSettings kept;

@@ -49,8 +49,10 @@ for name in leadergen marvex kolbrin; do
   done
 done
 
-# The windows keep the language and the mod controls' values; their pages say so.
+# The windows keep the language and the mod controls' values; their pages say so. A name
+# that only heads a group of numbered names ("mod.folder" of "mod.folder.") is no value.
 kept="Language= $(grep -o '"mod\.[a-z_.]*"' "$source_dir/modpanel/remembered_settings.cpp" | tr -d '"' |
+  awk '{ names[NR] = $0; all[$0] = 1 } END { for (i = 1; i <= NR; ++i) if (!((names[i] ".") in all)) print names[i] }' |
   sed 's/\.$/.0/; s/$/=/' | tr '\n' ' ')"
 for page in marvex.6 kolbrin.6; do
   files="$(section "$page" FILES | tr -s ' \n' '  ')"

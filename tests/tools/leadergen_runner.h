@@ -1,6 +1,6 @@
 #pragma once
 // Runs the built leadergen in a folder, as a shell or cmd.exe would, and collects its
-// exit status, standard output and standard error.
+// exit status, standard output and standard error; on Windows also started directly.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -53,6 +53,25 @@ inline LeadergenResult runLeadergen(const std::filesystem::path& folder, std::st
     result.exitCode = _pclose(pipe);
     result.err = readBytes(errorFile);
     return result;
+}
+// Starts leadergen.exe in `folder` itself, with no shell between, and waits for it: its exit
+// status, or -1 when it could not be started. `arguments` is the raw command line after
+// the program's name, split by leadergen itself; its output goes nowhere.
+inline int startLeadergen(const std::filesystem::path& folder, const std::wstring& arguments) {
+    const std::filesystem::path program = std::filesystem::absolute(LEADERGEN_PATH);
+    std::wstring line = L"\"" + program.wstring() + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &started))
+        return -1;
+    WaitForSingleObject(started.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(started.hProcess, &exitCode);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return static_cast<int>(exitCode);
 }
 #else
 // Runs leadergen in `folder` through sh. Standard error is redirected before `args`, so

@@ -255,6 +255,17 @@ TEST(Leadergen, DeviceNamesAreRefusedBeforeTheRun) {
     }
 }
 
+// The program splits its own command line as the C runtime would: a quoted stretch inside an
+// argument, a folder with blanks whose backslash comes before the closing quote.
+TEST(Leadergen, SplitsItsCommandLineAsTheCRuntimeDoes) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "sub dir");
+    ASSERT_EQ(
+        startLeadergen(folder.path(), LR"(-o "sub dir\\"Leaders.txt --country "GE"R --land 2)"), 0);
+    const std::string text = readBytes(folder.path() / "sub dir" / "Leaders.txt");
+    EXPECT_EQ(count(text, std::regex("\tcountry = GER\r\n")), 2);
+}
+
 // A file another program holds open (an editor that shares no delete access) is refused
 // as in use before the run, and stays as it was.
 TEST(Leadergen, AFileHeldOpenIsRefusedBeforeTheRun) {

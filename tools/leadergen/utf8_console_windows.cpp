@@ -1,27 +1,23 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-// shellapi.h needs windows.h first.
-#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
 
 #include "utf.h"
 #include "utf8_console.h"
+#include "windows_command_line.h"
 
 namespace leadergen {
 
 Utf8Console::Utf8Console(int argc, char** argv) {
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide) {
-        for (int i = 0; i < count; ++i) {
-            const std::wstring_view argument(wide[i]);
-            arguments_.push_back(
-                leadercore::toUtf8(std::u16string(argument.begin(), argument.end())));
-        }
-        LocalFree(wide);
+    const wchar_t* line = GetCommandLineW();
+    if (line && *line) {
+        const std::wstring_view wide(line);
+        for (const std::u16string& argument :
+             splitWindowsCommandLine(std::u16string(wide.begin(), wide.end())))
+            arguments_.push_back(leadercore::toUtf8(argument));
     } else {
         // Without the wide command line the runtime's own arguments are the best there is.
         arguments_.assign(argv, argv + argc);

@@ -32,6 +32,7 @@ inline constexpr ControlKind kClearableKinds[] = {ControlKind::ListBox, ControlK
 inline constexpr ControlKind kRangeKinds[] = {ControlKind::Slider, ControlKind::ProgressBar};
 inline constexpr ControlKind kTreeKinds[] = {ControlKind::TreeView};
 inline constexpr ControlKind kIconKinds[] = {ControlKind::Icon};
+inline constexpr ControlKind kStaticTextKinds[] = {ControlKind::Label, ControlKind::LabelNoWrap};
 }  // namespace families
 
 inline constexpr ControlFamily kCheckable{"a check box or option button",
@@ -43,6 +44,7 @@ inline constexpr ControlFamily kClearable{"a list box, drop-down list, tab contr
 inline constexpr ControlFamily kRanged{"a slider or progress bar", families::kRangeKinds};
 inline constexpr ControlFamily kTree{"a tree view", families::kTreeKinds};
 inline constexpr ControlFamily kIconControl{"an icon", families::kIconKinds};
+inline constexpr ControlFamily kStaticText{"a static text", families::kStaticTextKinds};
 
 // Both print "dialogkit: <message>" to standard error and abort.
 // "control 1061 is not a check box or option button"

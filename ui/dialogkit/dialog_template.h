@@ -36,12 +36,12 @@ enum class ControlKind {
 using Flags = std::uint32_t;
 inline constexpr Flags kDisabled = 1u << 0;
 inline constexpr Flags kHidden = 1u << 1;
-inline constexpr Flags kChecked = 1u << 2;          // check box or option starts checked
-inline constexpr Flags kGroupStart = 1u << 3;       // first option of an exclusive group
-inline constexpr Flags kTicksBoth = 1u << 4;        // slider ticks on both sides
-inline constexpr Flags kBorder = 1u << 5;           // framed static text or progress bar
-inline constexpr Flags kWantReturn = 1u << 6;       // multi-line edit keeps Enter for itself
-inline constexpr Flags kHScroll = 1u << 7;          // tree or multi-line edit may scroll sideways
+inline constexpr Flags kChecked = 1u << 2;     // check box or option starts checked
+inline constexpr Flags kGroupStart = 1u << 3;  // first option of an exclusive group
+inline constexpr Flags kTicksBoth = 1u << 4;   // slider ticks on both sides
+inline constexpr Flags kBorder = 1u << 5;      // framed static text or progress bar
+inline constexpr Flags kWantReturn = 1u << 6;  // multi-line edit keeps Enter for itself
+inline constexpr Flags kHScroll = 1u << 7;     // tree, list box or multi-line edit scrolls sideways
 inline constexpr Flags kTreeCheckBoxes = 1u << 8;   // a check box per tree item
 inline constexpr Flags kTreeLinesAtRoot = 1u << 9;  // expand buttons on top-level items
 inline constexpr Flags kTreeItemTips = 1u << 10;    // a tip shows the whole text of a cut item
@@ -49,6 +49,11 @@ inline constexpr Flags kTreeItemTips = 1u << 10;    // a tip shows the whole tex
 // the program or the user fills in, not a caption with an access key.
 inline constexpr Flags kNoPrefix = 1u << 11;
 inline constexpr Flags kReadOnly = 1u << 12;  // edit boxes: read, select and copy, no typing
+// Static text where the program tells the user what happened: each new text is announced to
+// assistive tools (screen readers), which read no text that nobody focuses otherwise.
+inline constexpr Flags kAnnounced = 1u << 13;
+// A list box shows an item's whole text as its tip while the pointer rests on the item.
+inline constexpr Flags kItemTips = 1u << 14;
 
 // A caption is either literal text or a catalog number, looked up when the dialog is built
 // (a missing number leaves the literal, which may be empty). For Icon controls, the icon

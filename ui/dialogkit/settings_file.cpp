@@ -85,6 +85,21 @@ bool SettingsFile::write(std::string_view name, std::u16string_view value) {
     if (file_.empty() || !isUserSettingName(name)) return false;
     auto values = load();
     values[std::string(name)] = std::u16string(value);
+    return store(values);
+}
+
+bool SettingsFile::replaceGroup(std::string_view prefix, const Group& group) {
+    if (file_.empty()) return false;
+    for (const auto& entry : group) {
+        if (!inGroup(entry.first, prefix) || !isUserSettingName(entry.first)) return false;
+    }
+    auto values = load();
+    std::erase_if(values, [prefix](const auto& stored) { return inGroup(stored.first, prefix); });
+    values.insert(group.begin(), group.end());
+    return store(values);
+}
+
+bool SettingsFile::store(const std::map<std::string, std::u16string>& values) {
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
     leadercore::AtomicFileWriter writer(file_);

@@ -21,12 +21,15 @@ class SettingsFile : public UserSettings {
     std::optional<std::u16string> read(std::string_view name) const override;
     // Creates the file's folder (and the folders above it) when they are missing.
     bool write(std::string_view name, std::u16string_view value) override;
+    // One replacement of the file, as every write.
+    bool replaceGroup(std::string_view prefix, const Group& group) override;
 
     const std::filesystem::path& file() const { return file_; }
 
   private:
     static constexpr std::uint64_t kLargestFile = 64 * 1024;
     std::map<std::string, std::u16string> load() const;
+    bool store(const std::map<std::string, std::u16string>& values);
 
     std::filesystem::path file_;
 };

@@ -93,6 +93,10 @@ class Surface {
     // Gives a control that has a tip another one (the tips follow the language).
     virtual void setToolTip(int id, std::u16string_view tip) = 0;
 
+    // A static text wraps a line wider than itself (true: as Label rows start) or keeps
+    // every line whole and cuts it at the right edge (false: as LabelNoWrap rows do).
+    virtual void setWordWrap(int id, bool wrap) = 0;
+
     // --- check boxes and options: 0 clear, 1 checked --------------------------------
     virtual int checkState(int id) const = 0;
     virtual void setCheckState(int id, int state) = 0;

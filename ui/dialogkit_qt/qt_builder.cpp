@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "dialogkit/control_names.h"
 #include "dialogkit/template_rows.h"
 #include "dialogkit_qt/qt_button_style.h"
 #include "dialogkit_qt/qt_group_box.h"
@@ -65,13 +66,15 @@ class Builder {
         if (!row.tip.empty()) widget->setToolTip(toQString(row.tip));
         if (row.flags & kHidden) widget->hide();
         widget->installEventFilter(focusWatcher_);
-        QtControl control{widget, row.kind, {}};
+        QtControl control{widget, row.kind, {}, row.flags};
         const int id = numbers_.numberOf(row);
         surface_.addControl(id, std::move(control));
-        if (row.kind == ControlKind::Label || row.kind == ControlKind::LabelNoWrap ||
-            row.kind == ControlKind::Link) {
+        const bool label = row.kind == ControlKind::Label || row.kind == ControlKind::LabelNoWrap;
+        if (label || row.kind == ControlKind::Link) {
             surface_.setText(id, captionText(row.caption, catalog_));
         }
+        if (lastLabel_ != kNoId && takesLabelName(row)) surface_.nameBy(lastLabel_, id);
+        lastLabel_ = label ? id : kNoId;
         if (row.kind == ControlKind::Icon) surface_.setControlIcon(id, row.caption.icon);
         if (row.kind == ControlKind::GroupBox) {
             groupBoxes_.push_back(static_cast<KitGroupBox*>(widget));
@@ -182,6 +185,13 @@ class Builder {
             case ControlKind::ListBox: {
                 auto* list = new QListWidget(client_);
                 list->setSelectionMode(QAbstractItemView::SingleSelection);
+                if (row.flags & kHScroll) {
+                    // An item wider than the list shows whole once scrolled to, never cut
+                    // short with an ellipsis.
+                    list->setTextElideMode(Qt::ElideNone);
+                    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+                }
                 QObject::connect(list, &QListWidget::currentRowChanged, list,
                                  [s = &surface_, id] { s->notify(id, Event::SelectionChanged); });
                 return list;
@@ -266,6 +276,7 @@ class Builder {
     FocusWatcher* focusWatcher_ = nullptr;
     QButtonGroup* radioGroup_ = nullptr;
     KitButtonStyle* buttonStyle_ = nullptr;
+    int lastLabel_ = kNoId;  // the row just added, when it is a label
     std::vector<KitGroupBox*> groupBoxes_;
     std::vector<QWidget*> others_;
     RowNumbers numbers_;

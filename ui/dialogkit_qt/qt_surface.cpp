@@ -138,6 +138,8 @@ std::u16string QtSurface::title() const {
 }
 void QtSurface::setTitle(std::u16string_view title) {
     host_->setWindowTitle(toQString(title));
+    // A page inside another dialog shows no title bar; assistive tools name it by its title.
+    if (!host_->isWindow()) host_->setAccessibleName(toQString(title));
 }
 
 void QtSurface::showWindow(bool shown) {

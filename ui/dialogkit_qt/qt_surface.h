@@ -22,6 +22,8 @@ struct QtControl {
     QWidget* widget = nullptr;
     ControlKind kind = ControlKind::Label;
     std::u16string rawText;  // static texts and links: the text as set, before display
+    Flags flags = 0;         // the row's
+    int named = kNoId;       // labels: the control this label names for assistive tools
 };
 
 class QtSurface final : public Surface {
@@ -40,6 +42,8 @@ class QtSurface final : public Surface {
     QWidget* client() const { return client_; }
     // Which control a widget (or one of its parts) belongs to; kNoId for none.
     int controlOf(const QObject* object) const;
+    // Label `label` names control `named` for assistive tools, now and after each new text.
+    void nameBy(int label, int named);
 
     bool hasControl(int id) const override;
     std::u16string text(int id) const override;
@@ -54,6 +58,7 @@ class QtSurface final : public Surface {
     PixelRect controlRect(int id) const override;
     std::u16string toolTip(int id) const override;
     void setToolTip(int id, std::u16string_view tip) override;
+    void setWordWrap(int id, bool wrap) override;
 
     int checkState(int id) const override;
     void setCheckState(int id, int state) override;
@@ -111,6 +116,9 @@ class QtSurface final : public Surface {
 
   private:
     void handFocusToHostControl();
+    // A static text now shows `c.rawText`, which was `before` (qt_surface_reading.cpp).
+    void staticTextShown(const QtControl& c, const std::u16string& before);
+
     QTreeWidget* tree(int id) const;
     void applyTreeCheckBoxes(QTreeWidget* tree) const;
 

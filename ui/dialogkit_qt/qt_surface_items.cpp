@@ -47,7 +47,9 @@ void QtSurface::insertItem(int id, int index, std::u16string_view text) {
         case ControlKind::ListBox: {
             auto* list = static_cast<QListWidget*>(c.widget);
             const QSignalBlocker quiet(list);
-            list->insertItem(index < 0 ? list->count() : index, shown);
+            const int row = index < 0 ? list->count() : index;
+            list->insertItem(row, shown);
+            if (c.flags & kItemTips) list->item(row)->setToolTip(shown);
             return;
         }
         case ControlKind::DropDownList: {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <utility>
 
 #include "dialogkit_qt/qt_link_text.h"
 #include "dialogkit_qt/qt_surface.h"
@@ -58,10 +59,12 @@ void QtSurface::setText(int id, std::u16string_view text) {
     QtControl& c = controls_.at(id);
     switch (c.kind) {
         case ControlKind::Label:
-        case ControlKind::LabelNoWrap:
-            c.rawText = std::u16string(text);
+        case ControlKind::LabelNoWrap: {
+            const std::u16string before = std::exchange(c.rawText, std::u16string(text));
             static_cast<QLabel*>(c.widget)->setText(toDisplayLines(text));
+            staticTextShown(c, before);
             return;
+        }
         case ControlKind::Link:
             c.rawText = std::u16string(text);
             static_cast<QLabel*>(c.widget)->setText(linkMarkupToHtml(text));

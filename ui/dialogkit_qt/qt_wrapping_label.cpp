@@ -17,12 +17,19 @@ KitWrappingLabel::KitWrappingLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
 }
 
+void KitWrappingLabel::setWraps(bool wraps) {
+    if (wraps == wraps_) return;
+    wraps_ = wraps;
+    setWordWrap(wraps);
+    update();
+}
+
 void KitWrappingLabel::paintEvent(QPaintEvent*) {
     // QLabel's own wrap keeps a word wider than the line whole and lets it run off the edge.
     QPainter painter(this);
     drawFrame(&painter);
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wraps_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     // A tab stop every eight character widths, as QLabel's and the platform's texts have.
     option.setTabStopDistance(kTabStopChars * fontMetrics().horizontalAdvance(QLatin1Char('x')));
     painter.setPen(

@@ -20,4 +20,8 @@ QAction* menuAction(Surface& surface, int command) {
     return static_cast<QtSurface&>(surface).menuAction(command);
 }
 
+int controlOf(Surface& surface, const QObject* object) {
+    return static_cast<QtSurface&>(surface).controlOf(object);
+}
+
 }  // namespace dialogkit::qt

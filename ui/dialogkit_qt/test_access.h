@@ -5,6 +5,7 @@
 
 class QWidget;
 class QAction;
+class QObject;
 
 namespace dialogkit::qt {
 
@@ -12,5 +13,6 @@ QWidget* widget(Surface& surface, int id);  // nullptr when the dialog has no su
 QWidget* window(Surface& surface);          // the dialog's own widget
 QWidget* client(Surface& surface);          // its client area, under the menu bar
 QAction* menuAction(Surface& surface, int command);
+int controlOf(Surface& surface, const QObject* object);  // kNoId for none
 
 }  // namespace dialogkit::qt

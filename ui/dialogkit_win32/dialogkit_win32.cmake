@@ -11,6 +11,7 @@ add_library(dialogkit_win32 STATIC
   ${CMAKE_CURRENT_LIST_DIR}/win32_services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface_items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_surface_reading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface_ranges.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface_tree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/win32_surface_window.cpp
@@ -32,6 +33,7 @@ if(LEADERS_BUILD_TESTS)
   # Input helpers that send the platform's own messages, with the recorders.
   add_library(dialogkit_win32_testing STATIC
     ${dialogkit_testing_dir}/win32_dialog_input.cpp
+    ${dialogkit_testing_dir}/win32_assistive_reader.cpp
     ${dialogkit_testing_dir}/win32_input.cpp
     ${dialogkit_testing_dir}/win32_text_room.cpp)
   # backend_services.h of this backend, for the dialog tests that run on both.

@@ -11,6 +11,8 @@ namespace {
 
 // Longer than any setting a program writes; a longer value is somebody else's.
 constexpr DWORD kLargestValueBytes = 64 * 1024;
+// The registry's own limit on a value's name, in characters.
+constexpr std::size_t kLongestValueName = 16383;
 
 std::wstring valueName(std::string_view name) {
     return std::wstring(name.begin(), name.end());
@@ -30,6 +32,19 @@ class OpenKey {
   private:
     HKEY key_ = nullptr;
 };
+
+bool createKey(const std::u16string& path, OpenKey& key, REGSAM access) {
+    return RegCreateKeyExW(HKEY_CURRENT_USER, toWide(path).c_str(), 0, nullptr,
+                           REG_OPTION_NON_VOLATILE, access, nullptr, key.out(),
+                           nullptr) == ERROR_SUCCESS;
+}
+
+bool setValue(HKEY key, std::string_view name, std::u16string_view value) {
+    const auto stored = toWide(value);
+    const auto bytes = static_cast<DWORD>((stored.size() + 1) * sizeof(wchar_t));
+    return RegSetValueExW(key, valueName(name).c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(stored.c_str()), bytes) == ERROR_SUCCESS;
+}
 
 }  // namespace
 
@@ -63,14 +78,37 @@ std::optional<std::u16string> RegistryUserSettings::read(std::string_view name) 
 bool RegistryUserSettings::write(std::string_view name, std::u16string_view value) {
     if (!isUserSettingName(name)) return false;
     OpenKey key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, toWide(key_).c_str(), 0, nullptr,
-                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, key.out(),
-                        nullptr) != ERROR_SUCCESS)
-        return false;
-    const auto stored = toWide(value);
-    const auto bytes = static_cast<DWORD>((stored.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key.get(), valueName(name).c_str(), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(stored.c_str()), bytes) == ERROR_SUCCESS;
+    return createKey(key_, key, KEY_SET_VALUE) && setValue(key.get(), name, value);
+}
+
+bool RegistryUserSettings::replaceGroup(std::string_view prefix, const Group& group) {
+    for (const auto& entry : group) {
+        if (!inGroup(entry.first, prefix) || !isUserSettingName(entry.first)) return false;
+    }
+    OpenKey key;
+    if (!createKey(key_, key, KEY_SET_VALUE | KEY_QUERY_VALUE)) return false;
+    for (const auto& [name, value] : group) {
+        if (!setValue(key.get(), name, value)) return false;
+    }
+    // The names are gathered before any is deleted: deleting moves the enumeration's indexes.
+    std::vector<std::wstring> leftOver;
+    std::vector<wchar_t> name(kLongestValueName + 1);
+    for (DWORD index = 0;; ++index) {
+        auto length = static_cast<DWORD>(name.size());
+        const LSTATUS status = RegEnumValueW(key.get(), index, name.data(), &length, nullptr,
+                                             nullptr, nullptr, nullptr);
+        if (status == ERROR_NO_MORE_ITEMS) break;
+        if (status != ERROR_SUCCESS) return false;
+        const std::wstring found(name.data(), length);
+        const std::u16string found16 = fromWide(found);
+        const std::string plain(found16.begin(), found16.end());
+        if (inGroup(plain, prefix) && isUserSettingName(plain) && !group.contains(plain))
+            leftOver.push_back(found);
+    }
+    bool dropped = true;
+    for (const std::wstring& stale : leftOver)
+        dropped = RegDeleteValueW(key.get(), stale.c_str()) == ERROR_SUCCESS && dropped;
+    return dropped;
 }
 
 std::u16string userSettingsKey(const UserSettingsOwner& owner) {

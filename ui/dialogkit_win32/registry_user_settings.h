@@ -14,6 +14,8 @@ class RegistryUserSettings : public UserSettings {
 
     std::optional<std::u16string> read(std::string_view name) const override;
     bool write(std::string_view name, std::u16string_view value) override;
+    // The group's values are set first, the values left over dropped after them.
+    bool replaceGroup(std::string_view prefix, const Group& group) override;
 
     const std::u16string& key() const { return key_; }
 

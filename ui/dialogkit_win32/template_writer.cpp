@@ -129,7 +129,8 @@ ControlClass controlClass(const ControlSpec& row) {
             // The template's height, not the nearest whole number of rows.
             return {kListBoxAtom,
                     {},
-                    LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP};
+                    LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP |
+                        ((flags & kHScroll) ? DWORD{WS_HSCROLL} : DWORD{0})};
         case ControlKind::DropDownList:
             return {kComboBoxAtom, {}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
         case ControlKind::Slider:

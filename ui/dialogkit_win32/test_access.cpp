@@ -13,4 +13,8 @@ HWND dialogWindow(Surface& surface) {
     return static_cast<Win32Surface&>(surface).window();
 }
 
+int controlOf(Surface& surface, HWND window) {
+    return static_cast<Win32Surface&>(surface).controlOf(window);
+}
+
 }  // namespace dialogkit::win32

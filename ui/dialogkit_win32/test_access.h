@@ -9,5 +9,6 @@ namespace dialogkit::win32 {
 
 HWND controlWindow(Surface& surface, int id);  // nullptr when the dialog has no such control
 HWND dialogWindow(Surface& surface);           // the dialog's own window
+int controlOf(Surface& surface, HWND window);  // kNoId for none
 
 }  // namespace dialogkit::win32

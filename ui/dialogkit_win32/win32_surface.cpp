@@ -64,12 +64,20 @@ std::u16string Win32Surface::toolTip(int id) const {
 }
 
 void Win32Surface::setToolTip(int id, std::u16string_view tip) {
+    Win32Control& c = controls_.at(id);
+    c.tip = std::u16string(tip);
+    // A list box's tip that shows an item stays until the pointer leaves the item.
+    const auto tipped = tippedItem_.find(id);
+    if (tipped == tippedItem_.end() || tipped->second < 0) setToolText(c.window, tip);
+}
+
+void Win32Surface::setToolText(HWND control, std::u16string_view tip) {
     if (tips_ == nullptr) return;
     std::wstring text = toWide(tip);
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = dialog_;
-    tool.uId = reinterpret_cast<UINT_PTR>(controls_.at(id).window);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = text.data();  // the control keeps its own copy
     SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
@@ -83,6 +91,9 @@ std::u16string Win32Surface::text(int id) const {
             const auto index = SendMessageW(c.window, LB_GETCURSEL, 0, 0);
             return index == LB_ERR ? std::u16string() : itemText(id, static_cast<int>(index));
         }
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            return c.textIsName ? std::u16string() : windowText(c.window);
         default:
             // A drop-down list's window text is its selected item, as the surface wants.
             return windowText(c.window);
@@ -110,6 +121,24 @@ void Win32Surface::setText(int id, std::u16string_view text) {
             SetWindowTextW(c.window, toWide(text).c_str());
             redrawAround(c.window);
             return;
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            if (c.textIsName) {
+                // No caption keeps the name a label gave; a caption takes its place.
+                if (text.empty()) return;
+                c.textIsName = false;
+                SetWindowLongW(c.window, GWL_STYLE,
+                               GetWindowLongW(c.window, GWL_STYLE) & ~LONG{BS_BITMAP});
+            }
+            SetWindowTextW(c.window, toWide(text).c_str());
+            return;
+        case ControlKind::Label:
+        case ControlKind::LabelNoWrap: {
+            const std::u16string before = windowText(c.window);
+            SetWindowTextW(c.window, toWide(text).c_str());
+            staticTextShown(c, before, text);
+            return;
+        }
         default:
             SetWindowTextW(c.window, toWide(text).c_str());
             return;

@@ -19,6 +19,12 @@ struct Win32Control {
     HWND window = nullptr;
     ControlKind kind = ControlKind::Label;
     std::u16string rawText;  // links: the marked-up text as set
+    Flags flags = 0;         // the row's
+    int named = kNoId;       // labels: the control this label names for assistive tools
+    // Check boxes and options without a caption: the window text is the name a label gave,
+    // which the control does not show.
+    bool textIsName = false;
+    std::u16string tip{};  // the row's tip, in the language shown
 };
 
 class Win32Surface final : public Surface {
@@ -37,6 +43,11 @@ class Win32Surface final : public Surface {
     HWND controlWindow(int id) const;  // nullptr when the dialog has no such control
     // Which control a window (or one of its parts) belongs to; kNoId for none.
     int controlOf(HWND window) const;
+    // Label `label` names control `named` for assistive tools (win32_surface_reading.cpp).
+    void nameBy(int label, int named);
+    // The pointer rests on item `item` of list box `id` (-1: on no item): the tip shows the
+    // item's whole text, or the list's own tip.
+    void showItemTip(int id, int item);
 
     bool hasControl(int id) const override;
     std::u16string text(int id) const override;
@@ -51,6 +62,7 @@ class Win32Surface final : public Surface {
     PixelRect controlRect(int id) const override;
     std::u16string toolTip(int id) const override;
     void setToolTip(int id, std::u16string_view tip) override;
+    void setWordWrap(int id, bool wrap) override;
 
     int checkState(int id) const override;
     void setCheckState(int id, int state) override;
@@ -112,6 +124,13 @@ class Win32Surface final : public Surface {
     int execPopupMenu(const MenuSpec& menu, Point screenPos) override;
 
   private:
+    // A static text now shows `text`, which was `before` (win32_surface_reading.cpp).
+    void staticTextShown(const Win32Control& c, std::u16string_view before,
+                         std::u16string_view text);
+    // A list box that scrolls sideways scrolls as far as its widest item reaches.
+    void fitListExtent(int id) const;
+    void setToolText(HWND control, std::u16string_view text);
+
     HWND tree(int id) const;
     HICON loadIcon(int iconNumber, int width, int height) const;
     HICON loadIcon(int iconNumber) const;  // at the system's icon size
@@ -142,7 +161,8 @@ class Win32Surface final : public Surface {
     bool placed_ = false;
     // Set while the surface itself changes a tree, whose control reports even such changes.
     bool quietTree_ = false;
-    HDC paintDc_ = nullptr;  // inside the minimised window's paint only
+    HDC paintDc_ = nullptr;          // inside the minimised window's paint only
+    std::map<int, int> tippedItem_;  // list boxes with item tips: the item the tip shows
 };
 
 }  // namespace dialogkit::win32

@@ -33,6 +33,7 @@ void Win32Surface::clearItems(int id) {
     switch (c.kind) {
         case ControlKind::ListBox:
             SendMessageW(c.window, LB_RESETCONTENT, 0, 0);
+            fitListExtent(id);
             return;
         case ControlKind::DropDownList:
             SendMessageW(c.window, CB_RESETCONTENT, 0, 0);
@@ -58,6 +59,7 @@ void Win32Surface::insertItem(int id, int index, std::u16string_view text) {
     switch (c.kind) {
         case ControlKind::ListBox:
             SendMessageW(c.window, LB_INSERTSTRING, static_cast<WPARAM>(index), lparam);
+            fitListExtent(id);
             return;
         case ControlKind::DropDownList:
             SendMessageW(c.window, CB_INSERTSTRING, static_cast<WPARAM>(index), lparam);

@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "dialogkit/control_names.h"
 #include "dialogkit/template_rows.h"
 #include "dialogkit_win32/menu_builder.h"
 #include "dialogkit_win32/template_writer.h"
@@ -64,10 +66,26 @@ LRESULT CALLBACK oneLinkKeys(HWND link, UINT message, WPARAM wParam, LPARAM lPar
     return DefSubclassProc(link, message, wParam, lParam);
 }
 
+// A list box with item tips tells the surface which item the pointer rests on.
+LRESULT CALLBACK itemTips(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                          DWORD_PTR surface) {
+    if (message == WM_MOUSEMOVE) {
+        const auto found = SendMessageW(list, LB_ITEMFROMPOINT, 0, lParam);
+        const bool outside = HIWORD(found) != 0;
+        reinterpret_cast<Win32Surface*>(surface)->showItemTip(
+            static_cast<int>(id), outside ? -1 : static_cast<int>(LOWORD(found)));
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(list, &itemTips, id);
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
 // The controls in creation order, which is the order of the template's rows.
 void collectControls(Win32Surface& surface, const DialogTemplate& dialog,
                      const leadercore::StringCatalog& catalog) {
     RowNumbers numbers;
+    const std::vector<int> labels = namingLabels(dialog.controls);
+    std::vector<int> rowIds;
     HWND child = GetWindow(surface.window(), GW_CHILD);
     for (const ControlSpec& row : dialog.controls) {
         if (child == nullptr) throw std::runtime_error("dialog manager made fewer controls");
@@ -79,8 +97,16 @@ void collectControls(Win32Surface& surface, const DialogTemplate& dialog,
             rawText = captionText(row.caption, catalog);
             SetWindowSubclass(child, &oneLinkKeys, 0, 0);
         }
-        surface.addControl(id, Win32Control{child, row.kind, std::move(rawText)});
+        Win32Control control{child, row.kind, std::move(rawText)};
+        control.flags = row.flags;
+        surface.addControl(id, std::move(control));
         applyRowState(surface, id, row);
+        const int label = labels[rowIds.size()];
+        if (label >= 0) surface.nameBy(rowIds[static_cast<std::size_t>(label)], id);
+        rowIds.push_back(id);
+        if (row.kind == ControlKind::ListBox && (row.flags & kItemTips))
+            SetWindowSubclass(child, &itemTips, static_cast<UINT_PTR>(id),
+                              reinterpret_cast<DWORD_PTR>(&surface));
         child = GetWindow(child, GW_HWNDNEXT);
     }
 }
@@ -91,7 +117,7 @@ void addToolTips(Win32Surface& surface, const DialogTemplate& dialog, HINSTANCE 
     RowNumbers numbers;
     for (const ControlSpec& row : dialog.controls) {
         const int id = numbers.numberOf(row);
-        if (row.tip.empty()) continue;
+        if (row.tip.empty() && (row.flags & kItemTips) == 0) continue;
         if (tips == nullptr) {
             tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -107,6 +133,7 @@ void addToolTips(Win32Surface& surface, const DialogTemplate& dialog, HINSTANCE 
         tool.uId = reinterpret_cast<UINT_PTR>(surface.controlWindow(id));
         tool.lpszText = text.data();  // the control keeps its own copy
         SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        surface.setToolTip(id, row.tip);
     }
 }
 

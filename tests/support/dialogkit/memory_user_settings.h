@@ -22,6 +22,18 @@ class MemoryUserSettings : public UserSettings {
         return true;
     }
 
+    bool replaceGroup(std::string_view prefix, const Group& group) override {
+        ++writes_;
+        for (const auto& [name, value] : group) {
+            if (!inGroup(name, prefix) || !isUserSettingName(name)) return false;
+        }
+        if (refuseWrites_) return false;
+        std::erase_if(values_,
+                      [prefix](const auto& stored) { return inGroup(stored.first, prefix); });
+        values_.insert(group.begin(), group.end());
+        return true;
+    }
+
     void refuseWrites(bool refuse) { refuseWrites_ = refuse; }
     // Every write asked for, refused ones included: a program that only reads asks none.
     int writes() const { return writes_; }
