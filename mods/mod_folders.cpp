@@ -28,9 +28,11 @@ bool isTextFile(const fs::path& path) {
     return namedIgnoringCase(path.extension(), ".txt");
 }
 
-bool isReplacedFile(const fs::path& file, const fs::path& replaced) {
-    std::error_code ignored;
-    return !replaced.empty() && fs::equivalent(file, replaced, ignored);
+bool isReplacedFile(const fs::path& file, const std::vector<fs::path>& replaced) {
+    return std::any_of(replaced.begin(), replaced.end(), [&file](const fs::path& one) {
+        std::error_code ignored;
+        return !one.empty() && fs::equivalent(file, one, ignored);
+    });
 }
 
 // The entries of `folder` that `keep` takes, in name order; false (with `error`) when the
@@ -83,7 +85,7 @@ bool readFile(const fs::path& file, ModIds& result) {
     return true;
 }
 
-bool readFolder(const fs::path& folder, const fs::path& replaced, ModIds& result) {
+bool readFolder(const fs::path& folder, const std::vector<fs::path>& replaced, ModIds& result) {
     std::error_code failure;
     if (!fs::is_directory(folder, failure)) {
         result.error = shown(folder) + ": no such folder";
@@ -128,6 +130,10 @@ bool leaderFolders(const fs::path& folder, std::vector<fs::path>& found, std::st
 }
 
 ModIds readModIds(const std::vector<fs::path>& folders, const fs::path& replaced) {
+    return readModIds(folders, std::vector<fs::path>{replaced});
+}
+
+ModIds readModIds(const std::vector<fs::path>& folders, const std::vector<fs::path>& replaced) {
     ModIds result;
     for (const fs::path& folder : folders)
         if (!readFolder(folder, replaced, result)) break;

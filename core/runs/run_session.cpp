@@ -21,15 +21,22 @@ std::vector<fs::path> RunSession::lockedFolders() const {
     }
     // A file written into some mod's history/leaders is read by the runs over that mod,
     // even when this run does not read it.
-    if (!scope_.replaced.empty()) {
+    for (const fs::path& replaced : replacedFiles()) {
         std::error_code failure;
         const fs::path folder =
-            fs::canonical(fs::absolute(scope_.replaced, failure).parent_path(), failure);
+            fs::canonical(fs::absolute(replaced, failure).parent_path(), failure);
         if (!failure && modids::namedIgnoringCase(folder, "leaders") &&
             modids::namedIgnoringCase(folder.parent_path(), "history"))
             locked.push_back(folder);
     }
     return locked;
+}
+
+std::vector<fs::path> RunSession::replacedFiles() const {
+    std::vector<fs::path> files;
+    if (!scope_.replaced.empty()) files.push_back(scope_.replaced);
+    files.insert(files.end(), scope_.moreReplaced.begin(), scope_.moreReplaced.end());
+    return files;
 }
 
 bool RunSession::lockAndRead() {
@@ -46,7 +53,7 @@ bool RunSession::lockAndRead() {
         reporter_.lockFailed(error);
         return false;
     }
-    modids::ModIds read = modids::readModIds(scope_.folders, scope_.replaced);
+    modids::ModIds read = modids::readModIds(scope_.folders, replacedFiles());
     if (!read.error.empty()) {
         reporter_.readFailed(read.error);
         return false;
@@ -75,7 +82,7 @@ std::function<FileFailure()> RunSession::replaceCheck() const {
 }
 
 FileFailure RunSession::stillFree(std::int64_t first, std::int64_t count) const {
-    modids::ModIds read = modids::readModIds(scope_.folders, scope_.replaced);
+    modids::ModIds read = modids::readModIds(scope_.folders, replacedFiles());
     if (!read.error.empty()) return {FileFailureKind::Other, read.error};
     const modids::IdIndex now(std::move(read.places));
     const modids::IdPlace* used = now.firstUsedIn(first, first + count - 1);

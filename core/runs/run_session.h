@@ -25,6 +25,7 @@ struct ModScope {
     std::vector<std::filesystem::path> folders;  // the game's, then the mods'
     std::filesystem::path replaced;              // the file the run replaces (empty for a check)
     bool nextFree = false;                       // the run may move to the first free range
+    std::vector<std::filesystem::path> moreReplaced;  // a plan's further files
 };
 
 // The IDs a run takes: `count` IDs from its first ID + `offset` on. The offset is below 0
@@ -98,6 +99,7 @@ class RunSession {
 
   private:
     std::vector<std::filesystem::path> lockedFolders() const;
+    std::vector<std::filesystem::path> replacedFiles() const;
 
     ModScope scope_;
     RunReporter& reporter_;

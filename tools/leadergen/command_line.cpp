@@ -138,6 +138,10 @@ std::string readSettingsInto(CLI::App& app, const std::string& fileName) {
 }  // namespace
 
 ParseResult parseCommandLine(int argc, char** argv) {
+    return parseArguments(argc, argv, {});
+}
+
+ParseResult parseArguments(int argc, char** argv, const PlanSettings& fromPlan) {
     CLI::App app{"Writes random Hearts of Iron III leaders for one country as leader definitions.",
                  "leadergen"};
     app.formatter(std::make_shared<WrappingFormatter>());
@@ -156,7 +160,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
         "  leadergen --seed 42 --country CHI --style chinese --land 2000\n"
         "  leadergen --mod ~/hoi3 --mod ~/mymod --next-free --country ENG --land 200 \\\n"
         "            -o ~/mymod/history/leaders/ENG.txt\n"
-        "  leadergen --mod ~/hoi3 --mod ~/mymod --check");
+        "  leadergen --mod ~/hoi3 --mod ~/mymod --check\n"
+        "  leadergen --plan mymod.toml --out ~/mymod/history/leaders");
     Invocation inv;
     GenerationRequest& r = inv.request;
     std::string tag;
@@ -175,7 +180,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     CLI::Option* country = app.add_option(longOption(keys::kCountry), tag, "Country tag, e.g. GER");
     // The help says so where no file may give it; the check after the parse decides.
     country->required(!holdsArgumentStartingWith(argc, argv, "--check") &&
-                      !holdsArgumentStartingWith(argc, argv, "--settings"));
+                      !holdsArgumentStartingWith(argc, argv, "--settings") &&
+                      !holdsArgumentStartingWith(argc, argv, "--plan"));
     app.add_flag(longOption(keys::kCustomCountry), custom,
                  "Accept a tag that is not one of the game's");
     addDecimalOption(app, longOption(keys::kLand), r.landCount, INT32_MIN, INT32_MAX,
@@ -235,20 +241,38 @@ ParseResult parseCommandLine(int argc, char** argv) {
         "[\"DIR\", ...]; a seed above 9223372036854775807 as a text); options on the command "
         "line win over it"));
     settingsOption->type_name("FILE");
+    CLI::Option* plan = commandLineOnly(app.add_option(
+        "--plan", inv.planFile,
+        "Write one file per country, TAG.txt, from a settings file with one table per country "
+        "tag ([GER], [TEX], ...): top-level keys apply to every country, a table's keys win. "
+        "The countries' ranges follow one another in the file's order from --first-id (with "
+        "--next-free each at the lowest free range); a top-level seed gives each country a seed "
+        "of its own, made from it and the tag. Every file is replaced only once all were "
+        "written. One line per country: tag, file, IDs"));
+    plan->type_name("FILE")->excludes(country)->excludes(preview)->excludes(check)->excludes(
+        settingsOption);
+    std::string out;
+    commandLineOnly(app.add_option("--out", out,
+                                   "With --plan: the folder the files go to "
+                                   "(default the current folder)"))
+        ->type_name("DIR")
+        ->needs(plan);
     commandLineOnly(app.get_help_ptr());
     commandLineOnly(app.get_version_ptr());
 
     try {
         app.parse(argc, argv);
-        if (!settings.empty()) {
-            const std::string refusal = readSettingsInto(app, settings);
+        if (!settings.empty() || fromPlan) {
+            const std::string refusal = fromPlan ? fromPlan(app) : readSettingsInto(app, settings);
             if (!refusal.empty()) {
                 std::cerr << "leadergen: " << refusal << "\n";
                 return {std::nullopt, kExitRefused};
             }
         }
         // Checked once the settings file had its say: it may give what these need.
-        if (!inv.checkOnly && country->count() == 0) throw CLI::RequiredError("--country");
+        const bool planOnly = plan->count() > 0 && !fromPlan;
+        if (!inv.checkOnly && !planOnly && country->count() == 0)
+            throw CLI::RequiredError("--country");
         requireWith(nextFree, mod);
         requireWith(check, mod);
         if (preview->count() > 0 && mod->count() > 0)
@@ -268,6 +292,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
 
     if (output.empty()) return refuse("-o needs a file name");
     inv.output = utf8Path(output);
+    inv.outFolder = utf8Path(out);
     for (const std::string& folder : mods) inv.modFolders.push_back(utf8Path(folder));
     // A byte that is no UTF-8 would become U+FFFD, and the refusal would name that instead.
     if (const std::string shown = escapeUndecodable(tag); shown != tag)

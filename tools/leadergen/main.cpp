@@ -16,6 +16,7 @@
 #include "exit_codes.h"
 #include "generation_run.h"
 #include "mod_check.h"
+#include "plan_run.h"
 #include "run_session.h"
 #include "seeded_random.h"
 #include "standard_output.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     leadergen::ParseResult parsed = leadergen::parseCommandLine(console.argc(), console.argv());
     if (!parsed.invocation) return parsed.exitCode;
     const leadergen::Invocation& inv = *parsed.invocation;
+    if (!inv.planFile.empty()) return leadergen::runPlan(console.argc(), console.argv(), inv);
 
     SystemRandom systemRandom;
     std::optional<SeededRandom> seededRandom;
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
     // A check replaces nothing, so every file counts.
     leadergen::EnglishRunReporter reporter(std::cerr, inv.nextFree);
     RunSession session(
-        {inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output, inv.nextFree},
+        {inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output, inv.nextFree, {}},
         reporter);
     if (!session.lockAndRead()) return leadergen::kExitRefused;
     if (inv.checkOnly && session.hasFolders())
