@@ -82,12 +82,18 @@ std::function<FileFailure()> RunSession::replaceCheck() const {
 }
 
 FileFailure RunSession::stillFree(std::int64_t first, std::int64_t count) const {
+    return stillFree(std::vector<RunSpan>{{first, count}});
+}
+
+FileFailure RunSession::stillFree(const std::vector<RunSpan>& spans) const {
     modids::ModIds read = modids::readModIds(scope_.folders, replacedFiles());
     if (!read.error.empty()) return {FileFailureKind::Other, read.error};
     const modids::IdIndex now(std::move(read.places));
-    const modids::IdPlace* used = now.firstUsedIn(first, first + count - 1);
-    if (!used) return {};
-    return reporter_.definedMeanwhile(*used);
+    for (const RunSpan& span : spans)
+        if (const modids::IdPlace* used =
+                now.firstUsedIn(span.offset, span.offset + span.count - 1))
+            return reporter_.definedMeanwhile(*used);
+    return {};
 }
 
 }  // namespace leadercore

@@ -96,6 +96,8 @@ class RunSession {
 
     // The same for any IDs first..first+count-1.
     FileFailure stillFree(std::int64_t first, std::int64_t count) const;
+    // The same for several runs' IDs (`span` as first ID and count), with one reading.
+    FileFailure stillFree(const std::vector<RunSpan>& spans) const;
 
   private:
     std::vector<std::filesystem::path> lockedFolders() const;

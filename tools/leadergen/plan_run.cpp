@@ -216,12 +216,8 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
             Country& mine = countries[i];
             TerminalProgress progress(std::cerr, mine.inv.progress, mine.inv.verbose);
             mine.written = writeRun(*mine.plan, catalog::fullCatalog(), *mine.random, progress,
-                                    mine.inv.output, reportBuilderMessage, [&] {
-                                        const FileFailure meanwhile =
-                                            session.stillFree(mine.first, mine.count);
-                                        if (meanwhile.failed()) return meanwhile;
-                                        return gate.waitAtReplace();
-                                    });
+                                    mine.inv.output, reportBuilderMessage,
+                                    [&gate] { return gate.waitAtReplace(); });
             {
                 std::lock_guard lock(gate.mutex());
                 ended[i] = 1;
@@ -230,6 +226,15 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
         });
         // A writer that ended before its replace failed.
         failed = gate.awaitArrivals(static_cast<int>(i) + 1, [&] { return ended[i] != 0; });
+    }
+    // Every range once more by the folders as they are now, with one reading for all.
+    if (!failed && session.hasFolders()) {
+        std::vector<RunSpan> spans;
+        for (const Country& c : countries) spans.push_back({c.first, c.count});
+        if (const FileFailure meanwhile = session.stillFree(spans); meanwhile.failed()) {
+            say(meanwhile.systemText + "; no file was replaced");
+            failed = true;
+        }
     }
     gate.decide(!failed);
     for (std::thread& writer : writers) writer.join();
