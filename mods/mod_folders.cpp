@@ -130,10 +130,11 @@ bool leaderFolders(const fs::path& folder, std::vector<fs::path>& found, std::st
 }
 
 ModIds readModIds(const std::vector<fs::path>& folders, const fs::path& replaced) {
-    return readModIds(folders, std::vector<fs::path>{replaced});
+    return readModIdsReplacing(folders, std::vector<fs::path>{replaced});
 }
 
-ModIds readModIds(const std::vector<fs::path>& folders, const std::vector<fs::path>& replaced) {
+ModIds readModIdsReplacing(const std::vector<fs::path>& folders,
+                           const std::vector<fs::path>& replaced) {
     ModIds result;
     for (const fs::path& folder : folders)
         if (!readFolder(folder, replaced, result)) break;

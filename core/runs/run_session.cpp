@@ -53,7 +53,7 @@ bool RunSession::lockAndRead() {
         reporter_.lockFailed(error);
         return false;
     }
-    modids::ModIds read = modids::readModIds(scope_.folders, replacedFiles());
+    modids::ModIds read = modids::readModIdsReplacing(scope_.folders, replacedFiles());
     if (!read.error.empty()) {
         reporter_.readFailed(read.error);
         return false;
@@ -86,7 +86,7 @@ FileFailure RunSession::stillFree(std::int64_t first, std::int64_t count) const 
 }
 
 FileFailure RunSession::stillFree(const std::vector<RunSpan>& spans) const {
-    modids::ModIds read = modids::readModIds(scope_.folders, replacedFiles());
+    modids::ModIds read = modids::readModIdsReplacing(scope_.folders, replacedFiles());
     if (!read.error.empty()) return {FileFailureKind::Other, read.error};
     const modids::IdIndex now(std::move(read.places));
     for (const RunSpan& span : spans)

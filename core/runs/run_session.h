@@ -25,7 +25,7 @@ struct ModScope {
     std::vector<std::filesystem::path> folders;  // the game's, then the mods'
     std::filesystem::path replaced;              // the file the run replaces (empty for a check)
     bool nextFree = false;                       // the run may move to the first free range
-    std::vector<std::filesystem::path> moreReplaced;  // a plan's further files
+    std::vector<std::filesystem::path> moreReplaced{};  // a plan's further files
 };
 
 // The IDs a run takes: `count` IDs from its first ID + `offset` on. The offset is below 0
