@@ -245,8 +245,9 @@ ParseResult parseArguments(int argc, char** argv, const PlanSettings& fromPlan) 
         "--plan", inv.planFile,
         "Write one file per country, TAG.txt, from a settings file with one table per country "
         "tag ([GER], [TEX], ...): top-level keys apply to every country, a table's keys win. "
-        "The countries' ranges follow one another in the file's order from --first-id (with "
-        "--next-free each at the lowest free range); a top-level seed gives each country a seed "
+        "The countries' ranges follow one another in the file's order from the first ID (each at "
+        "the lowest free range when the next free one is asked for); a top-level seed gives "
+        "each country a seed "
         "of its own, made from it and the tag. Every file is replaced only once all were "
         "written. One line per country: tag, file, IDs"));
     plan->type_name("FILE")->excludes(country)->excludes(preview)->excludes(check)->excludes(
