@@ -6,8 +6,6 @@
 
 #include "code_page.h"
 #include "country_tag.h"
-#include "dialog_run_progress.h"
-#include "entry_assembler.h"
 #include "kolbrin_ids.h"
 #include "leader_text.h"
 #include "run_plan.h"
@@ -252,37 +250,14 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId, const leadercore::P
         ports_.prompter.warning(ports_.texts.nothingToGenerate);
         return RunOutcome::Refused;
     }
-    std::function<leadercore::FileFailure()> mayReplace;
-    if (place) {
-        std::optional<leadercore::PlacedRun> placed = place(leadercore::RunSpan{0, total});
-        if (!placed) {
-            ports_.exchange.writeAll();  // no earlier run's success stays
-            return RunOutcome::Refused;
-        }
-        s.firstId = placed->firstId;
-        s.lastId = wrapped(s.firstId + total);
-        mayReplace = std::move(placed->mayReplace);
+    runTotal_ = total;
+    const std::optional<leadercore::LeadersWriteOutcome> run =
+        leadercore::runLeaders(s.firstId, place, *this, random_);
+    if (!run) {
+        ports_.exchange.writeAll();  // no earlier run's success stays
+        return RunOutcome::Refused;
     }
-
-    const CompactRequest request = compactRequest(s);
-    const std::array<leadercore::TypeRange, 3> ranges =
-        leadercore::consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
-    leadercore::PickedTexts texts{{}, {{compact::kLandTraitsFirst, kSeaTraitsLast}}};
-    if (const catalog::StylePools* pools = stylePools(request.style))
-        texts.names = {{pools->given.begin, pools->given.end},
-                       {pools->surname.begin, pools->surname.end}};
-    const leadercore::EntryAssembler assembler(catalog_, kFileCodePage, s.countryTag, texts);
-    leadercore::LeadersFileJob job{
-        leadersFile_, ranges,
-        leadercore::assembledEntries(assembler, [this, &request](const leadercore::LeaderSlot& slot,
-                                                                 leadercore::RandomSource& random) {
-            return pickLeader(request, slot.id, slot.indexInType, slot.type, random);
-        })};
-    job.mayReplace = std::move(mayReplace);
-    runview::DialogRunProgress progress(
-        ports_.texts, {s.firstId, s.lastId, s.outputText, ports_.exchange}, ports_.progress);
-    const leadercore::LeadersWriteOutcome written =
-        leadercore::writeLeadersFile(job, random_, progress);
+    const leadercore::LeadersWriteOutcome& written = *run;
     if (written.outcome != RunOutcome::Completed) {
         // Nothing is being generated any more: the pane and the bar say so before the box
         // explains why, instead of a status and a part-filled bar of a run that ended.
@@ -297,6 +272,36 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId, const leadercore::P
     s.outputText = ports_.texts.statusDone;
     ports_.exchange.writeAll();
     return RunOutcome::Completed;
+}
+
+std::optional<leadercore::RunSpan> CompactGeneration::askedSpan() {
+    return leadercore::RunSpan{0, runTotal_};
+}
+
+// The checks passed before the placing, so the plan is only where the IDs went: the ranges
+// from the placed first ID, and the one-trait leaders assembled in ISO 8859-1.
+std::optional<leadercore::PlannedLeaders> CompactGeneration::plan(std::int32_t firstId) {
+    CompactSettings& s = settings_;
+    s.firstId = firstId;
+    s.lastId = wrapped(s.firstId + runTotal_);
+    runRequest_ = compactRequest(s);
+    runRanges_ = leadercore::consecutiveTypeRanges(s.firstId, s.landCount, s.airCount, s.seaCount);
+    leadercore::PickedTexts texts{{}, {{compact::kLandTraitsFirst, kSeaTraitsLast}}};
+    if (const catalog::StylePools* pools = stylePools(runRequest_.style))
+        texts.names = {{pools->given.begin, pools->given.end},
+                       {pools->surname.begin, pools->surname.end}};
+    assembler_.emplace(catalog_, kFileCodePage, s.countryTag, texts);
+    progress_.emplace(ports_.texts,
+                      runview::RunPane{s.firstId, s.lastId, s.outputText, ports_.exchange},
+                      ports_.progress);
+    return leadercore::PlannedLeaders{
+        leadersFile_, runRanges_,
+        leadercore::assembledEntries(
+            *assembler_,
+            [this](const leadercore::LeaderSlot& slot, leadercore::RandomSource& random) {
+                return pickLeader(runRequest_, slot.id, slot.indexInType, slot.type, random);
+            }),
+        &*progress_};
 }
 
 }  // namespace kolbrin

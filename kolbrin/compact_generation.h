@@ -4,15 +4,21 @@
 // CompactSettings, made into a CompactRequest once by each leader of MakeLeader and once
 // by each run, reaches the dialog only through the three ports and words nothing itself:
 // its texts come from the table the ports carry. So it runs the same under the window and
-// under the tests.
+// under the tests. Its Generate checks the input by its own rules, then hands the run to
+// the run session with its own steps: the ranges from the placed first ID and the one-trait
+// leaders as the entries.
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalog_numbers.h"
 #include "compact_request.h"
 #include "compact_settings.h"
+#include "dialog_run_progress.h"
+#include "entry_assembler.h"
 #include "leader_pick.h"
 #include "leader_record.h"
 #include "leaders_file_writer.h"
@@ -37,7 +43,7 @@ struct CompactDialogPorts {
     const runview::RunTexts& texts = runview::chineseRunTexts();
 };
 
-class CompactGeneration {
+class CompactGeneration final : private leadercore::RunSteps {
   public:
     // `leadersFile` is Leaders.txt in the working folder; tests pass a folder of their own.
     CompactGeneration(CompactSettings& settings, CompactDialogPorts ports,
@@ -54,14 +60,20 @@ class CompactGeneration {
     // Button 1024: one leader of selectedType into the pane. False when refused.
     bool Preview();
     // Button 1000: every land, air and sea leader into Leaders.txt, their IDs from `firstId` on.
-    // Once the input passed, `place` (when given) places the run among the IDs in use and
-    // hands the check the writer asks before the replace; a run it refuses writes nothing.
+    // Once the input passed, the run session runs the rest with Kolbrin's steps: `place`
+    // (when given) places the run among the IDs in use and hands the check the writer asks
+    // before the replace; a run it refuses writes nothing.
     // `modTags` are the tags the listed folders define, known as the game's own.
     RunOutcome Generate(std::int32_t firstId = kFirstLeaderId,
                         const leadercore::PlaceRun& place = {},
                         std::vector<std::u16string> modTags = {});
 
   private:
+    // The run's steps, once the input passed: the whole run's span, then the ranges from
+    // where it was placed and the entries of its leaders.
+    std::optional<leadercore::RunSpan> askedSpan() override;
+    std::optional<leadercore::PlannedLeaders> plan(std::int32_t firstId) override;
+
     const runview::CompactMessages& messages() const { return ports_.texts.compact; }
     // MakeLeader's draws for a leader whose ID is already known, from the request made of
     // the settings and the random source it is handed.
@@ -76,6 +88,12 @@ class CompactGeneration {
     const leadercore::StringCatalog& catalog_;
     leadercore::RandomSource random_;
     std::filesystem::path leadersFile_;
+    // The Generate being run.
+    std::int64_t runTotal_ = 0;
+    CompactRequest runRequest_;
+    std::array<leadercore::TypeRange, 3> runRanges_{};
+    std::optional<leadercore::EntryAssembler> assembler_;
+    std::optional<runview::DialogRunProgress> progress_;
     // While a Generate checks its input: the tags the listed folders define.
     std::vector<std::u16string> modTags_;
 };

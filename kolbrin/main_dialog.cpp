@@ -170,10 +170,7 @@ void CMarvexDlg::onGenerateClicked() {
             writeAll();
         });
     if (!run) return;
-    const RunOutcome outcome = generation_.Generate(
-        run->firstId(),
-        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); },
-        run->modTags());
+    const RunOutcome outcome = generation_.Generate(run->firstId(), run->placing(), run->modTags());
     if (outcome == RunOutcome::Completed && !run->paneNote().empty()) {
         settings_.outputText += u"\r\n" + run->paneNote();
         writeAll();

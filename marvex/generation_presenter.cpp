@@ -3,7 +3,6 @@
 #include <array>
 
 #include "catalog_numbers.h"
-#include "dialog_run_progress.h"
 #include "generation_run.h"
 
 namespace marvex {
@@ -92,42 +91,43 @@ RunResult GenerationPresenter::refusedRun(Refusal refusal) {
 
 RunResult GenerationPresenter::generate(std::int32_t firstId, const leadercore::PlaceRun& place,
                                         std::vector<std::u16string> modTags) {
-    leadercore::GenerationSettings& s = dialog_.settings;
-    s.firstId = firstId;
+    dialog_.settings.firstId = firstId;
     leadercore::GenerationRequest request = readRequest();
     request.modTags = std::move(modTags);
-    std::function<leadercore::FileFailure()> mayReplace;
-    if (place) {
-        // Counts that the plan will refuse are left to its own report.
-        std::optional<leadercore::RunSpan> span;
-        if (const std::optional<std::int64_t> count = leadercore::runLeaderCount(
-                request.landCount, request.airCount, request.seaCount, leadercore::kRunRoom))
-            span = leadercore::RunSpan{0, *count};
-        std::optional<leadercore::PlacedRun> placed = place(span);
-        if (!placed) return {RunOutcome::Refused, Refusal::None};
-        s.firstId = placed->firstId;
-        request.firstId = s.firstId;
-        mayReplace = std::move(placed->mayReplace);
+    planner_.emplace(std::move(request), catalog_, [this](std::uint16_t m) { report(m); });
+    planRefusal_ = Refusal::None;
+    const std::optional<leadercore::LeadersWriteOutcome> written =
+        leadercore::runLeaders(firstId, place, *this, random_);
+    if (!written) {
+        // A placing that refused the run has shown its own report.
+        if (planRefusal_ == Refusal::None) return {RunOutcome::Refused, Refusal::None};
+        return refusedRun(planRefusal_);
     }
-    lastIdLimit_ = leadercore::lastIdLimitFrom(s.firstId);
-    const leadercore::PlannedRun planned = leadercore::planRun(request, catalog_);
-    s.lastId = planned.check.lastId;
-    if (!planned.plan) return refusedRun(present(planned.check.refusal));
-    const leadercore::RunPlan& plan = *planned.plan;
-    s.countryTag = plan.request.countryTag;
-    dialog_.outputText.clear();
-
-    runview::DialogRunProgress progress(
-        texts_, {s.firstId, s.lastId, dialog_.outputText, dialog_.exchange}, dialog_.progress);
-    const leadercore::LeadersWriteOutcome written = leadercore::writeRun(
-        plan, catalog_, random_, progress, leadersFile_, [this](std::uint16_t m) { report(m); },
-        std::move(mayReplace));
-    if (written.outcome != RunOutcome::CannotCreate) codePageInForce_ = plan.codePage;
-    if (written.outcome != RunOutcome::Completed) return presentUnwritten(written, plan.codePage);
+    const leadercore::CodePage page = planner_->planned().plan->codePage;
+    if (written->outcome != RunOutcome::CannotCreate) codePageInForce_ = page;
+    if (written->outcome != RunOutcome::Completed) return presentUnwritten(*written, page);
 
     dialog_.outputText = texts_.statusDone;
     load();
     return {};
+}
+
+std::optional<leadercore::PlannedLeaders> GenerationPresenter::plan(std::int32_t firstId) {
+    leadercore::GenerationSettings& s = dialog_.settings;
+    s.firstId = firstId;
+    lastIdLimit_ = leadercore::lastIdLimitFrom(s.firstId);
+    const leadercore::PlannedRun& planned = planner_->plan(s.firstId);
+    s.lastId = planned.check.lastId;
+    if (!planned.plan) {
+        planRefusal_ = present(planned.check.refusal);
+        return std::nullopt;
+    }
+    s.countryTag = planned.plan->request.countryTag;
+    dialog_.outputText.clear();
+    progress_.emplace(texts_,
+                      runview::RunPane{s.firstId, s.lastId, dialog_.outputText, dialog_.exchange},
+                      dialog_.progress);
+    return planner_->leaders(leadersFile_, *progress_);
 }
 
 // A file that could not be created leaves the pane empty and names itself in a box headed

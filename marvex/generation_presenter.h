@@ -1,15 +1,19 @@
 #pragma once
-// Generate and Preview as Marvex shows them. The run session places the run among the mod
-// folders' IDs and the core plans and writes it; this presenter reads the dialog into the
-// snapshot and makes the request from it once, shows a refusal in the pane, on the country
-// page and in a box in the program's order, follows the run in the pane and on the bar, and
-// words the outcome from the catalog and the window texts it is handed.
+// Generate and Preview as Marvex shows them. The run session runs Generate (the placing
+// among the mod folders' IDs, the full generator's plan, the write); this presenter reads
+// the dialog into the snapshot and makes the request from it once, shows a refusal in the
+// pane, on the country page and in a box in the program's order, follows the run in the
+// pane and on the bar, and words the outcome from the catalog and the window texts it is
+// handed.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "code_page.h"
+#include "dialog_run_progress.h"
+#include "full_run_planner.h"
 #include "generation_settings.h"
 #include "leaders_file_writer.h"
 #include "main_dialog_ops.h"
@@ -26,7 +30,7 @@ struct RunResult {
     leadercore::Refusal refusal = leadercore::Refusal::None;  // set when outcome is Refused
 };
 
-class GenerationPresenter {
+class GenerationPresenter final : private leadercore::RunSteps {
   public:
     // `codePageInForce` is the program's own: Generate sets it, later writers read it.
     GenerationPresenter(MainDialogOps dialog, const leadercore::StringCatalog& catalog,
@@ -36,8 +40,9 @@ class GenerationPresenter {
     GenerationPresenter& operator=(const GenerationPresenter&) = delete;
 
     // The run's IDs follow on from `firstId`; the room of a run moves with it. Once the
-    // dialog is read, `place` (when given) places the run among the IDs in use and hands
-    // the check the writer asks before the replace; a run it refuses writes nothing.
+    // dialog is read, the run session runs the rest with this presenter's steps: `place`
+    // (when given) places the run among the IDs in use and hands the check the writer asks
+    // before the replace; a run it refuses writes nothing.
     // `modTags` are the tags the listed folders define, known as the game's own.
     RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId,
                        const leadercore::PlaceRun& place = {},
@@ -45,6 +50,11 @@ class GenerationPresenter {
     RunResult preview();
 
   private:
+    // The run's steps: the counts' span, then the plan from where the run was placed and
+    // the pane and bar that follow its writing.
+    std::optional<leadercore::RunSpan> askedSpan() override { return planner_->askedSpan(); }
+    std::optional<leadercore::PlannedLeaders> plan(std::int32_t firstId) override;
+
     void load() { dialog_.exchange.writeAll(); }
     // The dialog read into the snapshot, and the request it stands for.
     leadercore::GenerationRequest readRequest();
@@ -65,6 +75,10 @@ class GenerationPresenter {
     // Where validation's room ends: set by the last Generate, so that a Preview after it
     // checks against the same end.
     std::int64_t lastIdLimit_ = leadercore::kLastIdLimit;
+    // The Generate being run.
+    std::optional<leadercore::FullRunPlanner> planner_;
+    std::optional<runview::DialogRunProgress> progress_;
+    leadercore::Refusal planRefusal_ = leadercore::Refusal::None;
 };
 
 }  // namespace marvex

@@ -210,10 +210,7 @@ void CMarvexDlg::onGenerate() {
             load();
         });
     if (!run) return;
-    const RunResult result = generation_.generate(
-        run->firstId(),
-        [&run](std::optional<leadercore::RunSpan> span) { return run->place(span); },
-        run->modTags());
+    const RunResult result = generation_.generate(run->firstId(), run->placing(), run->modTags());
     if (result.outcome == leadercore::RunOutcome::Completed && !run->paneNote().empty()) {
         outputText_ += u"\r\n" + run->paneNote();
         load();

@@ -72,15 +72,6 @@ WindowRun::WindowRun(std::int32_t firstId, leadercore::ModScope scope, const tex
       reporter_(texts, prompter, window, std::move(pane), scope.nextFree),
       session_(std::move(scope), reporter_, {kOtherRunPatience, kOtherRunRetry, {}}) {}
 
-std::optional<leadercore::PlacedRun> WindowRun::place(std::optional<leadercore::RunSpan> span) {
-    // Counts the plan refuses need no folder: its own refusal is the one the user sees.
-    if (!span) return leadercore::PlacedRun{firstId_, {}};
-    if (!session_.lockAndRead()) return std::nullopt;
-    const std::optional<std::int64_t> first = session_.place(firstId_, span);
-    if (!first) return std::nullopt;
-    return leadercore::PlacedRun{static_cast<std::int32_t>(*first), session_.replaceCheck()};
-}
-
 std::vector<std::u16string> WindowRun::modTags() const {
     return modids::readModTags(folders_);
 }

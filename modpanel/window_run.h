@@ -68,8 +68,13 @@ class WindowRun {
 
     // The run's first ID as the controls give it.
     std::int32_t firstId() const { return firstId_; }
-    // Locks the folders, reads their IDs and places `span` from the first ID.
-    std::optional<leadercore::PlacedRun> place(std::optional<leadercore::RunSpan> span);
+    // The session's placing for the window's run: locks the folders, reads their IDs and
+    // places a span from the first ID (a span of none reads no folder).
+    leadercore::PlaceRun placing() {
+        return [this](std::optional<leadercore::RunSpan> span) {
+            return session_.placeRun(firstId_, span);
+        };
+    }
     // Where a run with the next free range says which range it took; empty otherwise.
     const std::u16string& paneNote() const { return reporter_.paneNote(); }
     // The tags the listed folders define (common/countries.txt), as they are now.

@@ -1,24 +1,28 @@
 #include "generation_run.h"
 
-#include "entry_assembler.h"
 #include "leader_text.h"
 
 namespace leadercore {
+
+FullRunEntries::FullRunEntries(const RunPlan& plan, const StringCatalog& catalog,
+                               const LeaderBuilder::MessageReport& report)
+    : builder_(plan.request, catalog, report),
+      assembler_(catalog, plan.codePage, plan.request.countryTag, builder_.pickedTexts()) {}
+
+AppendEntries FullRunEntries::append() const {
+    return assembledEntries(assembler_, [this](const LeaderSlot& slot, RandomSource& r) {
+        return builder_.pick(slot.id, slot.type, r);
+    });
+}
 
 LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
                              RandomSource& random, LeadersRunProgress& progress,
                              const std::filesystem::path& file,
                              const LeaderBuilder::MessageReport& report,
                              std::function<FileFailure()> mayReplace) {
-    const LeaderBuilder builder(plan.request, catalog, report);
-    const EntryAssembler assembler(catalog, plan.codePage, plan.request.countryTag,
-                                   builder.pickedTexts());
-    const LeadersFileJob job{file, plan.ranges,
-                             assembledEntries(assembler,
-                                              [&builder](const LeaderSlot& slot, RandomSource& r) {
-                                                  return builder.pick(slot.id, slot.type, r);
-                                              }),
-                             blockWorkersForThisMachine(), std::move(mayReplace)};
+    const FullRunEntries entries(plan, catalog, report);
+    const LeadersFileJob job{file, plan.ranges, entries.append(), blockWorkersForThisMachine(),
+                             std::move(mayReplace)};
     return writeLeadersFile(job, random, progress);
 }
 

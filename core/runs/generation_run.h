@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "entry_assembler.h"
 #include "leader_builder.h"
 #include "leaders_file_writer.h"
 #include "random_source.h"
@@ -13,6 +14,22 @@
 #include "string_catalog.h"
 
 namespace leadercore {
+
+// The entries of a plan's leaders: its builder's picks, assembled from the catalog's bytes
+// in the plan's code page. It reads the plan, which must stay where it is.
+class FullRunEntries {
+  public:
+    FullRunEntries(const RunPlan& plan, const StringCatalog& catalog,
+                   const LeaderBuilder::MessageReport& report);
+    FullRunEntries(const FullRunEntries&) = delete;
+    FullRunEntries& operator=(const FullRunEntries&) = delete;
+
+    AppendEntries append() const;
+
+  private:
+    LeaderBuilder builder_;
+    EntryAssembler assembler_;
+};
 
 // Every leader of the plan's ranges, built from its request, into `file`, which is
 // replaced only when every entry was written and `mayReplace` (when given) lets it (see

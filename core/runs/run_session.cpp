@@ -96,4 +96,31 @@ FileFailure RunSession::stillFree(const std::vector<RunSpan>& spans) const {
     return {};
 }
 
+std::optional<PlacedRun> RunSession::placeRun(std::int32_t firstId, std::optional<RunSpan> span) {
+    if (!span) return PlacedRun{firstId, {}};
+    if (hasFolders() && !inUse_ && !lockAndRead()) return std::nullopt;
+    const std::optional<std::int64_t> first = place(firstId, span);
+    if (!first) return std::nullopt;
+    return PlacedRun{static_cast<std::int32_t>(*first), replaceCheck()};
+}
+
+std::optional<LeadersWriteOutcome> RunSession::run(std::int32_t firstId, RunSteps& steps,
+                                                   RandomSource& random) {
+    return runLeaders(
+        firstId, [this, firstId](std::optional<RunSpan> span) { return placeRun(firstId, span); },
+        steps, random);
+}
+
+std::optional<LeadersWriteOutcome> runLeaders(std::int32_t firstId, const PlaceRun& place,
+                                              RunSteps& steps, RandomSource& random) {
+    const std::optional<RunSpan> span = steps.askedSpan();
+    std::optional<PlacedRun> placed = place ? place(span) : PlacedRun{firstId, {}};
+    if (!placed) return std::nullopt;
+    const std::optional<PlannedLeaders> planned = steps.plan(placed->firstId);
+    if (!planned) return std::nullopt;
+    const LeadersFileJob job{planned->file, planned->ranges, planned->append,
+                             blockWorkersForThisMachine(), std::move(placed->mayReplace)};
+    return writeLeadersFile(job, random, *planned->progress);
+}
+
 }  // namespace leadercore

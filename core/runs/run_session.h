@@ -1,11 +1,11 @@
 #pragma once
-// The part of a run that every program shares over the game's and the mods' folders:
-// lock the leaders folders, read the IDs they define, place the run's range (as asked, or
-// the first free range at or above it), and just before the new file replaces the old one
-// read the folders once more. The program plans and writes between the placing and the
-// re-check, while the session holds the locks; leadergen and both windows run the same
-// session. It shows nothing and words nothing: what happens goes to the program's
-// reporter, which says it in the program's own words.
+// A run as every program runs it over the game's and the mods' folders: lock the leaders
+// folders, read the IDs they define, place the run's range (as asked, or the first free
+// range at or above it), plan, write, and just before the new file replaces the old one
+// read the folders once more. What the programs do their own way comes in as their steps
+// (run_steps.h); leadergen and both windows run the same session. It shows nothing and
+// words nothing: what happens among the folders goes to the program's reporter, which says
+// it in the program's own words, and the written outcome goes back to the program.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,7 +16,9 @@
 #include "file_failure.h"
 #include "folder_locks.h"
 #include "id_index.h"
+#include "random_source.h"
 #include "range_placement.h"
+#include "run_steps.h"
 
 namespace leadercore {
 
@@ -26,13 +28,6 @@ struct ModScope {
     std::filesystem::path replaced;              // the file the run replaces (empty for a check)
     bool nextFree = false;                       // the run may move to the first free range
     std::vector<std::filesystem::path> moreReplaced{};  // a plan's further files
-};
-
-// The IDs a run takes: `count` IDs from its first ID + `offset` on. The offset is below 0
-// only where a negative count lets a later type's range start below the first ID.
-struct RunSpan {
-    std::int64_t offset = 0;
-    std::int64_t count = 0;
 };
 
 // What the session tells the program that runs it.
@@ -68,6 +63,13 @@ struct PlacedRun {
 // run is refused, which has then been reported.
 using PlaceRun = std::function<std::optional<PlacedRun>(std::optional<RunSpan> span)>;
 
+// The whole run after the program's own checks: the steps' span placed by `place` (none:
+// the run stays at `firstId` and every file is replaced), planned from where it was placed
+// and written by the one writer of Leaders.txt, which asks the placing's check just before
+// the replace. None when the placing or the plan refused the run (each has said why).
+std::optional<LeadersWriteOutcome> runLeaders(std::int32_t firstId, const PlaceRun& place,
+                                              RunSteps& steps, RandomSource& random);
+
 class RunSession {
   public:
     RunSession(ModScope scope, RunReporter& reporter, modids::LockPatience patience = {});
@@ -98,6 +100,15 @@ class RunSession {
     FileFailure stillFree(std::int64_t first, std::int64_t count) const;
     // The same for several runs' IDs (`span` as first ID and count), with one reading.
     FileFailure stillFree(const std::vector<RunSpan>& spans) const;
+
+    // Locks and reads the folders unless that was done, then places `span` from `firstId`,
+    // with the check the writer asks before the replace. A span of none (counts the plan
+    // refuses itself) reads no folder: the plan's refusal is the one the user hears.
+    std::optional<PlacedRun> placeRun(std::int32_t firstId, std::optional<RunSpan> span);
+
+    // The whole run from `firstId` over this session's folders (see runLeaders).
+    std::optional<LeadersWriteOutcome> run(std::int32_t firstId, RunSteps& steps,
+                                           RandomSource& random);
 
   private:
     std::vector<std::filesystem::path> lockedFolders() const;

@@ -1,14 +1,20 @@
 // The run session over real folders: the re-check just before the replace, where the range
-// goes, and a run that gives up on a folder another holder keeps locked.
+// goes, a run that gives up on a folder another holder keeps locked, and the whole run with
+// a program's steps.
 #include "run_session.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mod_leaders.h"
+#include "seeded_random.h"
 
 namespace {
 
@@ -100,6 +106,160 @@ TEST(RunSession, GivesUpOnAFolderAnotherRunKeepsPastThePatience) {
     EXPECT_GE(reporter.pauses, 2);
     ASSERT_EQ(reporter.busy.size(), 1u);
     EXPECT_NE(reporter.busy[0].find("leaders"), std::string::npos) << reporter.busy[0];
+}
+
+}  // namespace
+
+namespace {
+
+struct ProgressUnseen final : leadercore::LeadersRunProgress {
+    void typeStarted(const leadercore::TypeRange&) override {}
+    void leaderWritten(std::int32_t) override {}
+    void typeFinished(const leadercore::TypeRange&) override {}
+};
+
+// A program's steps whose leaders are their IDs, one to a line; they keep what the session
+// asked of them, and what they do while the session plans them.
+struct LineSteps final : leadercore::RunSteps {
+    LineSteps(fs::path into, std::optional<leadercore::RunSpan> asked)
+        : file(std::move(into)), span(asked) {}
+
+    std::optional<leadercore::RunSpan> askedSpan() override { return span; }
+    std::optional<leadercore::PlannedLeaders> plan(std::int32_t firstId) override {
+        plannedFrom.push_back(firstId);
+        if (whilePlanning) whilePlanning();
+        if (refusePlan) return std::nullopt;
+        ranges =
+            leadercore::consecutiveTypeRanges(firstId, span ? std::int32_t(span->count) : 0, 0, 0);
+        return leadercore::PlannedLeaders{file, ranges, appendIds, &progress};
+    }
+
+    static std::int64_t appendIds(const leadercore::LeaderSlot& first, std::int64_t count,
+                                  leadercore::RandomSource&, leadercore::EntryBytes& out,
+                                  char32_t*) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            const std::string line = std::to_string(first.id + i) + "\r\n";
+            char* room = out.room(line.size());
+            out.wroteTo(std::copy(line.begin(), line.end(), room));
+        }
+        return count;
+    }
+
+    fs::path file;
+    std::optional<leadercore::RunSpan> span;
+    bool refusePlan = false;
+    std::function<void()> whilePlanning;
+    std::vector<std::int32_t> plannedFrom;
+    std::array<leadercore::TypeRange, 3> ranges{};
+    ProgressUnseen progress;
+};
+
+const modids::LockPatience kShortPatience{
+    std::chrono::milliseconds(300), std::chrono::milliseconds(50), {}};
+
+struct WholeRun : ::testing::Test {
+    WholeRun() {
+        writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
+        writeBytes(leaders(), "previous");
+    }
+    fs::path leaders() const { return work.path() / "Leaders.txt"; }
+    leadercore::ModScope scope(bool nextFree) const { return {{mod.path()}, leaders(), nextFree}; }
+    std::optional<leadercore::LeadersWriteOutcome> run(leadercore::RunSession& session,
+                                                       LineSteps& steps) {
+        return session.run(590000, steps, random);
+    }
+
+    TempFolder mod;
+    TempFolder work;
+    RecordingReporter reporter;
+    leadercore::SeededRandom seeded{1};
+    leadercore::RandomSource random{seeded, [] {}};
+};
+
+// Placed at the next free ID, planned and written while the session holds the folders: no
+// other run can take them between the reading and the replace.
+TEST_F(WholeRun, PlansAndWritesFromThePlacedIdWhileHoldingTheFolders) {
+    LineSteps steps(leaders(), leadercore::RunSpan{0, 2});
+    steps.whilePlanning = [&] {
+        modids::FolderLocks other;
+        std::string error;
+        EXPECT_EQ(other.lock(
+                      {mod.path() / "history" / "leaders"}, [](const fs::path&) {},
+                      {std::chrono::milliseconds(0), std::chrono::milliseconds(10), {}}, error),
+                  modids::LockResult::Busy);
+    };
+    leadercore::RunSession session(scope(true), reporter, kShortPatience);
+    const auto written = run(session, steps);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->outcome, leadercore::RunOutcome::Completed) << written->failure.systemText;
+    EXPECT_EQ(steps.plannedFrom, std::vector<std::int32_t>{590001});
+    EXPECT_EQ(reporter.placements, std::vector<Kind>{Kind::Moved});
+    EXPECT_EQ(readBytes(leaders()), "590001\r\n590002\r\n");
+}
+
+// A writer that takes no lock defines one of the placed IDs before the replace.
+TEST_F(WholeRun, KeepsThePreviousFileWhenAPlacedIdIsDefinedMeanwhile) {
+    LineSteps steps(leaders(), leadercore::RunSpan{0, 2});
+    steps.whilePlanning = [&] { writeLeaders(mod.path(), "SOV.txt", "590002 = { }\n"); };
+    leadercore::RunSession session(scope(true), reporter, kShortPatience);
+    const auto written = run(session, steps);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->outcome, leadercore::RunOutcome::WriteFailed);
+    EXPECT_EQ(written->failure.systemText.rfind("meanwhile ", 0), 0u)
+        << written->failure.systemText;
+    EXPECT_EQ(readBytes(leaders()), "previous");
+}
+
+// Refused by the placing (the asked range is taken) or by the program's plan: nothing is
+// written, and a refused placing plans nothing.
+TEST_F(WholeRun, ARunTheSessionOrThePlanRefusesWritesNothing) {
+    struct Case {
+        const char* name;
+        bool refusePlan;
+        std::vector<std::int32_t> plannedFrom;
+    };
+    const Case cases[] = {
+        {"the range is taken", false, {}},
+        {"the plan refuses", true, {590001}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineSteps steps(leaders(), leadercore::RunSpan{0, 2});
+        steps.refusePlan = c.refusePlan;
+        leadercore::RunSession session(scope(c.refusePlan), reporter, kShortPatience);
+        EXPECT_FALSE(run(session, steps));
+        EXPECT_EQ(steps.plannedFrom, c.plannedFrom);
+        EXPECT_EQ(readBytes(leaders()), "previous");
+    }
+}
+
+// Counts the plan refuses need no folder: a folder another run holds is not waited for.
+TEST_F(WholeRun, CountsThePlanRefusesReadNoFolder) {
+    modids::FolderLocks other;
+    std::string error;
+    ASSERT_EQ(other.lock(
+                  {mod.path() / "history" / "leaders"}, [](const fs::path&) {}, {}, error),
+              modids::LockResult::Locked);
+    LineSteps steps(leaders(), std::nullopt);
+    steps.refusePlan = true;
+    leadercore::RunSession session(scope(true), reporter, kShortPatience);
+    EXPECT_FALSE(run(session, steps));
+    EXPECT_TRUE(reporter.waited.empty());
+    EXPECT_TRUE(reporter.placements.empty());
+    EXPECT_EQ(steps.plannedFrom, std::vector<std::int32_t>{590000});
+}
+
+// A program that read the folders before its run (leadergen, for its check) runs on the
+// same locks instead of waiting for itself.
+TEST_F(WholeRun, FoldersReadBeforeTheRunAreNotLockedAgain) {
+    LineSteps steps(leaders(), leadercore::RunSpan{0, 1});
+    leadercore::RunSession session(scope(true), reporter, kShortPatience);
+    ASSERT_TRUE(session.lockAndRead());
+    const auto written = run(session, steps);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->outcome, leadercore::RunOutcome::Completed) << written->failure.systemText;
+    EXPECT_TRUE(reporter.waited.empty());
+    EXPECT_EQ(readBytes(leaders()), "590001\r\n");
 }
 
 }  // namespace

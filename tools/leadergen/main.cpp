@@ -1,9 +1,9 @@
 // leadergen: the full generator's rules on the command line, for scripted mod builds. It
-// hands its run to the run session (locks, the IDs in use, the range) and the core's plan
-// and writer, and says nothing on success but what was asked for.
+// hands its run to the run session (locks, the IDs in use, the range, the plan, the write,
+// the re-check) with the full generator's steps, and says nothing on success but what was
+// asked for.
 #include <cerrno>
 #include <cstdint>
-#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -14,6 +14,7 @@
 #include "english_reports.h"
 #include "english_run_reporter.h"
 #include "exit_codes.h"
+#include "full_run_planner.h"
 #include "generation_run.h"
 #include "mod_check.h"
 #include "plan_run.h"
@@ -68,24 +69,30 @@ int preview(const GenerationRequest& request, RandomSource& random) {
                : leadergen::kExitIoFailure;
 }
 
-// `mayReplace` is asked just before the file replaces the old one.
-int generate(const leadergen::Invocation& inv, const GenerationRequest& request,
-             RandomSource& random, const std::function<FileFailure()>& mayReplace) {
-    const PlannedRun planned = planRun(request, catalog::fullCatalog());
-    if (!planned.plan) return refuse(planned.check.refusal, request);
-    const RunPlan& plan = *planned.plan;
-    leadergen::TerminalProgress progress(std::cerr, inv.progress, inv.verbose);
-    const LeadersWriteOutcome written = writeRun(plan, catalog::fullCatalog(), random, progress,
-                                                 inv.output, reportBuilderMessage, mayReplace);
-    if (written.outcome != RunOutcome::Completed) {
-        say(leadergen::unwrittenText(written, inv.output, plan.codePage));
-        return exitCodeOf(written.outcome);
+// leadergen's own steps of the run: the full generator's plan, its refusal said on standard
+// error, and the run followed there as the command line asked.
+class CommandLineSteps final : public RunSteps {
+  public:
+    CommandLineSteps(const leadergen::Invocation& inv, const GenerationRequest& request)
+        : inv_(inv), planner_(request, catalog::fullCatalog(), reportBuilderMessage) {}
+
+    std::optional<RunSpan> askedSpan() override { return planner_.askedSpan(); }
+    std::optional<PlannedLeaders> plan(std::int32_t firstId) override {
+        const PlannedRun& planned = planner_.plan(firstId);
+        if (!planned.plan) {
+            refuse(planned.check.refusal, planner_.request());
+            return std::nullopt;
+        }
+        progress_.emplace(std::cerr, inv_.progress, inv_.verbose);
+        return planner_.leaders(inv_.output, *progress_);
     }
-    if (inv.verbose)
-        say("wrote " + leadergen::displayName(inv.output) + " in code page " +
-            codePageName(plan.codePage));
-    return leadergen::kExitSuccess;
-}
+    CodePage codePage() const { return planner_.planned().plan->codePage; }
+
+  private:
+    const leadergen::Invocation& inv_;
+    FullRunPlanner planner_;
+    std::optional<leadergen::TerminalProgress> progress_;
+};
 
 }  // namespace
 
@@ -106,7 +113,6 @@ int main(int argc, char** argv) {
     RandomSource random(service, [] { reportBuilderMessage(catalog::full::kMsgRandomFailed); });
     if (inv.preview) return preview(inv.request, random);
 
-    GenerationRequest request = inv.request;
     // A check replaces nothing, so every file counts.
     leadergen::EnglishRunReporter reporter(std::cerr, inv.nextFree);
     RunSession session(
@@ -116,15 +122,18 @@ int main(int argc, char** argv) {
     if (inv.checkOnly && session.hasFolders())
         return leadergen::reportDuplicateIds(session.inUse(), session.filesRead(), std::cout,
                                              std::cerr);
-    // Counts that the plan will refuse are left to its own report; the session ends the run
-    // by the highest ID.
-    std::optional<RunSpan> span;
-    if (const std::optional<std::int64_t> count = runLeaderCount(request, kRunRoom))
-        span = RunSpan{0, *count};
+    GenerationRequest request = inv.request;
     // The tags the listed folders define are the game's own to the plan.
     request.modTags = modids::readModTags(inv.modFolders);
-    const std::optional<std::int64_t> placed = session.place(inv.firstId, span);
-    if (!placed) return leadergen::kExitRefused;
-    request.firstId = static_cast<std::int32_t>(*placed);
-    return generate(inv, request, random, session.replaceCheck());
+    CommandLineSteps steps(inv, request);
+    const std::optional<LeadersWriteOutcome> written = session.run(inv.firstId, steps, random);
+    if (!written) return leadergen::kExitRefused;
+    if (written->outcome != RunOutcome::Completed) {
+        say(leadergen::unwrittenText(*written, inv.output, steps.codePage()));
+        return exitCodeOf(written->outcome);
+    }
+    if (inv.verbose)
+        say("wrote " + leadergen::displayName(inv.output) + " in code page " +
+            codePageName(steps.codePage()));
+    return leadergen::kExitSuccess;
 }
