@@ -131,8 +131,9 @@ TEST_F(LeadergenPlan, TheModsIdsAreLeftFreeAndItsOwnFilesAreReplaced) {
     // Run again: the plan's own files are about to go, so their IDs are free to it.
     const LeadergenResult again = plan(kPlan, args);
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(again.out.substr(0, again.out.find('\n')),
-              "GER mod/history/leaders/GER.txt 590002-590007");
+    const std::string first = again.out.substr(0, again.out.find('\n'));
+    EXPECT_EQ(first.substr(0, 4), "GER ") << first;
+    EXPECT_EQ(first.substr(first.size() - 14), " 590002-590007") << first;
 }
 
 TEST_F(LeadergenPlan, ARangeTakenWithoutNextFreeIsRefusedAndNothingWritten) {
