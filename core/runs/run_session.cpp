@@ -82,16 +82,15 @@ std::function<FileFailure()> RunSession::replaceCheck() const {
 }
 
 FileFailure RunSession::stillFree(std::int64_t first, std::int64_t count) const {
-    return stillFree(std::vector<RunSpan>{{first, count}});
+    return stillFree(std::vector<IdSpan>{{first, count}});
 }
 
-FileFailure RunSession::stillFree(const std::vector<RunSpan>& spans) const {
+FileFailure RunSession::stillFree(const std::vector<IdSpan>& spans) const {
     modids::ModIds read = modids::readModIdsReplacing(scope_.folders, replacedFiles());
     if (!read.error.empty()) return {FileFailureKind::Other, read.error};
     const modids::IdIndex now(std::move(read.places));
-    for (const RunSpan& span : spans)
-        if (const modids::IdPlace* used =
-                now.firstUsedIn(span.offset, span.offset + span.count - 1))
+    for (const IdSpan& span : spans)
+        if (const modids::IdPlace* used = now.firstUsedIn(span.first, span.first + span.count - 1))
             return reporter_.definedMeanwhile(*used);
     return {};
 }

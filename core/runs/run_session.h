@@ -98,8 +98,12 @@ class RunSession {
 
     // The same for any IDs first..first+count-1.
     FileFailure stillFree(std::int64_t first, std::int64_t count) const;
-    // The same for several runs' IDs (`span` as first ID and count), with one reading.
-    FileFailure stillFree(const std::vector<RunSpan>& spans) const;
+    // The same for several runs' IDs, with one reading of the folders.
+    struct IdSpan {
+        std::int64_t first;
+        std::int64_t count;
+    };
+    FileFailure stillFree(const std::vector<IdSpan>& spans) const;
 
     // Locks and reads the folders unless that was done, then places `span` from `firstId`,
     // with the check the writer asks before the replace. A span of none (counts the plan

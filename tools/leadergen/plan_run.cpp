@@ -229,7 +229,7 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
     }
     // Every range once more by the folders as they are now, with one reading for all.
     if (!failed && session.hasFolders()) {
-        std::vector<RunSpan> spans;
+        std::vector<RunSession::IdSpan> spans;
         for (const Country& c : countries) spans.push_back({c.first, c.count});
         if (const FileFailure meanwhile = session.stillFree(spans); meanwhile.failed()) {
             say(meanwhile.systemText + "; no file was replaced");
