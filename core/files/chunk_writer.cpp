@@ -66,7 +66,8 @@ void ChunkWriter::startWriting() {
     direct_ =
         platform::usableProcessors() == 1 && platform::startDirectWrites(file_, kDirectAlignment);
     allocating_ = direct_;
-    if (direct_) {
+    queueTakesCached_ = !direct_ && platform::cachedWritesGoQueued();
+    if (direct_ || queueTakesCached_) {
         queue_ = platform::QueuedWrites::open(kChunks, chunks_.get(), kRingBytes);
         if (queue_) return;
     }
@@ -117,10 +118,11 @@ bool ChunkWriter::queueFilled() {
 
 bool ChunkWriter::submitFilled(std::uint64_t offset) {
     const std::size_t index = filling();
-    // Once the cache takes the writes (direct ones were refused), the rest are written on
-    // this thread, as on any single core without direct writes.
-    const bool queued =
-        direct_ && queue_->submit(file_, chunk(index), kChunkSize, offset, queuedCount_);
+    // Once the cache takes the writes (direct ones were refused) where the queue is for
+    // direct ones alone, the rest are written on this thread, as on any single core without
+    // direct writes.
+    const bool queued = (direct_ || queueTakesCached_) &&
+                        queue_->submit(file_, chunk(index), kChunkSize, offset, queuedCount_);
     if (!queued && !writeAt(chunk(index), kChunkSize, offset)) return false;
     state_[index] = queued ? Chunk::Writing : Chunk::Free;
     ++queuedCount_;

@@ -8,8 +8,9 @@
 // where it has one, so that no thread has to be woken for each, or else on two threads.
 // With cores to spare one thread writes through the cache, where the system gains from it;
 // where it does not (Windows, whose cache manager writes behind on threads of its own), the
-// caller writes, the whole ring of chunks at once, with no hand-off. The last chunk, of any
-// length, always goes through the cache.
+// chunks are handed to the system's queue from this writer's memory, or where there is no
+// queue the caller writes the whole ring of chunks at once, with no hand-off. The last
+// chunk, of any length, always goes through the cache.
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -96,6 +97,7 @@ class ChunkWriter {
     bool started_ = false;       // the way of writing chosen, the threads started
     bool callerWrites_ = false;  // no thread writes: the caller writes the ring whole
     std::atomic<bool> direct_ = false;
+    bool queueTakesCached_ = false;  // writes through the cache go to the system's queue
     std::uint64_t allocatedTo_ = 0;  // room allocated ahead of direct writes, or 0
     bool allocating_ = false;
 

@@ -20,6 +20,23 @@ HANDLE toHandle(std::intptr_t file) {
     return reinterpret_cast<HANDLE>(file);
 }
 
+// The event a thread's own writes wait on. The files written are opened for overlapped
+// writes, on which several writes, and a flush, may be under way at once: each waits for
+// its own end, never for the handle.
+class ThreadWriteEvent {
+  public:
+    ThreadWriteEvent() : event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~ThreadWriteEvent() {
+        if (event_) CloseHandle(event_);
+    }
+    ThreadWriteEvent(const ThreadWriteEvent&) = delete;
+    ThreadWriteEvent& operator=(const ThreadWriteEvent&) = delete;
+    HANDLE get() const { return event_; }
+
+  private:
+    HANDLE event_;
+};
+
 FileFailureKind kindOf(DWORD code) {
     switch (code) {
         case ERROR_DISK_FULL:
@@ -180,8 +197,11 @@ std::intptr_t createNewFile(const std::filesystem::path& path) {
     // Binary, only if the name is free, and deletable while open so that an interrupt can
     // remove it; the caller picks another name when errno says EEXIST, so the Windows
     // reason is translated for it.
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
-                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Overlapped, so that the system takes several of its writes at once and a flush goes on
+    // beside them instead of holding them up.
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD reason = GetLastError();
         errno = (reason == ERROR_FILE_EXISTS || reason == ERROR_ALREADY_EXISTS) ? EEXIST : EACCES;
@@ -199,11 +219,16 @@ bool adoptAttributes(std::intptr_t, const ReplacedFile&) {
 std::int64_t writeSomeAt(std::intptr_t file, const char* data, std::size_t size,
                          std::uint64_t offset) {
     const DWORD piece = static_cast<DWORD>(size < kMaxWritePiece ? size : kMaxWritePiece);
+    thread_local const ThreadWriteEvent done;
+    if (!done.get()) return -1;
     OVERLAPPED at{};
     at.Offset = static_cast<DWORD>(offset);
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    at.hEvent = done.get();
+    if (!WriteFile(toHandle(file), data, piece, nullptr, &at) && GetLastError() != ERROR_IO_PENDING)
+        return -1;
     DWORD written = 0;
-    if (!WriteFile(toHandle(file), data, piece, &written, &at)) return -1;
+    if (!GetOverlappedResult(toHandle(file), &at, &written, TRUE)) return -1;
     return written;
 }
 
@@ -242,8 +267,9 @@ bool syncFile(std::intptr_t file) {
 }
 
 bool syncRunsBesideWrites() {
-    // Calls on one synchronous handle take turns: a flush there would hold up the writes.
-    return false;
+    // The files written are overlapped (createNewFile): a flush on one thread leaves the
+    // writes of the others free to go on, where on a synchronous handle they would take turns.
+    return true;
 }
 
 bool cachedWritesGainAThread() {
@@ -251,6 +277,12 @@ bool cachedWritesGainAThread() {
     // behind: a thread of ours would add its hand-offs, and the copy of every chunk into
     // memory of its own, to what the caller gives the system anyway.
     return false;
+}
+
+bool cachedWritesGoQueued() {
+    // Overlapped writes (createNewFile) hand the bytes over without a thread of ours, and
+    // the device may take several at once where the cache manager lets them through.
+    return true;
 }
 
 bool closeFile(std::intptr_t file) {

@@ -3,7 +3,8 @@
 // for them only when it needs their memory again. On a single core no thread of the
 // program's own then has to be woken, and wait its turn, to give the device its next
 // write. Only where the system has such a queue and allows it (Linux's io_uring, which
-// containers often refuse); elsewhere there is none and the caller writes on threads.
+// containers often refuse; Windows' overlapped writes); elsewhere there is none and the
+// caller writes on threads.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "block_pipeline.h"
 
 #include <algorithm>
+#include <mutex>
 #include <system_error>
 
 #include "platform/usable_processors.h"
@@ -21,7 +22,10 @@ void empty(EntryBlock& block) {
 }  // namespace
 
 BlockPipeline::BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFiller& makeFiller)
-    : blocks_(blocks), slots_(std::max(1u, kSlotsPerWorker * workers)) {
+    : blocks_(blocks),
+      handOffs_((blocks + kBlocksPerHandOff - 1) / kBlocksPerHandOff),
+      slots_(workers == 0 ? 0 : kSlotsPerWorker * workers) {
+    for (Slot& slot : slots_) slot.blocks.resize(static_cast<std::size_t>(kBlocksPerHandOff));
     std::vector<FillBlock> fillers;
     for (unsigned i = 0; i < std::max(1u, workers); ++i) fillers.push_back(makeFiller());
     if (workers == 0) {
@@ -39,57 +43,60 @@ BlockPipeline::BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFi
 
 BlockPipeline::~BlockPipeline() {
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard held(lock_);
         stopping_ = true;
     }
-    slotFreed_.notify_all();
+    slotFreed_.notifyAll();
     for (std::thread& worker : workers_) worker.join();
 }
 
 void BlockPipeline::work(const FillBlock& fill) {
     const auto slots = static_cast<std::int64_t>(slots_.size());
     for (;;) {
-        std::int64_t number = 0;
-        Slot* slot = nullptr;
+        std::int64_t handOff = 0;
         {
-            std::unique_lock lock(mutex_);
-            slotFreed_.wait(lock, [&] {
-                return stopping_ || nextToFill_ >= blocks_ || nextToFill_ < released_ + slots;
+            const std::lock_guard held(lock_);
+            slotFreed_.wait(lock_, [&] {
+                return stopping_ || nextToFill_ >= handOffs_ || nextToFill_ < released_ + slots;
             });
-            if (stopping_ || nextToFill_ >= blocks_) return;
-            number = nextToFill_++;
-            slot = &slots_[static_cast<std::size_t>(number % slots)];
+            if (stopping_ || nextToFill_ >= handOffs_) return;
+            handOff = nextToFill_++;
         }
-        empty(slot->block);
-        fill(number, slot->block);
+        Slot& slot = slotOf(handOff);
+        const std::int64_t first = handOff * kBlocksPerHandOff;
+        const std::int64_t count = std::min(kBlocksPerHandOff, blocks_ - first);
+        for (std::int64_t i = 0; i < count; ++i) {
+            EntryBlock& block = slot.blocks[static_cast<std::size_t>(i)];
+            empty(block);
+            fill(first + i, block);
+        }
         {
-            const std::lock_guard lock(mutex_);
-            slot->filled = number;
+            const std::lock_guard held(lock_);
+            slot.filled = handOff;
         }
-        blockFilled_.notify_one();  // only the caller waits for filled blocks
+        blockFilled_.notifyOne();  // only the caller waits for filled blocks
     }
 }
 
 const EntryBlock* BlockPipeline::next() {
-    if (taken_ > 0 && !inlineFill_) {
-        {
-            const std::lock_guard lock(mutex_);
-            released_ = taken_;
-        }
-        slotFreed_.notify_all();
-    }
     if (taken_ >= blocks_) return nullptr;
-    Slot& slot =
-        slots_[static_cast<std::size_t>(taken_ % static_cast<std::int64_t>(slots_.size()))];
     if (inlineFill_) {
-        empty(slot.block);
-        inlineFill_(taken_, slot.block);
-    } else {
-        std::unique_lock lock(mutex_);
-        blockFilled_.wait(lock, [&] { return slot.filled == taken_; });
+        empty(inlineBlock_);
+        inlineFill_(taken_++, inlineBlock_);
+        return &inlineBlock_;
+    }
+    const std::int64_t handOff = taken_ / kBlocksPerHandOff;
+    const auto within = static_cast<std::size_t>(taken_ % kBlocksPerHandOff);
+    Slot& slot = slotOf(handOff);
+    if (within == 0) {
+        // The caller is done with the previous hand-off's blocks: its slot is free.
+        const std::lock_guard held(lock_);
+        released_ = handOff;
+        if (handOff > 0) slotFreed_.notifyAll();
+        blockFilled_.wait(lock_, [&] { return slot.filled == handOff; });
     }
     ++taken_;
-    return &slot.block;
+    return &slot.blocks[within];
 }
 
 unsigned blockWorkersForThisMachine() {

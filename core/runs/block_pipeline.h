@@ -1,17 +1,18 @@
 #pragma once
 // Fills the numbered blocks of a run's output on worker threads while the caller writes
-// the earlier ones, and hands them to the caller strictly in order. Only a fixed number of
+// the earlier ones, and hands them to the caller strictly in order. A worker takes a run
+// of consecutive blocks at a time and the caller waits once per run of them, so that the
+// threads meet a few dozen times per run instead of once per block. Only a fixed number of
 // blocks is in flight, so memory stays the same however long the run.
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "entry_bytes.h"
+#include "platform/hand_off_lock.h"
 
 namespace leadercore {
 
@@ -26,6 +27,9 @@ struct EntryBlock {
 
 class BlockPipeline {
   public:
+    // Blocks a worker fills, and the caller takes, per meeting of the two.
+    static constexpr std::int64_t kBlocksPerHandOff = 4;
+
     // Fills block `number` into an emptied block. One filler serves one thread only.
     using FillBlock = std::function<void(std::int64_t number, EntryBlock& block)>;
     // Makes a filler with state of its own (its random stream). Called on the
@@ -44,22 +48,28 @@ class BlockPipeline {
     const EntryBlock* next();
 
   private:
+    // One hand-off's blocks.
     struct Slot {
-        EntryBlock block;
-        std::int64_t filled = -1;  // the number of the block it holds, once filled
+        std::vector<EntryBlock> blocks;
+        std::int64_t filled = -1;  // the number of the hand-off it holds, once filled
     };
     void work(const FillBlock& fill);
+    Slot& slotOf(std::int64_t handOff) {
+        return slots_[static_cast<std::size_t>(handOff % static_cast<std::int64_t>(slots_.size()))];
+    }
 
     const std::int64_t blocks_;
+    const std::int64_t handOffs_;
     std::vector<Slot> slots_;
     FillBlock inlineFill_;
+    EntryBlock inlineBlock_;
     std::int64_t taken_ = 0;       // blocks handed to the caller so far
-    std::int64_t released_ = 0;    // blocks the caller is done with; their slots are free
-    std::int64_t nextToFill_ = 0;  // the next block a worker starts
+    std::int64_t released_ = 0;    // hand-offs the caller is done with; their slots are free
+    std::int64_t nextToFill_ = 0;  // the next hand-off a worker starts
     bool stopping_ = false;
-    std::mutex mutex_;
-    std::condition_variable slotFreed_;
-    std::condition_variable blockFilled_;
+    platform::HandOffLock lock_;
+    platform::HandOffCondition slotFreed_;
+    platform::HandOffCondition blockFilled_;
     std::vector<std::thread> workers_;
 };
 

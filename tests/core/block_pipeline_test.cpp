@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "block_pipeline.h"
 #ifdef __linux__
@@ -19,6 +22,8 @@
 using namespace leadercore;
 
 namespace {
+
+constexpr std::int64_t kHandOff = BlockPipeline::kBlocksPerHandOff;
 
 std::string contentOf(std::int64_t number) {
     return "block " + std::to_string(number) + ";";
@@ -83,8 +88,9 @@ TEST_P(BlockPipelineOrder, HandsOutEveryBlockOnceInOrderWithinTheSlots) {
     EXPECT_EQ(record->filled, c.blocks);
     EXPECT_EQ(record->fillers, static_cast<int>(std::max(1u, c.workers)));
     EXPECT_TRUE(record->fillerMadeOnCallerThread);
-    // Two slots per worker, one of them the caller's: no block is filled further ahead.
-    EXPECT_LT(record->furthestAhead, static_cast<std::int64_t>(std::max(1u, 2 * c.workers)));
+    // Two hand-offs per worker, one of them the caller's: no block is filled further ahead.
+    EXPECT_LT(record->furthestAhead,
+              static_cast<std::int64_t>(std::max(1u, 2 * c.workers)) * kHandOff);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockPipelineOrder,
@@ -108,7 +114,46 @@ TEST(BlockPipeline, AStopBeforeTheEndFillsNoMoreThanTheSlotsAhead) {
         BlockPipeline pipeline(kBlocks, kWorkers, recordingFillers(record));
         for (std::int64_t n = 0; n < kTaken; ++n) ASSERT_NE(pipeline.next(), nullptr);
     }  // a failed write drops the pipeline here: the workers stop and are joined
-    EXPECT_LE(record->filled, kTaken + 2 * kWorkers);
+    EXPECT_LE(record->filled, 2 * kWorkers * kHandOff);
+}
+
+// The threads meet once per hand-off, not once per block: a hand-off's blocks are filled
+// by one worker, one after the other, the last hand-off's few included.
+TEST(BlockPipeline, OneWorkerFillsEachHandOffsBlocksInOrder) {
+    constexpr unsigned kWorkers = 3;
+    constexpr std::int64_t kBlocks = 10 * kHandOff + 3;
+    std::vector<std::thread::id> fillers(kBlocks);
+    std::vector<std::int64_t> order;
+    std::mutex guard;
+    BlockPipeline::MakeFiller make = [&] {
+        return [&](std::int64_t number, EntryBlock& block) {
+            const std::lock_guard lock(guard);
+            fillers[static_cast<std::size_t>(number)] = std::this_thread::get_id();
+            order.push_back(number);
+            block.bytes = contentOf(number);
+        };
+    };
+    {
+        BlockPipeline pipeline(kBlocks, kWorkers, make);
+        for (std::int64_t n = 0; n < kBlocks; ++n) {
+            const EntryBlock* block = pipeline.next();
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(block->bytes, contentOf(n));
+        }
+    }
+    for (std::int64_t n = 0; n < kBlocks; ++n) {
+        const std::int64_t first = n - n % kHandOff;
+        EXPECT_EQ(fillers[static_cast<std::size_t>(n)], fillers[static_cast<std::size_t>(first)])
+            << "block " << n;
+    }
+    // Within a hand-off the blocks are filled one after the other by its worker.
+    for (std::int64_t n = 0; n < kBlocks; ++n) {
+        if (n % kHandOff == 0) continue;
+        const auto at = std::find(order.begin(), order.end(), n);
+        ASSERT_NE(at, order.begin());
+        const auto before = std::find(order.begin(), at, n - 1);
+        EXPECT_NE(before, at) << "block " << n << " before block " << n - 1;
+    }
 }
 
 #ifdef __linux__
