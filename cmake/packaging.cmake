@@ -87,6 +87,22 @@ string(REGEX REPLACE "\n\n.*$" "" cli11_licence_terms "${cli11_licence_terms}")
 string(REGEX REPLACE "[ \t]+\n" "\n" cli11_licence_terms "${cli11_licence_terms}")
 string(REGEX REPLACE "[ \t\n]+$" "" cli11_licence_terms "${cli11_licence_terms}")
 execute_process(COMMAND dpkg-query -W "-f=\${Version}" libcli11-dev OUTPUT_VARIABLE cli11_version)
+# The settings files are read with toml++'s headers, whose holder comes from its package's
+# copyright in the same way; its licence is the project's own.
+set(tomlplusplus_copyright /usr/share/doc/libtomlplusplus-dev/copyright)
+if(NOT EXISTS ${tomlplusplus_copyright})
+  message(FATAL_ERROR "${tomlplusplus_copyright} is missing: scripts/install-deps.sh run installs libtomlplusplus-dev")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tomlplusplus_copyright})
+file(READ ${tomlplusplus_copyright} tomlplusplus_text)
+string(REGEX MATCH "\nFiles: +[*]\nCopyright: +([^\n]+)\nLicense: +Expat\n" unused
+       "${tomlplusplus_text}")
+set(tomlplusplus_holder "${CMAKE_MATCH_1}")
+if(tomlplusplus_holder STREQUAL "")
+  message(FATAL_ERROR "${tomlplusplus_copyright} no longer names toml++'s holder under Expat")
+endif()
+execute_process(COMMAND dpkg-query -W "-f=\${Version}" libtomlplusplus-dev
+                OUTPUT_VARIABLE tomlplusplus_version)
 configure_file(cmake/packaging/copyright.in "${packaging_out}/copyright" @ONLY)
 leaders_debian_changelog(${CPACK_DEBIAN_PACKAGE_SOURCE} "${packaging_out}/changelog")
 

@@ -106,7 +106,8 @@ bool CompactGeneration::CheckInput() {
     if (s.requireKnownTag != 1) return false;
     // The header "TAG" at 10000 is compared too, so the tag TAG passes.
     if (leadercore::isKnownCountryTag(catalog_, s.countryTag, compact::kCountryTagHeader,
-                                      compact::kCountryTagLast))
+                                      compact::kCountryTagLast) ||
+        leadercore::isListedCountryTag(modTags_, s.countryTag))
         return false;
     ports_.prompter.warning(messages().tagUnknown);
     return true;
@@ -207,10 +208,14 @@ bool CompactGeneration::Preview() {
     return true;
 }
 
-RunOutcome CompactGeneration::Generate(std::int32_t firstId, const leadercore::PlaceRun& place) {
+RunOutcome CompactGeneration::Generate(std::int32_t firstId, const leadercore::PlaceRun& place,
+                                       std::vector<std::u16string> modTags) {
     CompactSettings& s = settings_;
     s.firstId = firstId;
-    if (CheckInput()) {
+    modTags_ = std::move(modTags);
+    const bool refused = CheckInput();
+    modTags_.clear();  // a Preview reads no folder
+    if (refused) {
         withdrawSuccess();
         ports_.prompter.warning(messages().generateRefused);
         return RunOutcome::Refused;

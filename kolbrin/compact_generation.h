@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog_numbers.h"
 #include "compact_request.h"
@@ -63,8 +64,10 @@ class CompactGeneration final : private leadercore::RunSteps {
     // Once the input passed, the run session runs the rest with Kolbrin's steps: `place`
     // (when given) places the run among the IDs in use and hands the check the writer asks
     // before the replace; a run it refuses writes nothing.
+    // `modTags` are the tags the listed folders define, known as the game's own.
     RunOutcome Generate(std::int32_t firstId = kFirstLeaderId,
-                        const leadercore::PlaceRun& place = {});
+                        const leadercore::PlaceRun& place = {},
+                        std::vector<std::u16string> modTags = {});
 
     // How the pane's text was worded, so that a switch of language words it again.
     runview::PaneWording& paneWording() { return paneWording_; }
@@ -96,6 +99,8 @@ class CompactGeneration final : private leadercore::RunSteps {
     std::array<leadercore::TypeRange, 3> runRanges_{};
     std::optional<leadercore::EntryAssembler> assembler_;
     std::optional<runview::DialogRunProgress> progress_;
+    // While a Generate checks its input: the tags the listed folders define.
+    std::vector<std::u16string> modTags_;
 };
 
 // A fresh record of the compact form: the defaults of every leader record, and in place of the

@@ -172,7 +172,7 @@ void CMarvexDlg::onGenerateClicked() {
             writeAll();
         });
     if (!run) return;
-    const RunOutcome outcome = generation_.Generate(run->firstId(), run->placing());
+    const RunOutcome outcome = generation_.Generate(run->firstId(), run->placing(), run->modTags());
     if (outcome == RunOutcome::Completed && run->paneNote()) {
         generation_.paneWording().addLine(settings_.outputText, run->paneNote());
         writeAll();

@@ -9,6 +9,11 @@ void CTab2::gather(leadercore::GenerationSettings& settings) const {
     settings.countryTag = surface().text(ids::kCountryTag);
 }
 
+void CTab2::show(const leadercore::GenerationSettings& settings) {
+    surface().setText(ids::kCountryTag, settings.countryTag);
+    surface().setCheckState(ids::kAllowCustomCountry, settings.allowCustomCountry != 0 ? 1 : 0);
+}
+
 void CTab2::preset(std::u16string_view tag) {
     surface().setText(ids::kCountryTag, tag);
     surface().setCheckState(ids::kAllowCustomCountry, 1);

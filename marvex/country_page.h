@@ -11,6 +11,7 @@ class CTab2 final : public SettingsPage {
   public:
     explicit CTab2(const dialogkit::Services& services) : SettingsPage(services, 2) {}
     void gather(leadercore::GenerationSettings& settings) const;
+    void show(const leadercore::GenerationSettings& settings);
     // The main dialog's preset: a tag and the self-made-country box.
     void preset(std::u16string_view tag);
 };

@@ -116,11 +116,13 @@ RunResult GenerationPresenter::refusedRun(Refusal refusal) {
     return {RunOutcome::Refused, refusal};
 }
 
-RunResult GenerationPresenter::generate(std::int32_t firstId, const leadercore::PlaceRun& place) {
+RunResult GenerationPresenter::generate(std::int32_t firstId, const leadercore::PlaceRun& place,
+                                        std::vector<std::u16string> modTags) {
     dialog_.settings.firstId = firstId;
-    const leadercore::GenerationRequest request = readRequest();
+    leadercore::GenerationRequest request = readRequest();
     if (countBelowZero(request)) return refusedByItsBox();
-    planner_.emplace(request, catalog_, [this](std::uint16_t m) { report(m); });
+    request.modTags = std::move(modTags);
+    planner_.emplace(std::move(request), catalog_, [this](std::uint16_t m) { report(m); });
     planRefusal_ = Refusal::None;
     const std::optional<leadercore::LeadersWriteOutcome> written =
         leadercore::runLeaders(firstId, place, *this, random_);

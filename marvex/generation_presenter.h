@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "code_page.h"
 #include "dialog_run_progress.h"
@@ -43,8 +44,10 @@ class GenerationPresenter final : private leadercore::RunSteps {
     // dialog is read, the run session runs the rest with this presenter's steps: `place`
     // (when given) places the run among the IDs in use and hands the check the writer asks
     // before the replace; a run it refuses writes nothing.
+    // `modTags` are the tags the listed folders define, known as the game's own.
     RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId,
-                       const leadercore::PlaceRun& place = {});
+                       const leadercore::PlaceRun& place = {},
+                       std::vector<std::u16string> modTags = {});
     RunResult preview();
 
   private:

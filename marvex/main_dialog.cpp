@@ -219,7 +219,7 @@ void CMarvexDlg::onGenerate() {
             load();
         });
     if (!run) return;
-    const RunResult result = generation_.generate(run->firstId(), run->placing());
+    const RunResult result = generation_.generate(run->firstId(), run->placing(), run->modTags());
     if (result.outcome == leadercore::RunOutcome::Completed && run->paneNote()) {
         paneWording_.addLine(outputText_, run->paneNote());
         load();

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "country_page.h"
@@ -58,6 +59,10 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     bool save() { return updateData(true); }
     bool gatherSettings() override;  // settings_gathering.cpp
     void showPage(int index);        // settings_gathering.cpp
+    // The settings the pages and boxes hold now, as a run would read them; none when a page
+    // refuses (the output pane says why). And settings put into the pages and boxes.
+    std::optional<leadercore::GenerationSettings> currentSettings();    // settings_gathering.cpp
+    void showSettings(const leadercore::GenerationSettings& settings);  // settings_gathering.cpp
 
   protected:
     bool onInitDialog() override;

@@ -80,4 +80,14 @@ void CTab1::gather(GenerationSettings& settings) {
     settings.givenNameChecked = given ? 1 : 0;
 }
 
+void CTab1::show(const GenerationSettings& settings) {
+    auto& s = surface();
+    s.setCurrentIndex(ids::kNameStyleList, settings.nameStyle);
+    onStyleChanged();
+    // A style of surnames only keeps its boxes as the style change left them.
+    if (catalog::styleHasSurnamesOnly(settings.nameStyle)) return;
+    s.setCheckState(ids::kSurname, settings.nameMode != leadercore::kGivenNameOnly ? 1 : 0);
+    s.setCheckState(ids::kGivenName, settings.nameMode != leadercore::kSurnameOnly ? 1 : 0);
+}
+
 }  // namespace marvex

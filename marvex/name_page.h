@@ -9,6 +9,8 @@ class CTab1 final : public SettingsPage {
   public:
     explicit CTab1(const dialogkit::Services& services) : SettingsPage(services, 1) {}
     void gather(leadercore::GenerationSettings& settings);
+    // The page's controls set to `settings`, as a user would set them.
+    void show(const leadercore::GenerationSettings& settings);
 
   protected:
     bool onInitDialog() override;

@@ -60,4 +60,18 @@ bool CTab5::gather(leadercore::GenerationSettings& settings) {
     return true;
 }
 
+void CTab5::show(const leadercore::GenerationSettings& settings) {
+    auto& s = surface();
+    if (settings.portraitMode == leadercore::kPortraitsFromSet) {
+        s.setCurrentIndex(ids::kPortraitSetList, settings.portraitSet - 1);
+        choose(ids::kPortraitsFromSet, ids::kPortraitsGenerated);
+    } else {
+        choose(ids::kPortraitsGenerated, ids::kPortraitsFromSet);
+    }
+    samePortrait_ = settings.samePortrait;
+    portraitNumber_ = settings.portraitNumber;
+    updateData(false);
+    s.setEnabled(ids::kPortraitNumber, samePortrait_ == 1);
+}
+
 }  // namespace marvex

@@ -10,6 +10,7 @@ class CTab5 final : public SettingsPage {
     explicit CTab5(const dialogkit::Services& services) : SettingsPage(services, 5) {}
     // False when neither portrait option is on; the snapshot then keeps its portrait fields.
     bool gather(leadercore::GenerationSettings& settings);
+    void show(const leadercore::GenerationSettings& settings);
 
   protected:
     bool onInitDialog() override;

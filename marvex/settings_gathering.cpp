@@ -1,6 +1,8 @@
-// The gathering of the six pages into the snapshot, and the page switch.
+// The gathering of the six pages into the snapshot and back, and the page switch.
 #include "main_dialog.h"
 #include "marvex_ids.h"
+#include "mod_panel_ids.h"
+#include "utf.h"
 
 namespace marvex {
 
@@ -29,6 +31,27 @@ bool CMarvexDlg::gatherSettings() {
         return false;
     }
     return true;
+}
+
+std::optional<leadercore::GenerationSettings> CMarvexDlg::currentSettings() {
+    if (!gatherSettings()) return std::nullopt;
+    save();  // a count box without a number keeps its member, as for a run
+    leadercore::GenerationSettings current = settings_;
+    // A run starts where page 0's first ID says, as Generate places it.
+    current.firstId = modPanel_.shown().firstId;
+    return current;
+}
+
+void CMarvexDlg::showSettings(const leadercore::GenerationSettings& settings) {
+    settings_ = settings;
+    tab1_.show(settings);
+    tab2_.show(settings);
+    tab3_.show(settings);
+    tab4_.show(settings);
+    tab5_.show(settings);
+    page(0).surface().setText(modpanel::ids::kFirstId,
+                              leadercore::fromUtf8(std::to_string(settings.firstId)));
+    load();
 }
 
 void CMarvexDlg::showPage(int index) {

@@ -51,4 +51,11 @@ void CTab3::gather(leadercore::GenerationSettings& settings) {
     settings.skillCeiling = editValue_;
 }
 
+void CTab3::show(const leadercore::GenerationSettings& settings) {
+    surface().setCheckState(ids::kSkillBeforeName, settings.skillBeforeName != 0 ? 1 : 0);
+    editValue_ = settings.skillCeiling;
+    sliderValue_ = settings.skillCeiling;
+    updateData(false);
+}
+
 }  // namespace marvex

@@ -9,6 +9,7 @@ class CTab3 final : public SettingsPage {
   public:
     explicit CTab3(const dialogkit::Services& services) : SettingsPage(services, 3) {}
     void gather(leadercore::GenerationSettings& settings);
+    void show(const leadercore::GenerationSettings& settings);
 
   protected:
     bool onInitDialog() override;

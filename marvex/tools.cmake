@@ -37,6 +37,7 @@ add_library(marvextooldialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/music/music_files_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/music/music_files_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_transfer_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_transfer_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_transfer_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/tool_commands.cpp
 )

@@ -35,4 +35,19 @@ void CTab4::gather(leadercore::GenerationSettings& settings) const {
     }
 }
 
+void CTab4::show(const leadercore::GenerationSettings& settings) {
+    auto& s = surface();
+    s.setCheckState(ids::kNoOldGuard, settings.noOldGuard != 0 ? 1 : 0);
+    s.setCheckState(ids::kFtmCompatible, settings.ftmCompatible != 0 ? 1 : 0);
+    s.setPosition(ids::kTraitSlider, settings.maxTraitCount);
+    shownCount_ = settings.maxTraitCount;
+    updateData(false);
+    s.setCheckState(ids::kDistributionUniform,
+                    settings.traitDistribution == leadercore::kTraitsUniform ? 1 : 0);
+    s.setCheckState(ids::kDistributionNormal,
+                    settings.traitDistribution == leadercore::kTraitsNormal ? 1 : 0);
+    s.setCheckState(ids::kDistributionNone,
+                    settings.traitDistribution == leadercore::kTraitsNone ? 1 : 0);
+}
+
 }  // namespace marvex

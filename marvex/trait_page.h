@@ -9,6 +9,7 @@ class CTab4 final : public SettingsPage {
   public:
     explicit CTab4(const dialogkit::Services& services) : SettingsPage(services, 4) {}
     void gather(leadercore::GenerationSettings& settings) const;
+    void show(const leadercore::GenerationSettings& settings);
 
   protected:
     bool onInitDialog() override;

@@ -95,8 +95,8 @@ std::unique_ptr<WindowRun> ModPanel::beginRun(const std::filesystem::path& repla
     for (const std::u16string& folder : folders()) listed.emplace_back(folder);
     const bool nextFree = surface().checkState(ids::kNextFree) == 1;
     return std::make_unique<WindowRun>(
-        firstId_, leadercore::ModScope{std::move(listed), replaced, nextFree}, services_.language,
-        services_.prompter, owner_->surface(), std::move(pane));
+        firstId_, leadercore::ModScope{std::move(listed), replaced, nextFree, {}},
+        services_.language, services_.prompter, owner_->surface(), std::move(pane));
 }
 
 bool ModPanel::beginPreview() {

@@ -1,4 +1,5 @@
 #include "window_run.h"
+#include "defined_tags.h"
 
 #include "generation_settings.h"
 #include "mod_folders.h"
@@ -77,7 +78,12 @@ WindowRun::WindowRun(std::int32_t firstId, leadercore::ModScope scope,
                      const leadercore::Language& language, dialogkit::Prompter& prompter,
                      dialogkit::Surface& window, ShowInPane pane)
     : firstId_(firstId),
+      folders_(scope.folders),
       reporter_(language, prompter, window, std::move(pane), scope.nextFree),
       session_(std::move(scope), reporter_, {kOtherRunPatience, kOtherRunRetry, {}}) {}
+
+std::vector<std::u16string> WindowRun::modTags() const {
+    return modids::readModTags(folders_);
+}
 
 }  // namespace modpanel

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogkit/prompter.h"
 #include "dialogkit/surface.h"
@@ -81,9 +82,12 @@ class WindowRun {
     }
     // Where a run with the next free range says which range it took; empty otherwise.
     const PaneNote& paneNote() const { return reporter_.paneNote(); }
+    // The tags the listed folders define (common/countries.txt), as they are now.
+    std::vector<std::u16string> modTags() const;
 
   private:
     std::int32_t firstId_;
+    std::vector<std::filesystem::path> folders_;
     WindowRunReporter reporter_;
     leadercore::RunSession session_;
 };

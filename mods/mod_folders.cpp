@@ -25,11 +25,12 @@ bool isTextFile(const fs::path& path) {
     return namedIgnoringCase(path.extension(), ".txt");
 }
 
-bool isReplacedFile(const fs::path& file, const fs::path& replaced) {
-    std::error_code ignored;
-    return !replaced.empty() &&
-           fs::equivalent(leadercore::platform::longPathForm(file),
-                          leadercore::platform::longPathForm(replaced), ignored);
+bool isReplacedFile(const fs::path& file, const std::vector<fs::path>& replaced) {
+    return std::any_of(replaced.begin(), replaced.end(), [&file](const fs::path& one) {
+        std::error_code ignored;
+        return !one.empty() && fs::equivalent(leadercore::platform::longPathForm(file),
+                                              leadercore::platform::longPathForm(one), ignored);
+    });
 }
 
 // The entries of `folder` that `keep` takes, in name order, each named as `folder` is
@@ -81,7 +82,7 @@ bool readFile(const fs::path& file, ModIds& result) {
     return true;
 }
 
-bool readFolder(const fs::path& folder, const fs::path& replaced, ModIds& result) {
+bool readFolder(const fs::path& folder, const std::vector<fs::path>& replaced, ModIds& result) {
     if (!platform::isFolder(folder)) {
         result.error = leadercore::pathText(folder) + ": no such folder";
         return false;
@@ -124,6 +125,11 @@ bool leaderFolders(const fs::path& folder, std::vector<fs::path>& found, std::st
 }
 
 ModIds readModIds(const std::vector<fs::path>& folders, const fs::path& replaced) {
+    return readModIdsReplacing(folders, std::vector<fs::path>{replaced});
+}
+
+ModIds readModIdsReplacing(const std::vector<fs::path>& folders,
+                           const std::vector<fs::path>& replaced) {
     ModIds result;
     for (const fs::path& folder : folders)
         if (!readFolder(folder, replaced, result)) break;

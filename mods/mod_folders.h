@@ -28,6 +28,9 @@ struct ModIds {
 // not exist is an error, since it is most likely mistyped.
 ModIds readModIds(const std::vector<std::filesystem::path>& folders,
                   const std::filesystem::path& replaced);
+// The same for a run that replaces several files (a plan's).
+ModIds readModIdsReplacing(const std::vector<std::filesystem::path>& folders,
+                           const std::vector<std::filesystem::path>& replaced);
 
 // Whether the last part of `path` is `name` (lower-case ASCII) in any case: the game (on
 // Windows, and under Wine on any disk) finds History/Leaders/GER.TXT as well as

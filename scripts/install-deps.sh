@@ -15,7 +15,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-wqy-microhei
-  libpugixml-dev libcli11-dev help2man
+  libpugixml-dev libcli11-dev libtomlplusplus-dev help2man
 )
 # lintian, hardening-check
 # (devscripts), appstreamcli and man (man-db, for the rendered manual pages) check what the
@@ -30,14 +30,14 @@ test_packages=(
   clang libclang-rt-14-dev bash-completion acl adwaita-qt6
   "${package_packages[@]}"
 )
-# The cross build takes CLI11's headers and GoogleTest's sources from the host; the icons
-# are drawn from SVG (librsvg2-bin) into .ico files (icoutils, whose wrestool also reads
-# the programs' resources back); the windows run under Wine in a virtual X display (xvfb)
+# The cross build takes CLI11's and toml++'s headers and GoogleTest's sources from the
+# host; the icons are drawn from SVG (librsvg2-bin) into .ico files (icoutils, whose
+# wrestool also reads the programs' resources back); the windows run under Wine in a virtual X display (xvfb)
 # with Wine's own fonts (Tahoma, Marlett for the caption buttons) and their Chinese in
 # WenQuanYi Micro Hei; the window pictures are recompressed (netpbm); the download is a
 # zip (unzip for its check). The XML probe's pugixml comes as Debian's source (below).
 windows_packages=(
-  cmake ninja-build libcli11-dev
+  cmake ninja-build libcli11-dev libtomlplusplus-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
   librsvg2-bin icoutils xvfb xauth fonts-wine fonts-wqy-microhei netpbm zip unzip
 )

@@ -1,5 +1,7 @@
 #include "country_tag.h"
 
+#include <algorithm>
+
 #include "leader_text.h"
 #include "utf.h"
 
@@ -55,6 +57,56 @@ CheckedTag checkTagForRun(std::u16string_view typedTag) {
         checked.character = c;
     }
     return checked;
+}
+
+bool isListedCountryTag(const std::vector<std::u16string>& tags, std::u16string_view tag) {
+    return std::any_of(tags.begin(), tags.end(), [tag](const std::u16string& known) {
+        return sameTagIgnoringCase(known, tag);
+    });
+}
+
+namespace {
+
+// Letters changed, added or removed to make `a` into `b`, without regard to case.
+std::size_t spellingDistance(std::u16string_view a, std::u16string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const bool same = upperCase(a[i - 1]) == upperCase(b[j - 1]);
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::vector<std::u16string> closestCountryTags(const StringCatalog& catalog,
+                                               std::u16string_view tag, std::uint16_t first,
+                                               std::uint16_t last,
+                                               const std::vector<std::u16string>& more,
+                                               std::size_t most) {
+    std::vector<std::pair<std::size_t, std::u16string>> known;
+    const auto consider = [&](std::u16string_view candidate) {
+        for (const auto& [distance, seen] : known)
+            if (sameTagIgnoringCase(seen, candidate)) return;
+        known.emplace_back(spellingDistance(tag, candidate), std::u16string(candidate));
+    };
+    for (std::uint32_t n = first; n <= last; ++n)
+        if (const std::u16string_view* text = catalog.find(static_cast<std::uint16_t>(n)))
+            consider(*text);
+    for (const std::u16string& candidate : more) consider(candidate);
+    // Equal distances keep the catalog's order, then the folders'.
+    std::stable_sort(known.begin(), known.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::u16string> closest;
+    for (std::size_t i = 0; i < known.size() && i < most; ++i) closest.push_back(known[i].second);
+    return closest;
 }
 
 bool isKnownCountryTag(const StringCatalog& catalog, std::u16string_view tag, std::uint16_t first,

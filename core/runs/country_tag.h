@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "string_catalog.h"
 
@@ -32,5 +33,17 @@ CheckedTag checkTagForRun(std::u16string_view typedTag);
 // `first` to `last`. The tag is compared as typed: a blank around a known tag fails.
 bool isKnownCountryTag(const StringCatalog& catalog, std::u16string_view tag, std::uint16_t first,
                        std::uint16_t last);
+
+// True when `tag`, without regard to letter case, is one of `tags`.
+bool isListedCountryTag(const std::vector<std::u16string>& tags, std::u16string_view tag);
+
+// The known tags nearest to `tag` in spelling (fewest letters changed, added or removed,
+// without regard to case), at most `most` of them: the catalog's texts from `first` to
+// `last`, then `more`.
+std::vector<std::u16string> closestCountryTags(const StringCatalog& catalog,
+                                               std::u16string_view tag, std::uint16_t first,
+                                               std::uint16_t last,
+                                               const std::vector<std::u16string>& more,
+                                               std::size_t most);
 
 }  // namespace leadercore

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "generation_choices.h"
 #include "leader_record.h"  // the leader types and the first ID
@@ -30,6 +31,9 @@ struct GenerationRequest {
     bool givenNameChecked = true;
     std::u16string countryTag;
     bool allowCustomCountry = false;
+    // The tags the listed game and mod folders define (common/countries.txt): known as the
+    // game's own.
+    std::vector<std::u16string> modTags;
     std::int32_t skillCeiling = 3;
     bool skillBeforeName = true;
     bool noOldGuard = false;

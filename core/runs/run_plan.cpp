@@ -54,7 +54,8 @@ RunCheck checkRunRequest(const GenerationRequest& s, const StringCatalog& catalo
     }
     if (s.countryTag.empty()) return refused(lastId, {Refusal::TagEmpty, total});
     if (!s.allowCustomCountry &&
-        !isKnownCountryTag(catalog, s.countryTag, full::kCountryTagFirst, full::kCountryTagLast))
+        !isKnownCountryTag(catalog, s.countryTag, full::kCountryTagFirst, full::kCountryTagLast) &&
+        !isListedCountryTag(s.modTags, s.countryTag))
         return refused(lastId, {Refusal::TagUnknown, total});
     if (s.byIdRange) return refused(lastId, {Refusal::EnterCounts, total});
     return {lastId, {}};

@@ -39,19 +39,27 @@ std::vector<modids::LockedFolder> RunSession::lockedFolders() const {
     // A file written into some mod's history/leaders is read by the runs over that mod,
     // even when this run does not read it. The folder is locked as spelt: relative, it
     // stays within the system's limit on a path however deep the working folder is.
-    const fs::path folder =
-        scope_.replaced.has_parent_path() ? scope_.replaced.parent_path() : fs::path(".");
-    // A folder not there yet holds nothing to read, and the file cannot go there: the write
-    // says so in its own words.
-    if (modids::platform::isFolder(folder) && isLeadersFolder(folder))
-        locked.emplace_back(folder, true);
+    for (const fs::path& replaced : replacedFiles()) {
+        const fs::path folder = replaced.has_parent_path() ? replaced.parent_path() : fs::path(".");
+        // A folder not there yet holds nothing to read, and the file cannot go there: the
+        // write says so in its own words.
+        if (modids::platform::isFolder(folder) && isLeadersFolder(folder))
+            locked.emplace_back(folder, true);
+    }
     return locked;
+}
+
+std::vector<fs::path> RunSession::replacedFiles() const {
+    std::vector<fs::path> files;
+    if (!scope_.replaced.empty()) files.push_back(scope_.replaced);
+    files.insert(files.end(), scope_.moreReplaced.begin(), scope_.moreReplaced.end());
+    return files;
 }
 
 bool RunSession::lockAndRead() {
     if (!hasFolders()) return true;
     // A check writes nothing, and the files it reads are replaced whole: it needs no lock.
-    if (scope_.replaced.empty()) return readInUse();
+    if (replacedFiles().empty()) return readInUse();
     std::string error;
     const modids::LockResult locked = locks_.lock(
         lockedFolders(), [this](const fs::path& folder) { reporter_.waitingFor(folder); },
@@ -68,7 +76,7 @@ bool RunSession::lockAndRead() {
 }
 
 bool RunSession::readInUse() {
-    modids::ModIds read = modids::readModIds(scope_.folders, scope_.replaced);
+    modids::ModIds read = modids::readModIdsReplacing(scope_.folders, replacedFiles());
     if (!read.error.empty()) {
         reporter_.readFailed(read.error);
         return false;
@@ -100,12 +108,17 @@ std::function<FileFailure()> RunSession::replaceCheck() const {
 }
 
 FileFailure RunSession::stillFree(std::int64_t first, std::int64_t count) const {
-    modids::ModIds read = modids::readModIds(scope_.folders, scope_.replaced);
+    return stillFree(std::vector<IdSpan>{{first, count}});
+}
+
+FileFailure RunSession::stillFree(const std::vector<IdSpan>& spans) const {
+    modids::ModIds read = modids::readModIdsReplacing(scope_.folders, replacedFiles());
     if (!read.error.empty()) return {FileFailureKind::Other, read.error};
     const modids::IdIndex now(std::move(read.places));
-    const modids::IdPlace* used = now.firstUsedIn(first, first + count - 1);
-    if (!used) return {};
-    return reporter_.definedMeanwhile(*used);
+    for (const IdSpan& span : spans)
+        if (const modids::IdPlace* used = now.firstUsedIn(span.first, span.first + span.count - 1))
+            return reporter_.definedMeanwhile(*used);
+    return {};
 }
 
 std::optional<PlacedRun> RunSession::placeRun(std::int32_t firstId, std::optional<RunSpan> span) {

@@ -27,6 +27,7 @@ struct ModScope {
     std::vector<std::filesystem::path> folders;  // the game's, then the mods'
     std::filesystem::path replaced;              // the file the run replaces (empty for a check)
     bool nextFree = false;                       // the run may move to the first free range
+    std::vector<std::filesystem::path> moreReplaced{};  // a plan's further files
 };
 
 // What the session tells the program that runs it.
@@ -98,6 +99,12 @@ class RunSession {
 
     // The same for any IDs first..first+count-1.
     FileFailure stillFree(std::int64_t first, std::int64_t count) const;
+    // The same for several runs' IDs, with one reading of the folders.
+    struct IdSpan {
+        std::int64_t first;
+        std::int64_t count;
+    };
+    FileFailure stillFree(const std::vector<IdSpan>& spans) const;
 
     // Locks and reads the folders unless that was done, then places `span` from `firstId`,
     // with the check the writer asks before the replace. A span of none (counts the plan
@@ -111,6 +118,7 @@ class RunSession {
   private:
     std::vector<modids::LockedFolder> lockedFolders() const;
     bool readInUse();
+    std::vector<std::filesystem::path> replacedFiles() const;
 
     ModScope scope_;
     RunReporter& reporter_;

@@ -19,7 +19,12 @@ void runXmlProbe(CMarvexDlg& dialog, const std::filesystem::path& folder) {
 }
 
 void openSettingsTransfer(CMarvexDlg& dialog, settings_transfer::TransferMode mode) {
-    settings_transfer::CSETTINGS transfer(dialog.services(), mode);
+    settings_transfer::TransferTarget target{
+        [&dialog] { return dialog.currentSettings(); },
+        [&dialog](const leadercore::GenerationSettings& settings) {
+            dialog.showSettings(settings);
+        }};
+    settings_transfer::CSETTINGS transfer(dialog.services(), mode, std::move(target));
     transfer.doModal(&dialog);
 }
 

@@ -108,6 +108,25 @@ TEST_F(KolbrinMods, ANegativeCountIsRefusedBeforeTheFoldersAreRead) {
     EXPECT_FALSE(std::filesystem::exists(host.leadersFile));
 }
 
+// A tag the listed mod defines passes the known-tag check; without the mod's list it fails.
+TEST_F(KolbrinMods, ATagAListedModDefinesIsKnown) {
+    std::filesystem::create_directories(modFolder / "Common");
+    writeBytes(modFolder / "Common" / "countries.txt",
+               "# the mod's own\nQQX = \"countries/Queequeg.txt\"\n");
+    host.open();
+    user::click(host.main(), ids::kRequireKnownTag);
+    addFolder(modFolder);
+    host.enterRun(u"qqx", u"2", u"0", u"0");
+    generate();
+    EXPECT_EQ(host.warnings(), mod_tests::Texts{});
+    EXPECT_EQ(mod_tests::idsOf(host.leadersFile), mod_tests::idRange(590000, 2));
+
+    std::filesystem::remove_all(modFolder / "Common");
+    host.fakes.prompter.boxes.clear();
+    generate();
+    EXPECT_FALSE(host.warnings().empty());
+}
+
 // The group's rows are no specified layout: their Chinese has to fit at every DPI.
 TEST(KolbrinModLayout, TheModControlsTextsFitInsideTheirGroupAtEveryDpi) {
     dialogkit::testing::BackendServices kit{iconTable()};

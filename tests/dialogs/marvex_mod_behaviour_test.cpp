@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "path_text.h"
 #include "run_texts.h"
 #include "seeded_random.h"
+#include "settings_transfer/settings_transfer_files.h"
 #include "text_fit_check.h"
 #include "utf.h"
 
@@ -150,6 +152,62 @@ TEST_F(MarvexMods, TheFirstIdPlacesTheRunWithinLeadergensLimits) {
     EXPECT_EQ(readBytes(host.leadersFile),
               leadergenFile("--country GER --land 2 --air 1 --first-id 1000000 --seed " +
                             std::to_string(kProgramSeed)));
+}
+
+// A tag the listed mod defines is one of the game's to the tag check; without the mod's
+// list it is refused as before.
+TEST_F(MarvexMods, ATagAListedModDefinesIsKnown) {
+    std::filesystem::create_directories(modFolder / "COMMON");
+    writeBytes(modFolder / "COMMON" / "Countries.txt",
+               "REB = \"countries/Rebels.txt\"\n  qqx=\"countries/Queequeg.txt\" # new\n");
+    host.open();
+    addFolder(modFolder);
+    host.enterRun(u"QQX", u"2", u"1", u"0");
+    generate();
+    EXPECT_EQ(host.warnings(), mod_tests::Texts{});
+    EXPECT_EQ(idsOf(host.leadersFile), idRange(590000, 3));
+
+    std::filesystem::remove_all(host.leadersFile);
+    std::filesystem::remove_all(modFolder / "COMMON");
+    generate();
+    EXPECT_FALSE(host.warnings().empty());
+    EXPECT_FALSE(std::filesystem::exists(host.leadersFile));
+}
+
+// A settings file exported from the window runs in leadergen as the window's own Generate.
+TEST_F(MarvexMods, AnExportedFileGivesLeadergenTheWindowsBytes) {
+    host.open();
+    host.enterRun(u"TEX", u"3", u"2", u"2");
+    auto& skills = host.dialog->page(3).surface();
+    user::retype(skills, ids::kSkillEdit, u"6");
+    user::click(host.dialog->page(4).surface(), ids::kNoOldGuard);
+    generate();
+    const std::optional<leadercore::GenerationSettings> settings = host.dialog->currentSettings();
+    ASSERT_TRUE(settings);
+    const auto exported = settings_transfer::exportSettings(
+        *settings, {}, other.path() / "TEX.toml", leadercore::Language::Chinese);
+    ASSERT_TRUE(exported.done) << leadercore::toUtf8(exported.reason);
+    EXPECT_EQ(readBytes(host.leadersFile),
+              leadergenFile("--settings TEX.toml --seed " + std::to_string(kProgramSeed)));
+}
+
+// An imported file sets the pages a Generate reads, as leadergen reads the same file.
+TEST_F(MarvexMods, AnImportedFileSetsWhatGenerateReads) {
+    host.open();
+    writeBytes(other.path() / "in.toml",
+               "country = \"SOV\"\nstyle = \"russian\"\nname = \"surname\"\nland = 4\n"
+               "sea = 1\nskill = 8\nno-skill-prefix = true\nmax-traits = 5\n"
+               "traits = \"normal\"\nftm = true\nportraits = \"same=77\"\n"
+               "first-id = 1200000\n");
+    std::u16string reason;
+    const auto imported = settings_transfer::importSettings(
+        *host.dialog->currentSettings(), other.path() / "in.toml", Language::Chinese, reason);
+    ASSERT_TRUE(imported) << leadercore::toUtf8(reason);
+    host.dialog->showSettings(*imported);
+    generate();
+    EXPECT_EQ(idsOf(host.leadersFile), idRange(1200000, 5));
+    EXPECT_EQ(readBytes(host.leadersFile),
+              leadergenFile("--settings in.toml --seed " + std::to_string(kProgramSeed)));
 }
 
 // Page 0 is no specified layout: its Chinese has to fit at every DPI.

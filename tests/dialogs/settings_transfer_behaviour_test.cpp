@@ -1,6 +1,7 @@
-// Marvex's settings transfer dialog through the neutral input calls: which button reports
-// in which mode, ticks that change nothing, and the ways out. The same cases hold on the Qt
-// and the Win32 backend.
+// Marvex's settings transfer dialog through the neutral input calls: the button of its mode
+// exports to or imports from the file the chooser gives, says so only once that was done,
+// and says why not in 1097 without changing anything; ticks choose the groups exported;
+// the ways out. The same cases hold on the Qt and the Win32 backend.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,9 @@
 #include "dialog_fixtures/settings_transfer_fixture.h"
 #include "dialog_input.h"
 #include "marvex_ids.h"
+#include "path_text.h"
+#include "temp_folder.h"
+#include "utf.h"
 
 namespace marvex::testing {
 namespace {
@@ -17,49 +21,172 @@ namespace {
 namespace user = dialogkit::testing::user;
 using settings_transfer::TransferMode;
 
-class SettingsTransfer : public SettingsTransferFixture {};
+constexpr std::u16string_view kUntouched = u"静态";
 
-struct ButtonCase {
-    const char* name;
-    TransferMode mode;
-    int button;
-    std::u16string shown;
+class SettingsTransfer : public SettingsTransferFixture {
+  protected:
+    std::filesystem::path chooseToSave(const char* name) {
+        const std::filesystem::path file = folder.path() / name;
+        fakes.files.saveAnswer = leadercore::pathText16(file);
+        return file;
+    }
+    std::filesystem::path chooseToOpen(const char* name, const std::string& text) {
+        const std::filesystem::path file = folder.path() / name;
+        writeBytes(file, text);
+        fakes.files.answer = {dialogkit::OpenFilesResult::Outcome::Chosen,
+                              {leadercore::pathText16(file)}};
+        return file;
+    }
+    // Ticks the root's child `index` (the tree's order: 姓, 名字, 国家代码, 技能).
+    void tick(int index) {
+        const auto top = surface().treeChild(ids::kSettingsTree, dialogkit::kTreeRoot);
+        auto item = surface().treeChild(ids::kSettingsTree, top);
+        for (int i = 0; i < index; ++i) item = surface().treeNextSibling(ids::kSettingsTree, item);
+        surface().setTreeItemCheck(ids::kSettingsTree, item, 1);
+    }
+    bool startsWith(const std::u16string& text, std::u16string_view start) {
+        return text.rfind(start, 0) == 0;
+    }
+
+    TempFolder folder;
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) {
+TEST_F(SettingsTransfer, ExportWritesTheFileOfTheTagThenSaysSo) {
+    held.countryTag = u"TEX";
+    held.skillCeiling = 7;
+    open(TransferMode::Export);
+    const auto file = chooseToSave("TEX.toml");
+    user::click(surface(), ids::kTransferExport);
+    EXPECT_EQ(result(), u"导出成功!");
+    ASSERT_EQ(fakes.files.saveRequests.size(), 1u);
+    EXPECT_EQ(fakes.files.saveRequests[0].suggestedName, u"TEX.toml");
+    const std::string text = readBytes(file);
+    EXPECT_NE(text.find("country = 'TEX'"), std::string::npos) << text;
+    EXPECT_NE(text.find("skill = 7"), std::string::npos) << text;
+    EXPECT_NE(text.find("land = 0"), std::string::npos) << text;  // nothing ticked: all
+}
+
+TEST_F(SettingsTransfer, ExportHoldsTheTickedGroupsAndTheTopTicksAll) {
+    held.countryTag = u"TEX";
+    open(TransferMode::Export);
+    tick(2);  // 国家代码
+    const auto file = chooseToSave("one.toml");
+    user::click(surface(), ids::kTransferExport);
+    const std::string text = readBytes(file);
+    EXPECT_NE(text.find("country = 'TEX'"), std::string::npos) << text;
+    EXPECT_EQ(text.find("skill"), std::string::npos) << text;
+    EXPECT_EQ(text.find("style"), std::string::npos) << text;
+
+    const auto top = surface().treeChild(ids::kSettingsTree, dialogkit::kTreeRoot);
+    surface().setTreeItemCheck(ids::kSettingsTree, top, 1);
+    const auto all = chooseToSave("all.toml");
+    user::click(surface(), ids::kTransferExport);
+    const std::string groups = readBytes(all);
+    for (const char* key : {"style", "name", "country", "skill"})
+        EXPECT_NE(groups.find(key), std::string::npos) << key;
+    EXPECT_EQ(groups.find("land"), std::string::npos) << groups;
+}
+
+TEST_F(SettingsTransfer, CancelledChoosersChangeNothing) {
+    open(TransferMode::Export);
+    user::click(surface(), ids::kTransferExport);
+    EXPECT_EQ(result(), kUntouched);
+    open(TransferMode::Import);
+    user::click(surface(), ids::kTransferImport);
+    EXPECT_EQ(result(), kUntouched);
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(SettingsTransfer, AnUnwritableFileIsSaidWithItsReasonAndNothingIsLeft) {
+    open(TransferMode::Export);
+    fakes.files.saveAnswer = leadercore::pathText16(folder.path() / "missing" / "GER.toml");
+    user::click(surface(), ids::kTransferExport);
+    EXPECT_TRUE(startsWith(result(), u"导出失败: ")) << leadercore::toUtf8(result());
+    EXPECT_GT(result().size(), std::u16string_view(u"导出失败: ").size());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
+}
+
+TEST_F(SettingsTransfer, ARefusedPageExportsNothing) {
+    pagesAccept = false;
+    open(TransferMode::Export);
+    chooseToSave("GER.toml");
+    user::click(surface(), ids::kTransferExport);
+    EXPECT_TRUE(startsWith(result(), u"导出失败: "));
+    EXPECT_TRUE(fakes.files.saveRequests.empty());
+}
+
+TEST_F(SettingsTransfer, ImportPutsTheFilesValuesIntoTheMainDialogThenSaysSo) {
+    held.landCount = 12;
+    open(TransferMode::Import);
+    chooseToOpen("in.toml", "country = \"TEX\"\nskill = 7\nportraits = \"set=SOV\"\nseed = 3\n");
+    user::click(surface(), ids::kTransferImport);
+    EXPECT_EQ(result(), u"导入成功!");
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(held.countryTag, u"TEX");
+    EXPECT_EQ(held.skillCeiling, 7);
+    EXPECT_EQ(held.portraitMode, leadercore::kPortraitsFromSet);
+    EXPECT_EQ(held.landCount, 12);  // not in the file: kept
+}
+
+struct RefusedImport {
+    const char* name;
+    const char* text;
+    const char* said;  // after "导入失败: " and the file's name
+};
+
+void PrintTo(const RefusedImport& c, std::ostream* os) {
     *os << c.name;
 }
 
-class TransferButtons : public SettingsTransfer,
-                        public ::testing::WithParamInterface<ButtonCase> {};
+class SettingsTransferRefusal : public SettingsTransfer,
+                                public ::testing::WithParamInterface<RefusedImport> {};
 
-TEST_P(TransferButtons, OnlyTheModesButtonReports) {
-    const ButtonCase& c = GetParam();
-    open(c.mode);
-    user::click(surface(), c.button);
-    EXPECT_EQ(result(), c.shown);
-    user::click(surface(), c.button);  // twice: the same text again
-    EXPECT_EQ(result(), c.shown);
-    EXPECT_FALSE(surface().endResult().has_value());
+TEST_P(SettingsTransferRefusal, IsSaidWithLineAndKeyAndChangesNothing) {
+    const RefusedImport& c = GetParam();
+    held.countryTag = u"GER";
+    open(TransferMode::Import);
+    chooseToOpen("in.toml", c.text);
+    user::click(surface(), ids::kTransferImport);
+    const std::string said = leadercore::toUtf8(result());
+    EXPECT_TRUE(startsWith(result(), u"导入失败: ")) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(held.countryTag, u"GER");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, TransferButtons,
-    ::testing::Values(
-        ButtonCase{"ImportModeImport", TransferMode::Import, ids::kTransferImport, u"导入成功!"},
-        ButtonCase{"ImportModeExport", TransferMode::Import, ids::kTransferExport, u"静态"},
-        ButtonCase{"ExportModeExport", TransferMode::Export, ids::kTransferExport, u"导出成功!"},
-        ButtonCase{"ExportModeImport", TransferMode::Export, ids::kTransferImport, u"静态"}),
+    Files, SettingsTransferRefusal,
+    ::testing::Values(RefusedImport{"UnknownKey", "country = \"TEX\"\nlands = 2\n", ":2: lands"},
+                      RefusedImport{"SkillOutOfRange", "country = \"TEX\"\nskill = 11\n",
+                                    ":2: skill"},
+                      RefusedImport{"NoToml", "country = \"TEX\"\nland =\n", ":2: "},
+                      RefusedImport{"Plan", "[TEX]\nland = 1\n", ":1: [TEX]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsTransfer, TickingBoxesChangesNothingAndBackCancels) {
+TEST_F(SettingsTransfer, AMissingFileIsSaid) {
+    open(TransferMode::Import);
+    fakes.files.answer = {dialogkit::OpenFilesResult::Outcome::Chosen,
+                          {leadercore::pathText16(folder.path() / "none.toml")}};
+    user::click(surface(), ids::kTransferImport);
+    EXPECT_TRUE(startsWith(result(), u"导入失败: "));
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(SettingsTransfer, TheOtherModesButtonDoesNothing) {
+    open(TransferMode::Import);
+    chooseToSave("GER.toml");
+    user::click(surface(), ids::kTransferExport);
+    EXPECT_EQ(result(), kUntouched);
+    EXPECT_TRUE(fakes.files.saveRequests.empty());
     open(TransferMode::Export);
-    const auto first = surface().treeChild(ids::kSettingsTree, dialogkit::kTreeRoot);
-    const auto item = surface().treeNextSibling(ids::kSettingsTree,
-                                                surface().treeChild(ids::kSettingsTree, first));
-    surface().setTreeItemCheck(ids::kSettingsTree, item, 1);
-    user::chooseTreeItem(surface(), ids::kSettingsTree, item);
-    EXPECT_EQ(result(), u"静态");
+    chooseToOpen("in.toml", "country = \"TEX\"\n");
+    user::click(surface(), ids::kTransferImport);
+    EXPECT_EQ(result(), kUntouched);
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(SettingsTransfer, BackCancels) {
+    open(TransferMode::Export);
     user::click(surface(), ids::kTransferBack);
     EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
 }

@@ -10,6 +10,7 @@
 #include "marvex_ids.h"
 #include "music/initial_folder.h"
 #include "music/music_command.h"
+#include "path_text.h"
 #include "platform/music_folder.h"
 #include "tool_commands.h"
 #include "tool_window_support.h"
@@ -255,6 +256,10 @@ class TransferCommands : public ToolCommands, public ::testing::WithParamInterfa
 
 TEST_P(TransferCommands, OpenTheDialogInTheirModeAndLeaveTheMainDialogAlone) {
     const TransferCase& c = GetParam();
+    // The choosers give a file to read and one to write, outside the program's folder.
+    writeBytes(folder.path() / "in.toml", "skill = 5\n");
+    fakes.files.answer = {Outcome::Chosen, {leadercore::pathText16(folder.path() / "in.toml")}};
+    fakes.files.saveAnswer = leadercore::pathText16(folder.path() / "out.toml");
     std::u16string shown;
     fakes.modal.queueDialog([&](dialogkit::Surface& transfer) {
         clickIn(transfer, c.button);
@@ -266,6 +271,8 @@ TEST_P(TransferCommands, OpenTheDialogInTheirModeAndLeaveTheMainDialogAlone) {
     EXPECT_EQ(main().text(ids::kLandCount), u"0") << c.what;
     EXPECT_FALSE(main().endResult().has_value()) << c.what;
     EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "program")) << c.what;
+    EXPECT_EQ(std::filesystem::exists(folder.path() / "out.toml"), c.shown == u"导出成功!")
+        << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, LeadergenRefusal,
     ::testing::Values(
         RefusalCase{"UnknownTag", "--country XYZ",
-                    "the country tag 'XYZ' is not one of the game's; pass --custom-country to "
-                    "accept it"},
+                    "the country tag 'XYZ' is not one of the game's or a listed mod's (closest: "
+                    "CYP, SYR, KAZ); pass --custom-country to accept it"},
         RefusalCase{"EmptyTag", "--country '' --custom-country",
                     "--country must hold more than blanks and the marks trimmed from its ends"},
         RefusalCase{"CountsBelowZero", "--country GER --land 2 --air -5",

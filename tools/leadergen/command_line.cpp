@@ -1,8 +1,8 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -13,7 +13,10 @@
 #include "help_examples.h"
 #include "message_line.h"
 #include "path_text.h"
+#include "setting_keys.h"
+#include "settings_options.h"
 #include "standard_output.h"
+#include "toml_settings.h"
 #include "utf.h"
 
 namespace leadergen {
@@ -22,28 +25,22 @@ namespace {
 
 using namespace leadercore;
 
-const std::map<std::string, NameStyle> kStyles{
-    {"english", NameStyle::English}, {"german", NameStyle::German},
-    {"french", NameStyle::French},   {"russian", NameStyle::Russian},
-    {"swedish", NameStyle::Swedish}, {"ukrainian", NameStyle::Ukrainian},
-    {"chinese", NameStyle::Chinese}};
-const std::map<std::string, NameMode> kNameModes{{"full", NameMode::GivenAndSurname},
-                                                 {"given", NameMode::GivenNameOnly},
-                                                 {"surname", NameMode::SurnameOnly}};
-const std::map<std::string, TraitMode> kDistributions{
-    {"uniform", TraitMode::Uniform}, {"normal", TraitMode::Normal}, {"none", TraitMode::None}};
-const std::map<std::string, PortraitSet> kPortraitSets{{"GER", PortraitSet::GER},
-                                                       {"ENG", PortraitSet::ENG},
-                                                       {"SOV", PortraitSet::SOV},
-                                                       {"USA", PortraitSet::USA},
-                                                       {"JAP", PortraitSet::JAP}};
+template <typename Choice, std::size_t N>
+std::map<std::string, Choice> wordMap(const std::array<keys::Word<Choice>, N>& words) {
+    std::map<std::string, Choice> map;
+    for (const keys::Word<Choice>& w : words) map.emplace(w.word, w.choice);
+    return map;
+}
 
-constexpr std::int32_t kLowestSkill = 0;
-constexpr std::int32_t kHighestSkill = 10;
-// The range of --max-traits: the most traits a leader may be given, as the trait page's
-// slider offers it.
-constexpr std::int32_t kLowestMaxTraitCount = 1;
-constexpr std::int32_t kHighestMaxTraitCount = 6;
+const std::map<std::string, NameStyle> kStyles = wordMap(keys::kStyleWords);
+const std::map<std::string, NameMode> kNameModes = wordMap(keys::kNameWords);
+const std::map<std::string, TraitMode> kDistributions = wordMap(keys::kTraitWords);
+const std::map<std::string, PortraitSet> kPortraitSets = wordMap(keys::kPortraitSetWords);
+
+// The option of a setting.
+std::string longOption(std::string_view key) {
+    return "--" + std::string(key);
+}
 
 // Arguments are UTF-8 on every platform; on Windows a path made from a plain string would
 // not read them as UTF-8.
@@ -117,15 +114,36 @@ class WrappingFormatter final : public CLI::Formatter {
     }
 };
 
-bool holdsArgument(int argc, char** argv, const char* argument) {
+bool holdsArgumentStartingWith(int argc, char** argv, std::string_view start) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], argument) == 0) return true;
+        if (std::string_view(argv[i]).substr(0, start.size()) == start) return true;
     return false;
+}
+
+void requireWith(const CLI::Option* option, const CLI::Option* needed) {
+    if (option->count() > 0 && needed->count() == 0)
+        throw CLI::RequiresError(option->get_name(), needed->get_name());
+}
+
+// The settings of one run; a file of country tables is a plan and is refused here.
+std::string readSettingsInto(CLI::App& app, const std::string& fileName) {
+    const SettingsRead read = readSettingsFile(utf8Path(fileName));
+    if (!read.document) return settingsRefusalText(read.refusal, fileName);
+    if (!read.document->tables.empty()) {
+        const SettingsTable& table = read.document->tables.front();
+        return fileName + ":" + std::to_string(table.line) + ": [" + table.name +
+               "]: a file of country tables is a plan, for --plan";
+    }
+    return applySettings(app, read.document->entries, fileName);
 }
 
 }  // namespace
 
 ParseResult parseCommandLine(int argc, char** argv) {
+    return parseArguments(argc, argv, {});
+}
+
+ParseResult parseArguments(int argc, char** argv, const PlanSettings& fromPlan) {
     CLI::App app{"Writes random Hearts of Iron III leaders for one country as leader definitions.",
                  "leadergen"};
     app.formatter(std::make_shared<WrappingFormatter>());
@@ -151,65 +169,113 @@ ParseResult parseCommandLine(int argc, char** argv) {
 
     std::string output = inv.output.string();
     app.add_option("-o", output, "Output file (default Leaders.txt in the current folder)");
-    app.add_flag("--preview", inv.preview,
-                 "Print one land leader (ID 0) to standard output instead");
-    CLI::Option* country = app.add_option("--country", tag, "Country tag, e.g. GER");
-    // Every run needs a tag; only a check of mod folders makes none.
-    country->required(!holdsArgument(argc, argv, "--check"));
-    app.add_flag("--custom-country", custom, "Accept a tag that is not one of the game's");
-    addDecimalOption(app, "--land", r.landCount, INT32_MIN, INT32_MAX,
+    CLI::Option* preview = commandLineOnly(app.add_flag(
+        "--preview", inv.preview, "Print one land leader (ID 0) to standard output instead"));
+    // Every run needs a tag, from the command line or the settings file; only a check of
+    // mod folders makes none.
+    CLI::Option* country = app.add_option(longOption(keys::kCountry), tag, "Country tag, e.g. GER");
+    // The help says so where no file may give it; the check after the parse decides.
+    country->required(!holdsArgumentStartingWith(argc, argv, "--check") &&
+                      !holdsArgumentStartingWith(argc, argv, "--settings") &&
+                      !holdsArgumentStartingWith(argc, argv, "--plan"));
+    app.add_flag(longOption(keys::kCustomCountry), custom,
+                 "Accept a tag that is not one of the game's");
+    addDecimalOption(app, longOption(keys::kLand), r.landCount, INT32_MIN, INT32_MAX,
                      "Number of land leaders (default 0)");
-    addDecimalOption(app, "--air", r.airCount, INT32_MIN, INT32_MAX,
+    addDecimalOption(app, longOption(keys::kAir), r.airCount, INT32_MIN, INT32_MAX,
                      "Number of air leaders (default 0)");
-    addDecimalOption(app, "--sea", r.seaCount, INT32_MIN, INT32_MAX,
+    addDecimalOption(app, longOption(keys::kSea), r.seaCount, INT32_MIN, INT32_MAX,
                      "Number of sea leaders (default 0)");
-    app.add_option("--style", style, "Name style")
+    app.add_option(longOption(keys::kStyle), style, "Name style")
         ->transform(CLI::IsMember(kStyles))
         ->default_val("english");
-    app.add_option("--name", nameMode, "Name parts: full, given or surname")
+    app.add_option(longOption(keys::kName), nameMode, "Name parts: full, given or surname")
         ->transform(CLI::IsMember(kNameModes));
-    addDecimalOption(app, "--skill", r.skillCeiling, kLowestSkill, kHighestSkill,
-                     "Skill ceiling, 0 to 10 (default 3)");
-    app.add_flag("--no-skill-prefix", noSkillPrefix,
+    addDecimalOption(app, longOption(keys::kSkill), r.skillCeiling, keys::kLowestSkill,
+                     keys::kHighestSkill, "Skill ceiling, 0 to 10 (default 3)");
+    app.add_flag(longOption(keys::kNoSkillPrefix), noSkillPrefix,
                  "Do not put the maximum skill before the name");
-    app.add_flag("--no-old-guard", noOldGuard, "Never give the old_guard trait");
-    app.add_flag("--ftm", ftm, "Only the land traits of For the Motherland");
-    addDecimalOption(app, "--max-traits", r.maxTraitCount, kLowestMaxTraitCount,
-                     kHighestMaxTraitCount, "Maximum number of traits, 1 to 6 (default 3)");
-    app.add_option("--traits", traits, "How the number of traits is drawn")
+    app.add_flag(longOption(keys::kNoOldGuard), noOldGuard, "Never give the old_guard trait");
+    app.add_flag(longOption(keys::kFtm), ftm, "Only the land traits of For the Motherland");
+    addDecimalOption(app, longOption(keys::kMaxTraits), r.maxTraitCount, keys::kLowestMaxTraitCount,
+                     keys::kHighestMaxTraitCount, "Maximum number of traits, 1 to 6 (default 3)");
+    app.add_option(longOption(keys::kTraits), traits, "How the number of traits is drawn")
         ->transform(CLI::IsMember(kDistributions))
         ->default_val("uniform");
-    app.add_option("--portraits", portraits, "sequential, same=N or set=GER|ENG|SOV|USA|JAP")
+    app.add_option(longOption(keys::kPortraits), portraits,
+                   "sequential, same=N or set=GER|ENG|SOV|USA|JAP")
         ->default_val("sequential");
     app.add_flag("--progress", inv.progress, "Show a progress bar on standard error");
     app.add_flag("--verbose", inv.verbose, "Say each step of the run on standard error");
-    addDecimalOption(app, "--first-id", inv.firstId, kLowestFirstId, kHighestFirstId,
+    addDecimalOption(app, longOption(keys::kFirstId), inv.firstId, kLowestFirstId, kHighestFirstId,
                      "The run's first ID (default 590000); land, air and sea follow on from it. "
                      "A run holds at most 409999 leaders and ends at 2147483647 at the latest");
-    addUnsignedOption(app, "--seed", inv.seed,
+    addUnsignedOption(app, longOption(keys::kSeed), inv.seed,
                       "Draw from a stream keyed from N (0 to 2^64-1) instead of the operating "
                       "system: the same seed, settings and program version give the same file "
                       "on Linux and Windows. A seeded file is reproducible, and therefore not "
                       "secret: anyone who knows N can make it again");
     std::vector<std::string> mods;
     CLI::Option* mod =
-        app.add_option("--mod", mods,
+        app.add_option(longOption(keys::kMod), mods,
                        "A game or mod folder (repeatable): the run must not use an ID that its "
                        "history/leaders/*.txt files define");
-    mod->type_name("DIR")->excludes("--preview");
-    app.add_flag("--next-free", inv.nextFree,
-                 "With --mod: move the run to the lowest first ID at or above --first-id whose "
-                 "whole range is free")
-        ->needs(mod);
-    app.add_flag("--check", inv.checkOnly,
-                 "With --mod: list every ID defined more than once, with its places, and "
-                 "generate nothing (exit 0 none, 3 some)")
-        ->needs(mod);
+    mod->type_name("DIR");
+    CLI::Option* nextFree =
+        app.add_flag(longOption(keys::kNextFree), inv.nextFree,
+                     "With --mod: move the run to the lowest first ID at or above --first-id "
+                     "whose whole range is free");
+    CLI::Option* check = commandLineOnly(
+        app.add_flag("--check", inv.checkOnly,
+                     "With --mod: list every ID defined more than once, with its places, and "
+                     "generate nothing (exit 0 none, 3 some)"));
+    std::string settings;
+    CLI::Option* settingsOption = commandLineOnly(app.add_option(
+        "--settings", settings,
+        "Read settings from a TOML file whose keys are the long option names and whose values "
+        "are written as here (country = \"GER\", land = 300, no-old-guard = true, mod = "
+        "[\"DIR\", ...]; a seed above 9223372036854775807 as a text); options on the command "
+        "line win over it"));
+    settingsOption->type_name("FILE");
+    CLI::Option* plan = commandLineOnly(app.add_option(
+        "--plan", inv.planFile,
+        "Write one file per country, TAG.txt, from a settings file with one table per country "
+        "tag ([GER], [TEX], ...): top-level keys apply to every country, a table's keys win. "
+        "The countries' ranges follow one another in the file's order from the first ID (each at "
+        "the lowest free range when the next free one is asked for); a top-level seed gives "
+        "each country a seed "
+        "of its own, made from it and the tag. Every file is replaced only once all were "
+        "written. One line per country: tag, file, IDs"));
+    plan->type_name("FILE")->excludes(country)->excludes(preview)->excludes(check)->excludes(
+        settingsOption);
+    std::string out;
+    commandLineOnly(app.add_option("--out", out,
+                                   "With --plan: the folder the files go to "
+                                   "(default the current folder)"))
+        ->type_name("DIR")
+        ->needs(plan);
+    commandLineOnly(app.get_help_ptr());
+    commandLineOnly(app.get_version_ptr());
 
     try {
         try {
             app.parse(argc, argv);
-            if (!inv.checkOnly && country->count() == 0) throw CLI::RequiredError("--country");
+            if (!settings.empty() || fromPlan) {
+                const std::string refusal =
+                    fromPlan ? fromPlan(app) : readSettingsInto(app, settings);
+                if (!refusal.empty()) {
+                    writeMessageLine(std::cerr, refusal);
+                    return {std::nullopt, kExitRefused};
+                }
+            }
+            // Checked once the settings file had its say: it may give what these need.
+            const bool planOnly = plan->count() > 0 && !fromPlan;
+            if (!inv.checkOnly && !planOnly && country->count() == 0)
+                throw CLI::RequiredError("--country");
+            requireWith(nextFree, mod);
+            requireWith(check, mod);
+            if (preview->count() > 0 && mod->count() > 0)
+                throw CLI::ExcludesError("--mod", "--preview");
         } catch (const CLI::RequiredError&) {
             // A misspelt option leaves what it meant missing: the misspelling is what to fix.
             const std::vector<std::string> unknown = app.remaining();
@@ -236,6 +302,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
 
     if (output.empty()) return refuse("-o needs a file name");
     inv.output = utf8Path(output);
+    inv.outFolder = utf8Path(out);
     for (const std::string& folder : mods) inv.modFolders.push_back(utf8Path(folder));
     // A byte that is no UTF-8 would become U+FFFD, and the refusal would name that instead.
     if (const std::string shown = escapeUndecodable(tag); shown != tag)

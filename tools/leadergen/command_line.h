@@ -3,9 +3,12 @@
 // into the core's request.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "generation_request.h"
 
@@ -22,7 +25,9 @@ struct Invocation {
     bool checkOnly = false;             // list the IDs defined twice, generate nothing
     std::optional<std::uint64_t> seed;  // draws replayable from this number
     std::int32_t firstId = leadercore::kFirstLeaderId;
-    bool nextFree = false;  // move the run to the first free range at or above firstId
+    bool nextFree = false;            // move the run to the first free range at or above firstId
+    std::string planFile;             // --plan: the plan's file, as given
+    std::filesystem::path outFolder;  // --out: where a plan's files go (empty: here)
 };
 
 struct ParseResult {
@@ -32,5 +37,11 @@ struct ParseResult {
 
 // Prints help, version and refusals itself.
 ParseResult parseCommandLine(int argc, char** argv);
+
+// Gives a plan's settings of one country to the options the command line left unset: the
+// refusal, or empty.
+using PlanSettings = std::function<std::string(CLI::App&)>;
+// The command line with one country's settings of a plan.
+ParseResult parseArguments(int argc, char** argv, const PlanSettings& fromPlan);
 
 }  // namespace leadergen

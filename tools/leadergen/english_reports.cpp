@@ -1,8 +1,11 @@
 #include "english_reports.h"
 
 #include <string_view>
+#include <vector>
 
 #include "catalog_numbers.h"
+#include "catalogs.h"
+#include "country_tag.h"
 #include "path_text.h"
 #include "utf.h"
 
@@ -23,6 +26,21 @@ std::string characterText(char32_t character) {
     leadercore::putUtf16(character, [&unit](char16_t u) { unit.push_back(u); });
     return "'" + leadercore::toUtf8(unit) + "' (" +
            leadercore::toUtf8(leadercore::codePointText(character)) + ")";
+}
+
+// How many near tags a refused tag's report names.
+constexpr std::size_t kClosestTagsNamed = 3;
+
+std::string closestTagsText(const leadercore::GenerationRequest& s) {
+    const std::vector<std::u16string> closest = leadercore::closestCountryTags(
+        catalog::fullCatalog(), s.countryTag, catalog::full::kCountryTagFirst,
+        catalog::full::kCountryTagLast, s.modTags, kClosestTagsNamed);
+    std::string text;
+    for (const std::u16string& tag : closest) {
+        if (!text.empty()) text += ", ";
+        text += leadercore::toUtf8(tag);
+    }
+    return text;
 }
 
 std::string_view kindText(FileFailureKind kind) {
@@ -85,6 +103,10 @@ std::string negativeCountText(const leadercore::GenerationRequest& s) {
 
 }  // namespace
 
+std::string fileFailureText(const leadercore::FileFailure& failure) {
+    return reasonText(failure);
+}
+
 std::string displayName(const std::filesystem::path& path) {
     return leadercore::pathText(path);
 }
@@ -111,7 +133,8 @@ std::string refusalText(const leadercore::RunRefusal& refusal,
             return "--country must hold more than blanks and the marks trimmed from its ends";
         case Refusal::TagUnknown:
             return "the country tag '" + leadercore::toUtf8(s.countryTag) +
-                   "' is not one of the game's; pass --custom-country to accept it";
+                   "' is not one of the game's or a listed mod's (closest: " + closestTagsText(s) +
+                   "); pass --custom-country to accept it";
         case Refusal::EnterCounts:
             return "give the numbers of leaders with --land, --air and --sea";
         case Refusal::TagWritesScript:

@@ -24,6 +24,9 @@ std::string unwrittenText(const leadercore::LeadersWriteOutcome& written,
 // A catalog message the builder reports while it draws (a failed random value).
 std::string builderMessageText(std::uint16_t message);
 
+// Why a file could not be read or written: the system's words where it gave any.
+std::string fileFailureText(const leadercore::FileFailure& failure);
+
 // The file as the user gave it, in UTF-8.
 std::string displayName(const std::filesystem::path& path);
 

@@ -9,7 +9,8 @@ const char* helpExamples() {
            "  leadergen --seed 42 --country CHI --style chinese --land 2000\n"
            "  leadergen --mod ~/hoi3 --mod ~/mymod --next-free --country ENG --land 200 \\\n"
            "            -o ~/mymod/history/leaders/ENG.txt\n"
-           "  leadergen --mod ~/hoi3 --mod ~/mymod --check";
+           "  leadergen --mod ~/hoi3 --mod ~/mymod --check\n"
+           "  leadergen --plan mymod.toml --out ~/mymod/history/leaders";
 }
 
 }  // namespace leadergen

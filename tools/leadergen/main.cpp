@@ -10,6 +10,7 @@
 #include "catalog_numbers.h"
 #include "catalogs.h"
 #include "command_line.h"
+#include "defined_tags.h"
 #include "english_reports.h"
 #include "english_run_reporter.h"
 #include "exit_codes.h"
@@ -17,6 +18,7 @@
 #include "generation_run.h"
 #include "message_line.h"
 #include "mod_check.h"
+#include "plan_run.h"
 #include "run_session.h"
 #include "seeded_random.h"
 #include "standard_output.h"
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     leadergen::ParseResult parsed = leadergen::parseCommandLine(console.argc(), console.argv());
     if (!parsed.invocation) return parsed.exitCode;
     const leadergen::Invocation& inv = *parsed.invocation;
+    if (!inv.planFile.empty()) return leadergen::runPlan(console.argc(), console.argv(), inv);
 
     SystemRandom systemRandom;
     std::optional<SeededRandom> seededRandom;
@@ -114,13 +117,16 @@ int main(int argc, char** argv) {
     // A check replaces nothing, so every file counts.
     leadergen::EnglishRunReporter reporter(std::cerr, inv.nextFree);
     RunSession session(
-        {inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output, inv.nextFree},
+        {inv.modFolders, inv.checkOnly ? std::filesystem::path() : inv.output, inv.nextFree, {}},
         reporter);
     if (!session.lockAndRead()) return leadergen::kExitRefused;
     if (inv.checkOnly && session.hasFolders())
         return leadergen::reportDuplicateIds(session.inUse(), session.filesRead(), std::cout,
                                              std::cerr);
-    CommandLineSteps steps(inv, inv.request);
+    GenerationRequest request = inv.request;
+    // The tags the listed folders define are the game's own to the plan.
+    request.modTags = modids::readModTags(inv.modFolders);
+    CommandLineSteps steps(inv, request);
     const std::optional<LeadersWriteOutcome> written = session.run(inv.firstId, steps, random);
     if (!written) return leadergen::kExitRefused;
     if (written->outcome != RunOutcome::Completed) {

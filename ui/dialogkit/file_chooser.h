@@ -1,5 +1,5 @@
 #pragma once
-// The open-file dialog and the folder chooser as a seam.
+// The open-file and save-file dialogs and the folder chooser as a seam.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,12 +28,22 @@ struct ChooseFolderRequest {
     std::u16string initialFolder;  // empty: wherever the platform starts
 };
 
+struct SaveFileRequest {
+    std::u16string title;
+    std::u16string filter;         // as for OpenFilesRequest
+    std::u16string suggestedName;  // the name the chooser offers, e.g. "GER.toml"
+    std::u16string extension;      // added to a name typed without one ("toml")
+};
+
 class FileChooser {
   public:
     virtual ~FileChooser() = default;
     virtual OpenFilesResult openFiles(const OpenFilesRequest& request) = 0;
     // The folder the user chose, as a full path; empty when the user cancelled.
     virtual std::u16string chooseFolder(const ChooseFolderRequest& request) = 0;
+    // The file the user chose to write, as a full path (the chooser has asked about
+    // replacing one that exists); empty when the user cancelled.
+    virtual std::u16string saveFile(const SaveFileRequest& request) = 0;
 };
 
 }  // namespace dialogkit

@@ -82,4 +82,15 @@ std::u16string QtFileChooser::chooseFolder(const ChooseFolderRequest& request) {
     return folder.isEmpty() ? std::u16string() : toU16(QDir::toNativeSeparators(folder));
 }
 
+std::u16string QtFileChooser::saveFile(const SaveFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), toQString(request.title), QString(),
+                       toQString(qtFilterFromResourceFilter(request.filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(toQString(request.extension));
+    dialog.selectFile(toQString(request.suggestedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return toU16(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+}
+
 }  // namespace dialogkit::qt

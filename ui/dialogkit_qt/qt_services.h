@@ -30,6 +30,7 @@ class QtFileChooser final : public FileChooser {
     QtFileChooser();
     OpenFilesResult openFiles(const OpenFilesRequest& request) override;
     std::u16string chooseFolder(const ChooseFolderRequest& request) override;
+    std::u16string saveFile(const SaveFileRequest& request) override;
 };
 
 // "desc (*.a)|*.a|desc2|*.b;*.c||" -> Qt's "desc (*.a);;desc2 (*.b *.c)".

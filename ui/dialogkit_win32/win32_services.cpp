@@ -17,6 +17,8 @@ namespace {
 // Room past the request's buffer that the chooser is never told of: Wine's chooser writes a
 // whole multi-file answer however small the buffer it was given, and reports success.
 constexpr std::size_t kAnswerSlack = 32768;
+// A file to write is named by one path, which the system's long paths keep below this.
+constexpr std::size_t kSavePathRoom = 32768;
 
 // The NUL-ended parts of the chooser's answer, up to the empty one that ends it.
 std::vector<std::wstring_view> answerParts(std::wstring_view answer) {
@@ -135,6 +137,27 @@ std::u16string OpenFileNameChooser::chooseFolder(const ChooseFolderRequest& requ
     const bool named = SHGetPathFromIDListW(chosen, path.data());
     CoTaskMemFree(chosen);
     return named ? fromWide(path.data()) : std::u16string();
+}
+
+std::u16string OpenFileNameChooser::saveFile(const SaveFileRequest& request) {
+    const std::wstring filter = nativeFilter(request.filter);
+    const std::wstring title = toWide(request.title);
+    const std::wstring extension = toWide(request.extension);
+    std::vector<wchar_t> answer(kSavePathRoom, L'\0');
+    const std::wstring suggested = toWide(request.suggestedName);
+    std::copy_n(suggested.begin(), std::min(suggested.size(), answer.size() - 1), answer.begin());
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = GetActiveWindow();
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = answer.data();
+    dialog.nMaxFile = static_cast<DWORD>(answer.size());
+    dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                   OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
+    if (!GetSaveFileNameW(&dialog)) return {};
+    return fromWide(answer.data());
 }
 
 }  // namespace dialogkit::win32

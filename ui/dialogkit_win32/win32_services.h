@@ -32,6 +32,7 @@ class OpenFileNameChooser final : public FileChooser {
   public:
     OpenFilesResult openFiles(const OpenFilesRequest& request) override;
     std::u16string chooseFolder(const ChooseFolderRequest& request) override;
+    std::u16string saveFile(const SaveFileRequest& request) override;
 };
 
 // "desc (*.a)|*.a||" -> the platform's "desc (*.a)\0*.a\0\0".

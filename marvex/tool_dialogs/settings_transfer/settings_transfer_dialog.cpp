@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "catalog_numbers.h"
+#include "language.h"
 #include "marvex_ids.h"
+#include "settings_transfer/settings_transfer_files.h"
 #include "settings_transfer/settings_transfer_template.h"
 
 namespace marvex::settings_transfer {
@@ -15,18 +17,46 @@ namespace {
 struct TransferTexts {
     std::u16string_view imported;
     std::u16string_view exported;
+    std::u16string_view importFailed;  // before the reason
+    std::u16string_view exportFailed;
+    std::u16string_view pagesRefused;  // a page holds what no run would take
+    std::u16string_view chooserFailed;
+    std::u16string_view filter;
 };
-constexpr TransferTexts kChinese{u"导入成功!", u"导出成功!"};
-constexpr TransferTexts kEnglish{u"Imported!", u"Exported!"};
+constexpr TransferTexts kChinese{u"导入成功!",
+                                 u"导出成功!",
+                                 u"导入失败: ",
+                                 u"导出失败: ",
+                                 u"设置页有误, 见主窗口",
+                                 u"文件选择失败",
+                                 u"设置文件 (*.toml)|*.toml|所有文件 (*.*)|*.*||"};
+constexpr TransferTexts kEnglish{u"Imported!",
+                                 u"Exported!",
+                                 u"Import failed: ",
+                                 u"Export failed: ",
+                                 u"a settings page is in error, see the main window",
+                                 u"the file chooser failed",
+                                 u"Settings files (*.toml)|*.toml|All files (*.*)|*.*||"};
 constexpr std::u16string_view kSecondRoot = u"root2";
+constexpr std::u16string_view kExtension = u"toml";
+// The name offered when the main dialog has no tag yet.
+constexpr std::u16string_view kNoTagName = u"settings";
 // Added at start over the template's: lines at the root, and the check boxes once more.
 constexpr dialogkit::Flags kAddedTreeStyles =
     dialogkit::kTreeLinesAtRoot | dialogkit::kTreeCheckBoxes;
+// The order of the root's children: the catalog's tree labels.
+enum TreeGroup { kSurnameGroup, kGivenNameGroup, kCountryTagGroup, kSkillGroup };
+
+std::filesystem::path pathOf(const std::u16string& text) {
+    return std::filesystem::path(text);
+}
 
 }  // namespace
 
-CSETTINGS::CSETTINGS(const dialogkit::Services& services, TransferMode mode)
-    : DialogBase(services, settingsTransferTemplate(services.language)), mode_(mode) {}
+CSETTINGS::CSETTINGS(const dialogkit::Services& services, TransferMode mode, TransferTarget target)
+    : DialogBase(services, settingsTransferTemplate(services.language)),
+      mode_(mode),
+      target_(std::move(target)) {}
 
 bool CSETTINGS::onInitDialog() {
     DialogBase::onInitDialog();
@@ -34,12 +64,11 @@ bool CSETTINGS::onInitDialog() {
     s.setWindowIcon(ids::kIconProgram);
     s.addTreeStyle(ids::kSettingsTree, kAddedTreeStyles);
     buildTree();
-    const TransferTexts& texts = leadercore::inLanguage(services().language, kChinese, kEnglish);
-    s.on(ids::kTransferImport, Event::Clicked, [this, &texts] {
-        if (mode_ != TransferMode::Export) surface().setText(ids::kTransferResult, texts.imported);
+    s.on(ids::kTransferImport, Event::Clicked, [this] {
+        if (mode_ != TransferMode::Export) onImport();
     });
-    s.on(ids::kTransferExport, Event::Clicked, [this, &texts] {
-        if (mode_ != TransferMode::Import) surface().setText(ids::kTransferResult, texts.exported);
+    s.on(ids::kTransferExport, Event::Clicked, [this] {
+        if (mode_ != TransferMode::Import) onExport();
     });
     s.on(ids::kTransferBack, Event::Clicked, [this] { onCancel(); });
     return true;
@@ -59,6 +88,61 @@ void CSETTINGS::buildTree() {
     }
     s.insertTreeItem(ids::kSettingsTree, dialogkit::kTreeRoot, kSecondRoot);
     s.expandTreeItem(ids::kSettingsTree, top, true);
+}
+
+leadercore::SettingGroups CSETTINGS::tickedGroups() const {
+    const auto& s = surface();
+    const dialogkit::TreeItem top = s.treeChild(ids::kSettingsTree, dialogkit::kTreeRoot);
+    // The top item ticks every group.
+    const bool all = s.treeItemCheck(ids::kSettingsTree, top) == 1;
+    bool ticked[catalog::full::kSettingsTreeChildCount] = {};
+    int index = 0;
+    for (dialogkit::TreeItem item = s.treeChild(ids::kSettingsTree, top);
+         item != 0 && index < catalog::full::kSettingsTreeChildCount;
+         item = s.treeNextSibling(ids::kSettingsTree, item), ++index)
+        ticked[index] = all || s.treeItemCheck(ids::kSettingsTree, item) == 1;
+    return {ticked[kSurnameGroup], ticked[kGivenNameGroup], ticked[kCountryTagGroup],
+            ticked[kSkillGroup]};
+}
+
+void CSETTINGS::sayFailed(bool exporting, std::u16string_view reason) {
+    const TransferTexts& texts = leadercore::inLanguage(services().language, kChinese, kEnglish);
+    std::u16string text(exporting ? texts.exportFailed : texts.importFailed);
+    surface().setText(ids::kTransferResult, text.append(reason));
+}
+
+void CSETTINGS::onExport() {
+    const TransferTexts& texts = leadercore::inLanguage(services().language, kChinese, kEnglish);
+    const std::optional<leadercore::GenerationSettings> settings = target_.read();
+    if (!settings) return sayFailed(true, texts.pagesRefused);
+    const std::u16string name =
+        (settings->countryTag.empty() ? std::u16string(kNoTagName) : settings->countryTag) + u"." +
+        std::u16string(kExtension);
+    const std::u16string chosen = services().files.saveFile(
+        {{}, std::u16string(texts.filter), name, std::u16string(kExtension)});
+    if (chosen.empty()) return;  // cancelled: nothing was asked to happen
+    const TransferOutcome written =
+        exportSettings(*settings, tickedGroups(), pathOf(chosen), services().language);
+    if (!written.done) return sayFailed(true, written.reason);
+    surface().setText(ids::kTransferResult, texts.exported);
+}
+
+void CSETTINGS::onImport() {
+    const TransferTexts& texts = leadercore::inLanguage(services().language, kChinese, kEnglish);
+    dialogkit::OpenFilesRequest request;
+    request.filter = std::u16string(texts.filter);
+    const dialogkit::OpenFilesResult chosen = services().files.openFiles(request);
+    if (chosen.outcome == dialogkit::OpenFilesResult::Outcome::Cancelled) return;
+    if (chosen.outcome == dialogkit::OpenFilesResult::Outcome::Failed || chosen.paths.empty())
+        return sayFailed(false, texts.chooserFailed);
+    const std::optional<leadercore::GenerationSettings> current = target_.read();
+    if (!current) return sayFailed(false, texts.pagesRefused);
+    std::u16string reason;
+    const std::optional<leadercore::GenerationSettings> changed =
+        importSettings(*current, pathOf(chosen.paths.front()), services().language, reason);
+    if (!changed) return sayFailed(false, reason);
+    target_.show(*changed);
+    surface().setText(ids::kTransferResult, texts.imported);
 }
 
 }  // namespace marvex::settings_transfer

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend_services.h"
@@ -19,7 +20,16 @@ class SettingsTransferFixture : public ::testing::Test {
   protected:
     void open(settings_transfer::TransferMode mode) {
         dialog = std::make_unique<settings_transfer::CSETTINGS>(
-            fakes.services(catalog::fullCatalog()), mode);
+            fakes.services(catalog::fullCatalog()), mode,
+            settings_transfer::TransferTarget{
+                [this]() -> std::optional<leadercore::GenerationSettings> {
+                    if (!pagesAccept) return std::nullopt;
+                    return held;
+                },
+                [this](const leadercore::GenerationSettings& settings) {
+                    held = settings;
+                    ++shown;
+                }});
         dialog->create();
         dialog->surface().showWindow(true);
         dialogkit::testing::user::settle();
@@ -28,6 +38,10 @@ class SettingsTransferFixture : public ::testing::Test {
     std::u16string result() { return surface().text(ids::kTransferResult); }
 
     dialogkit::testing::BackendServices fakes{iconTable()};
+    // The main dialog's settings as the transfer reaches them.
+    leadercore::GenerationSettings held;
+    bool pagesAccept = true;
+    int shown = 0;  // how often settings were put into the main dialog
     std::unique_ptr<settings_transfer::CSETTINGS> dialog;
 };
 

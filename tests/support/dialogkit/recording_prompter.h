@@ -68,10 +68,16 @@ class CannedFileChooser final : public FileChooser {
         folderRequests.push_back(request);
         return folderAnswer;
     }
+    std::u16string saveFile(const SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        return saveAnswer;
+    }
     OpenFilesResult answer;  // Cancelled unless a test says otherwise
     std::vector<OpenFilesRequest> requests;
     std::u16string folderAnswer;  // empty (cancelled) unless a test says otherwise
     std::vector<ChooseFolderRequest> folderRequests;
+    std::u16string saveAnswer;  // empty (cancelled) unless a test says otherwise
+    std::vector<SaveFileRequest> saveRequests;
 };
 
 }  // namespace dialogkit::testing

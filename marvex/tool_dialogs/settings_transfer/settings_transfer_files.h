@@ -1,0 +1,28 @@
+#pragma once
+// The settings transfer's file work: a snapshot written as a settings file, and a settings
+// file read into a snapshot. Either succeeds whole or changes nothing and says why.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "language.h"
+#include "snapshot_settings.h"
+
+namespace marvex::settings_transfer {
+
+struct TransferOutcome {
+    bool done = false;
+    std::u16string reason;  // when not done: why, in the windows' language
+};
+
+// `settings` of `groups` written to `file`, which is replaced only once all was written.
+TransferOutcome exportSettings(const leadercore::GenerationSettings& settings,
+                               leadercore::SettingGroups groups, const std::filesystem::path& file,
+                               leadercore::Language language);
+
+// `current` with the values of `file` put in; `reason` says why when there is none.
+std::optional<leadercore::GenerationSettings> importSettings(
+    const leadercore::GenerationSettings& current, const std::filesystem::path& file,
+    leadercore::Language language, std::u16string& reason);
+
+}  // namespace marvex::settings_transfer

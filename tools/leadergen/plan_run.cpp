@@ -1,0 +1,301 @@
+#include "plan_run.h"
+
+#include <condition_variable>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "catalog_numbers.h"
+#include "catalogs.h"
+#include "country_tag.h"
+#include "defined_tags.h"
+#include "english_reports.h"
+#include "english_run_reporter.h"
+#include "exit_codes.h"
+#include "generation_run.h"
+#include "run_session.h"
+#include "seeded_random.h"
+#include "setting_keys.h"
+#include "settings_options.h"
+#include "standard_output.h"
+#include "system_random.h"
+#include "terminal_progress.h"
+#include "toml_settings.h"
+#include "utf.h"
+
+namespace leadergen {
+
+namespace {
+
+using namespace leadercore;
+namespace fs = std::filesystem;
+
+void say(const std::string& text) {
+    std::cerr << "leadergen: " << text << "\n";
+}
+
+bool holds(const std::vector<SettingEntry>& entries, std::string_view key) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [key](const SettingEntry& e) { return e.key == key; });
+}
+
+bool onCommandLine(int argc, char** argv, std::string_view option) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == option ||
+            argument.substr(0, option.size() + 1) == std::string(option) + "=")
+            return true;
+    }
+    return false;
+}
+
+// One country of the plan, from its parsing to its write.
+struct Country {
+    std::string tag;
+    Invocation inv;
+    bool ownFirstId = false;
+    std::int64_t count = 0;
+    std::int64_t first = 0;
+    std::optional<RunPlan> plan;
+    std::unique_ptr<RandomService> service;
+    std::unique_ptr<RandomSource> random;
+    LeadersWriteOutcome written;
+};
+
+// Each country's writer waits before its replace until every country was written, and
+// then all replace their files, or, when one failed, none does.
+class ReplaceGate {
+  public:
+    // Called by a writer just before its replace: the failure that keeps its old file.
+    FileFailure waitAtReplace() {
+        std::unique_lock lock(mutex_);
+        ++arrived_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return decided_; });
+        if (go_) return {};
+        return {FileFailureKind::Other, "another country of the plan could not be written"};
+    }
+    // The main thread: until `arrivals` writers wait, or `ended` (asked under the lock)
+    // says the last one started is gone without waiting. True when it ended.
+    bool awaitArrivals(int arrivals, const std::function<bool()>& ended) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return arrived_ >= arrivals || ended(); });
+        return ended() && arrived_ < arrivals;
+    }
+    void notifyEnded() {
+        std::lock_guard lock(mutex_);
+        changed_.notify_all();
+    }
+    void decide(bool go) {
+        std::lock_guard lock(mutex_);
+        decided_ = true;
+        go_ = go;
+        changed_.notify_all();
+    }
+    std::mutex& mutex() { return mutex_; }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int arrived_ = 0;
+    bool decided_ = false;
+    bool go_ = false;
+};
+
+std::optional<std::vector<Country>> parseCountries(int argc, char** argv,
+                                                   const SettingsDocument& document,
+                                                   const std::string& fileName,
+                                                   const Invocation& top) {
+    const bool seedGiven = onCommandLine(argc, argv, "--seed");
+    std::vector<Country> countries;
+    for (const SettingsTable& table : document.tables) {
+        const PlanSettings fromPlan = [&](CLI::App& app) {
+            const std::vector<SettingEntry> tag{
+                {std::string(keys::kCountry), {table.name}, false, table.line}};
+            std::string refusal = applySettings(app, tag, fileName);
+            if (refusal.empty()) refusal = applySettings(app, table.entries, fileName);
+            if (refusal.empty()) refusal = applySettings(app, document.entries, fileName);
+            return refusal;
+        };
+        ParseResult parsed = parseArguments(argc, argv, fromPlan);
+        if (!parsed.invocation) return std::nullopt;
+        Country country;
+        country.tag = table.name;
+        country.inv = std::move(*parsed.invocation);
+        country.ownFirstId = holds(table.entries, keys::kFirstId);
+        // A seed of the plan (its top level or the command line) is made the country's own.
+        const bool ownSeed = holds(table.entries, keys::kSeed) && !seedGiven;
+        if (!ownSeed && country.inv.seed)
+            country.inv.seed = derivedSeed(*country.inv.seed, country.tag);
+        country.inv.output = top.outFolder / fs::path(fromUtf8(table.name + ".txt"));
+        for (const Country& earlier : countries)
+            if (isListedCountryTag({fromUtf8(earlier.tag)}, fromUtf8(country.tag))) {
+                say(fileName + ":" + std::to_string(table.line) + ": [" + table.name +
+                    "]: the country is planned twice");
+                return std::nullopt;
+            }
+        countries.push_back(std::move(country));
+    }
+    return countries;
+}
+
+// The folders of every country, each once, in the plan's order.
+ModScope planScope(const std::vector<Country>& countries) {
+    ModScope scope;
+    for (const Country& country : countries) {
+        for (const fs::path& folder : country.inv.modFolders)
+            if (std::find(scope.folders.begin(), scope.folders.end(), folder) ==
+                scope.folders.end())
+                scope.folders.push_back(folder);
+        scope.nextFree = scope.nextFree || country.inv.nextFree;
+        scope.moreReplaced.push_back(country.inv.output);
+    }
+    return scope;
+}
+
+// Places every country's range after the one before and plans its run; false when one is
+// refused (said).
+bool placeAndPlan(std::vector<Country>& countries, RunSession& session) {
+    std::int64_t next = countries.front().inv.firstId;
+    for (Country& c : countries) {
+        GenerationRequest request = c.inv.request;
+        request.modTags = modids::readModTags(c.inv.modFolders);
+        const std::int64_t asked = c.ownFirstId ? c.inv.firstId : next;
+        const std::optional<std::int64_t> count = runLeaderCount(request, kRunRoom);
+        if (count && (asked < kLowestFirstId || asked > kHighestFirstId)) {
+            say(c.tag + ": the range would start at " + std::to_string(asked) +
+                ", past the highest first ID " + std::to_string(kHighestFirstId));
+            return false;
+        }
+        std::optional<std::int64_t> placed = asked;
+        if (count) placed = session.place(asked, RunSpan{0, *count});
+        if (!placed) return false;
+        request.firstId = static_cast<std::int32_t>(*placed);
+        const PlannedRun planned = planRun(request, catalog::fullCatalog());
+        if (!planned.plan) {
+            say(c.tag + ": " + refusalText(planned.check.refusal, request));
+            return false;
+        }
+        for (const Country& earlier : countries) {
+            if (&earlier == &c) break;
+            if (*placed < earlier.first + earlier.count && earlier.first < *placed + *count) {
+                say(c.tag + ": its range overlaps that of " + earlier.tag);
+                return false;
+            }
+        }
+        c.count = *count;
+        c.first = *placed;
+        c.plan = planned.plan;
+        next = *placed + *count;
+    }
+    return true;
+}
+
+void reportBuilderMessage(std::uint16_t message) {
+    say(builderMessageText(message));
+}
+
+// Writes every country, each waiting at its replace for the others; true when all were
+// replaced.
+bool writeAll(std::vector<Country>& countries, const RunSession& session) {
+    ReplaceGate gate;
+    std::vector<std::thread> writers;
+    std::vector<char> ended(countries.size(), 0);
+    bool failed = false;
+    for (std::size_t i = 0; i < countries.size() && !failed; ++i) {
+        Country& c = countries[i];
+        if (c.inv.seed)
+            c.service = std::make_unique<SeededRandom>(*c.inv.seed);
+        else
+            c.service = std::make_unique<SystemRandom>();
+        c.random = std::make_unique<RandomSource>(
+            *c.service, [] { reportBuilderMessage(catalog::full::kMsgRandomFailed); });
+        writers.emplace_back([&, i] {
+            Country& mine = countries[i];
+            TerminalProgress progress(std::cerr, mine.inv.progress, mine.inv.verbose);
+            mine.written = writeRun(*mine.plan, catalog::fullCatalog(), *mine.random, progress,
+                                    mine.inv.output, reportBuilderMessage,
+                                    [&gate] { return gate.waitAtReplace(); });
+            {
+                std::lock_guard lock(gate.mutex());
+                ended[i] = 1;
+            }
+            gate.notifyEnded();
+        });
+        // A writer that ended before its replace failed.
+        failed = gate.awaitArrivals(static_cast<int>(i) + 1, [&] { return ended[i] != 0; });
+    }
+    // Every range once more by the folders as they are now, with one reading for all.
+    if (!failed && session.hasFolders()) {
+        std::vector<RunSession::IdSpan> spans;
+        for (const Country& c : countries) spans.push_back({c.first, c.count});
+        if (const FileFailure meanwhile = session.stillFree(spans); meanwhile.failed()) {
+            say(meanwhile.systemText + "; no file was replaced");
+            failed = true;
+        }
+    }
+    gate.decide(!failed);
+    for (std::thread& writer : writers) writer.join();
+    bool all = true;
+    for (const Country& c : countries) {
+        if (!c.plan || c.written.outcome == RunOutcome::Completed) continue;
+        if (c.written.failure.kind != FileFailureKind::Other || !failed)
+            say(unwrittenText(c.written, c.inv.output, c.plan->codePage));
+        all = false;
+    }
+    return all && !failed;
+}
+
+}  // namespace
+
+std::uint64_t derivedSeed(std::uint64_t planSeed, std::string_view tag) {
+    // FNV-1a over the seed's bytes and the tag's, then SplitMix64's finaliser.
+    constexpr std::uint64_t kOffset = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    constexpr int kByteBits = 8;
+    constexpr int kSeedBytes = 8;
+    std::uint64_t hash = kOffset;
+    for (int i = 0; i < kSeedBytes; ++i) {
+        hash ^= (planSeed >> (kByteBits * i)) & 0xFF;
+        hash *= kPrime;
+    }
+    for (const char c : tag) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= kPrime;
+    }
+    hash ^= hash >> 30;
+    hash *= 0xBF58476D1CE4E5B9ULL;
+    hash ^= hash >> 27;
+    hash *= 0x94D049BB133111EBULL;
+    return hash ^ (hash >> 31);
+}
+
+int runPlan(int argc, char** argv, const Invocation& top) {
+    const SettingsRead read = readSettingsFile(fs::path(fromUtf8(top.planFile)));
+    if (!read.document) {
+        say(settingsRefusalText(read.refusal, top.planFile));
+        return kExitRefused;
+    }
+    if (read.document->tables.empty()) {
+        say(top.planFile + ": a plan needs a table for each country, such as [GER]");
+        return kExitRefused;
+    }
+    std::optional<std::vector<Country>> countries =
+        parseCountries(argc, argv, *read.document, top.planFile, top);
+    if (!countries) return kExitRefused;
+    EnglishRunReporter reporter(std::cerr, planScope(*countries).nextFree);
+    RunSession session(planScope(*countries), reporter);
+    if (!session.lockAndRead()) return kExitRefused;
+    if (!placeAndPlan(*countries, session)) return kExitRefused;
+    if (!writeAll(*countries, session)) return kExitIoFailure;
+    errno = 0;
+    for (const Country& c : *countries)
+        std::cout << c.tag << " " << displayName(c.inv.output) << " " << c.first << "-"
+                  << (c.first + c.count - 1) << "\n";
+    return flushStandardOutput(std::cout, std::cerr, "the plan's lines") ? kExitSuccess
+                                                                         : kExitIoFailure;
+}
+
+}  // namespace leadergen
