@@ -103,6 +103,8 @@ TEST(MarvexWords, EveryTextThatChangesWithTheLanguageIsAMessageOfTheRegistry) {
     expectWordsFromTheRegistry(aboutDialogTemplate(kChinese), aboutDialogTemplate(kEnglish));
     expectWordsFromTheRegistry(music::musicFilesTemplate(kChinese),
                                music::musicFilesTemplate(kEnglish));
+    expectWordsFromTheRegistry(settings_transfer::settingsTransferTemplate(kChinese),
+                               settings_transfer::settingsTransferTemplate(kEnglish));
     expectWordsFromTheRegistry(modpanel::duplicatesDialogTemplate(kChinese),
                                modpanel::duplicatesDialogTemplate(kEnglish));
 }

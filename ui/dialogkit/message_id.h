@@ -63,6 +63,11 @@ enum class MessageId : std::uint16_t {
     MusicBack,
     MusicAdd,
     MusicDelete,
+    // Marvex's settings transfer dialog.
+    TransferResult,
+    TransferImport,
+    TransferExport,
+    TransferBack,
     // The mod controls both programs share.
     FirstIdLabel,
     SeedLabel,

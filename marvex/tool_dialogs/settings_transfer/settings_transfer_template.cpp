@@ -1,7 +1,7 @@
 // Dialog 152, CSETTINGS (dialog units).
 #include "settings_transfer/settings_transfer_template.h"
 
-#include "dialogkit/translated_template.h"
+#include "dialogkit/messages.h"
 #include "marvex_ids.h"
 
 namespace marvex::settings_transfer {
@@ -9,32 +9,28 @@ namespace {
 
 using namespace dialogkit;
 using K = ControlKind;
+using M = MessageId;
+using leadercore::Language;
 
 // The tree carries its check boxes from the template; lines at the root come at start.
+template <Language L>
 constexpr ControlSpec kControls[] = {
     {ids::kSettingsTree, K::TreeView, {11, 10, 139, 152}, {}, kTreeCheckBoxes},
-    {ids::kTransferResult, K::Label, {189, 10, 107, 95}, u"静态"},
-    {ids::kTransferImport, K::PushButton, {257, 125, 50, 14}, u"导入"},
-    {ids::kTransferExport, K::PushButton, {257, 142, 50, 14}, u"导出"},
-    {ids::kTransferBack, K::PushButton, {257, 159, 50, 14}, u"返回"},
+    {ids::kTransferResult, K::Label, {189, 10, 107, 95}, say<L>(M::TransferResult)},
+    {ids::kTransferImport, K::PushButton, {257, 125, 50, 14}, say<L>(M::TransferImport)},
+    {ids::kTransferExport, K::PushButton, {257, 142, 50, 14}, say<L>(M::TransferExport)},
+    {ids::kTransferBack, K::PushButton, {257, 159, 50, 14}, say<L>(M::TransferBack)},
 };
 
+template <Language L>
 constexpr DialogTemplate kDialog{
     ids::kSettingsTransferDialog, DialogKind::Popup, u"Dialog", 316, 180,
-    {u"MS Shell Dlg", 8},         kControls};
-
-constexpr TextPair kEnglish[] = {
-    {u"静态", u"Static"},
-    {u"导入", u"Import"},
-    {u"导出", u"Export"},
-    {u"返回", u"Back"},
-};
+    {u"MS Shell Dlg", 8},         kControls<L>};
 
 }  // namespace
 
 const DialogTemplate& settingsTransferTemplate(leadercore::Language language) {
-    static const TranslatedTemplate english(kDialog, kEnglish);
-    return leadercore::inLanguage(language, kDialog, english.get());
+    return leadercore::inLanguage(language, kDialog<Language::Chinese>, kDialog<Language::English>);
 }
 
 }  // namespace marvex::settings_transfer
