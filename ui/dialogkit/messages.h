@@ -2,7 +2,7 @@
 // The one registry of the windows' words: a MessageId in a language gives its text. Both
 // tables are checked when this compiles: a row missing, doubled or out of order stops the
 // build, so every number has a text in every language. Templates look their texts up here
-// at compile time; dialogs at run time through their Services.
+// at compile time; code at run time in the language its dialog's Services hold.
 #include <cstddef>
 #include <span>
 
