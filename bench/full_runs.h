@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "catalogs.h"
-#include "generation_request.h"
-#include "generation_run.h"
-#include "system_random.h"
+#include "catalog/catalogs.h"
+#include "random/system_random.h"
+#include "runs/generation_request.h"
+#include "runs/generation_run.h"
 
 namespace full_runs {
 

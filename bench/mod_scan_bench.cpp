@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "code_page.h"
-#include "id_index.h"
-#include "leader_record.h"
-#include "leader_text.h"
-#include "mod_folders.h"
+#include "code_pages/code_page.h"
+#include "mods/id_index.h"
+#include "mods/mod_folders.h"
+#include "records/leader_record.h"
+#include "records/leader_text.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "catalog_numbers.h"
-#include "catalogs.h"
-#include "utf.h"
+#include "catalog/catalogs.h"
+#include "records/catalog_numbers.h"
+#include "records/utf.h"
 
 namespace {
 

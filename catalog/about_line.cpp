@@ -1,6 +1,6 @@
-#include "about_line.h"
+#include "catalog/about_line.h"
 
-#include "catalog_numbers.h"
+#include "records/catalog_numbers.h"
 
 namespace catalog {
 

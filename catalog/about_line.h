@@ -3,7 +3,7 @@
 // 214), one space apart, read from the catalog the box is given.
 #include <string>
 
-#include "string_catalog.h"
+#include "records/string_catalog.h"
 
 namespace catalog {
 

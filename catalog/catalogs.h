@@ -1,6 +1,6 @@
 #pragma once
-#include "language.h"
-#include "string_catalog.h"
+#include "records/language.h"
+#include "records/string_catalog.h"
 
 namespace catalog {
 

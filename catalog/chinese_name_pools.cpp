@@ -1,7 +1,7 @@
 // The Chinese name pools of the full generator.
 #include <iterator>
 
-#include "name_pools.h"
+#include "catalog/name_pools.h"
 
 namespace catalog::texts {
 namespace {

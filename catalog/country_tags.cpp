@@ -1,6 +1,6 @@
 // The country tags of the game, in the order both catalogs list them (rebels first, then
 // the major powers, whose portrait sets the portrait page names).
-#include "country_tags.h"
+#include "catalog/country_tags.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
-#include "english_texts.h"
+#include "catalog/english_texts.h"
 
 #include <vector>
 
-#include "catalog_numbers.h"
+#include "records/catalog_numbers.h"
 
 namespace catalog::texts {
 namespace {

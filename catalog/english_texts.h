@@ -4,7 +4,7 @@
 // as it is: it is data the programs write, not words they show.
 #include <span>
 
-#include "entry_table.h"
+#include "catalog/entry_table.h"
 
 namespace catalog::texts {
 

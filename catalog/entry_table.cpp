@@ -1,10 +1,10 @@
-#include "entry_table.h"
+#include "catalog/entry_table.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "catalog_numbers.h"
+#include "records/catalog_numbers.h"
 
 namespace catalog {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "about_texts.h"
-#include "name_pools.h"
-#include "string_catalog.h"
-#include "trait_keys.h"
+#include "catalog/about_texts.h"
+#include "catalog/name_pools.h"
+#include "catalog/trait_keys.h"
+#include "records/string_catalog.h"
 
 namespace catalog {
 

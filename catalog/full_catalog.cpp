@@ -2,15 +2,15 @@
 // captions and messages only this program shows.
 #include <vector>
 
-#include "about_texts.h"
-#include "catalog_numbers.h"
-#include "catalogs.h"
-#include "country_tags.h"
-#include "english_texts.h"
-#include "entry_table.h"
-#include "name_pools.h"
-#include "shared_labels.h"
-#include "trait_keys.h"
+#include "catalog/about_texts.h"
+#include "catalog/catalogs.h"
+#include "catalog/country_tags.h"
+#include "catalog/english_texts.h"
+#include "catalog/entry_table.h"
+#include "catalog/name_pools.h"
+#include "catalog/shared_labels.h"
+#include "catalog/trait_keys.h"
+#include "records/catalog_numbers.h"
 
 namespace catalog {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "catalog_numbers.h"
+#include "records/catalog_numbers.h"
 
 namespace catalog::texts {
 

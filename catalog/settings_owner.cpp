@@ -1,7 +1,7 @@
-#include "settings_owner.h"
+#include "catalog/settings_owner.h"
 
 #include "about_config.h"
-#include "utf8_to_utf16.h"
+#include "catalog/utf8_to_utf16.h"
 
 namespace catalog::texts {
 namespace {

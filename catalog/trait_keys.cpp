@@ -1,7 +1,7 @@
 // The game's leader trait keys. "old_guard" leads every list so that the no-old-guard
 // setting can skip it by starting one entry later; the land keys that FTM knows come first
 // so that the FTM setting can cut the list short.
-#include "trait_keys.h"
+#include "catalog/trait_keys.h"
 
 namespace catalog::texts {
 namespace {

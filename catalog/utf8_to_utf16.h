@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "utf.h"
+#include "records/utf.h"
 
 namespace catalog::texts {
 

@@ -3,7 +3,7 @@
 // included: generated names must come out as they always did.
 #include <iterator>
 
-#include "name_pools.h"
+#include "catalog/name_pools.h"
 
 namespace catalog::texts {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game_install.h"
+#include "game_install/game_install.h"
 
 namespace marvex::platform {
 

@@ -1,8 +1,8 @@
 // Linux: the game runs under Wine, in the prefix WINEPREFIX names or in ~/.wine.
 #include <cstdlib>
 
-#include "game_install.h"
-#include "wine_install.h"
+#include "game_install/game_install.h"
+#include "game_install/wine_install.h"
 
 namespace marvex::platform {
 

@@ -1,11 +1,11 @@
-#include "wine_install.h"
+#include "game_install/wine_install.h"
 
 #include <system_error>
 #include <vector>
 
-#include "game_install.h"
-#include "path_text.h"
-#include "wine_registry.h"
+#include "files/path_text.h"
+#include "game_install/game_install.h"
+#include "game_install/wine_registry.h"
 
 namespace marvex::wine {
 

@@ -1,8 +1,8 @@
-#include "wine_registry.h"
+#include "game_install/wine_registry.h"
 
 #include <streambuf>
 
-#include "utf.h"
+#include "records/utf.h"
 
 namespace marvex::wine {
 

@@ -1,7 +1,7 @@
 // The registry file itself, kept apart from the parser so that the parser builds alone
 // (for the fuzzer) while the file is opened through the core's reader of outside files.
-#include "input_file.h"
-#include "wine_registry.h"
+#include "files/input_file.h"
+#include "game_install/wine_registry.h"
 
 namespace marvex::wine {
 

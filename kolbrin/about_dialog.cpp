@@ -1,9 +1,9 @@
 #include "about_dialog.h"
 
-#include "about_line.h"
-#include "catalog_numbers.h"
+#include "catalog/about_line.h"
 #include "dialog_templates.h"
 #include "kolbrin_ids.h"
+#include "records/catalog_numbers.h"
 
 namespace kolbrin {
 

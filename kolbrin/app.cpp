@@ -4,15 +4,15 @@
 #include <string>
 
 #include "about_dialog.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
+#include "catalog/settings_owner.h"
 #include "dialogkit/platform.h"
 #include "dialogkit/start_options.h"
-#include "game_install.h"
+#include "game_install/game_install.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
-#include "settings_owner.h"
-#include "system_random.h"
-#include "utf.h"
+#include "random/system_random.h"
+#include "records/utf.h"
 
 namespace kolbrin {
 

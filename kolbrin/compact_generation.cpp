@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "code_page.h"
-#include "country_tag.h"
+#include "code_pages/code_page.h"
 #include "kolbrin_ids.h"
-#include "leader_text.h"
-#include "run_plan.h"
-#include "utf.h"
+#include "records/leader_text.h"
+#include "records/utf.h"
+#include "runs/country_tag.h"
+#include "runs/run_plan.h"
 
 namespace kolbrin {
 

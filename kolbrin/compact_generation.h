@@ -14,20 +14,20 @@
 #include <string>
 #include <vector>
 
-#include "catalog_numbers.h"
 #include "compact_request.h"
 #include "compact_settings.h"
-#include "dialog_run_progress.h"
-#include "entry_assembler.h"
-#include "leader_pick.h"
-#include "leader_record.h"
-#include "leaders_file_writer.h"
-#include "pane_wording.h"
-#include "random_source.h"
-#include "run_ports.h"
-#include "run_session.h"
-#include "run_texts.h"
-#include "string_catalog.h"
+#include "random/random_source.h"
+#include "records/catalog_numbers.h"
+#include "records/entry_assembler.h"
+#include "records/leader_pick.h"
+#include "records/leader_record.h"
+#include "records/string_catalog.h"
+#include "runs/leaders_file_writer.h"
+#include "runs/run_session.h"
+#include "runview/dialog_run_progress.h"
+#include "runview/pane_wording.h"
+#include "runview/run_ports.h"
+#include "runview/run_texts.h"
 
 namespace kolbrin {
 

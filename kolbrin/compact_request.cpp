@@ -1,6 +1,6 @@
 #include "compact_request.h"
 
-#include "catalog_numbers.h"
+#include "records/catalog_numbers.h"
 
 namespace kolbrin {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "compact_settings.h"
-#include "generation_choices.h"
+#include "runs/generation_choices.h"
 
 namespace kolbrin {
 

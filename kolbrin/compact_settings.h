@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "leader_record.h"
+#include "records/leader_record.h"
 
 namespace kolbrin {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "catalog/shared_labels.h"
 #include "dialogkit/messages.h"
 #include "kolbrin_ids.h"
-#include "mod_panel_ids.h"
-#include "shared_labels.h"
+#include "modpanel/mod_panel_ids.h"
 
 namespace kolbrin {
 namespace {

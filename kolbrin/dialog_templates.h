@@ -4,7 +4,7 @@
 #include <array>
 
 #include "dialogkit/dialog_template.h"
-#include "language.h"
+#include "records/language.h"
 
 namespace kolbrin {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "about_dialog.h"
-#include "catalog_numbers.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "compact_request.h"
 #include "dialog_templates.h"
 #include "kolbrin_ids.h"
+#include "records/catalog_numbers.h"
 
 namespace kolbrin {
 

@@ -12,9 +12,9 @@
 #include "dialogkit/language_choice.h"
 #include "dialogkit/preview_pane.h"
 #include "kolbrin_ids.h"
-#include "mod_panel.h"
-#include "random_source.h"
-#include "throttled_progress.h"
+#include "modpanel/mod_panel.h"
+#include "random/random_source.h"
+#include "runview/throttled_progress.h"
 
 namespace kolbrin {
 

@@ -1,11 +1,11 @@
 #include "about_dialog.h"
 
-#include "about_line.h"
-#include "catalog_numbers.h"
-#include "decimal_text.h"
+#include "catalog/about_line.h"
 #include "dialog_templates.h"
 #include "marvex_ids.h"
 #include "platform/file_version.h"
+#include "records/catalog_numbers.h"
+#include "records/decimal_text.h"
 #include "version_info.h"
 
 namespace marvex {

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "about_dialog.h"
-#include "catalogs.h"
-#include "code_page.h"
+#include "catalog/catalogs.h"
+#include "catalog/settings_owner.h"
+#include "code_pages/code_page.h"
 #include "dialogkit/platform.h"
 #include "dialogkit/start_options.h"
-#include "game_install.h"
+#include "game_install/game_install.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
 #include "marvex_ids.h"
-#include "run_texts.h"
-#include "settings_owner.h"
-#include "system_random.h"
+#include "random/system_random.h"
+#include "records/utf.h"
+#include "runview/run_texts.h"
 #include "tool_commands.h"
-#include "utf.h"
 
 namespace marvex {
 

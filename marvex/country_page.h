@@ -2,7 +2,7 @@
 // Page 2, "国家": the country tag and whether it must be one of the game's tags.
 #include <string_view>
 
-#include "generation_settings.h"
+#include "runs/generation_settings.h"
 #include "settings_page.h"
 
 namespace marvex {

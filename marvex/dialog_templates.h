@@ -2,7 +2,7 @@
 // The resource layouts of Marvex's windows, one table per dialog (dialog_template_*.cpp),
 // written once with message numbers and built in each language with the same rows.
 #include "dialogkit/dialog_template.h"
-#include "language.h"
+#include "records/language.h"
 
 namespace marvex {
 

@@ -1,8 +1,8 @@
 // Dialog 102 and its menu bar 170, as the resource lays them out (dialog units).
+#include "catalog/shared_labels.h"
 #include "dialog_templates.h"
 #include "dialogkit/messages.h"
 #include "marvex_ids.h"
-#include "shared_labels.h"
 
 namespace marvex {
 namespace {

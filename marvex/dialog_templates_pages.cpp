@@ -5,7 +5,7 @@
 #include "dialog_templates.h"
 #include "dialogkit/messages.h"
 #include "marvex_ids.h"
-#include "mod_panel_ids.h"
+#include "modpanel/mod_panel_ids.h"
 
 namespace marvex {
 namespace {

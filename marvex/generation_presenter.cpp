@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "catalog_numbers.h"
-#include "generation_run.h"
+#include "records/catalog_numbers.h"
+#include "runs/generation_run.h"
 
 namespace marvex {
 

@@ -12,17 +12,17 @@
 #include <utility>
 #include <vector>
 
-#include "code_page.h"
-#include "dialog_run_progress.h"
-#include "full_run_planner.h"
-#include "generation_settings.h"
-#include "leaders_file_writer.h"
+#include "code_pages/code_page.h"
 #include "main_dialog_ops.h"
-#include "random_source.h"
-#include "run_plan.h"
-#include "run_session.h"
-#include "run_texts.h"
-#include "string_catalog.h"
+#include "random/random_source.h"
+#include "records/string_catalog.h"
+#include "runs/full_run_planner.h"
+#include "runs/generation_settings.h"
+#include "runs/leaders_file_writer.h"
+#include "runs/run_plan.h"
+#include "runs/run_session.h"
+#include "runview/dialog_run_progress.h"
+#include "runview/run_texts.h"
 
 namespace marvex {
 

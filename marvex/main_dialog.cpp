@@ -1,10 +1,10 @@
 #include "main_dialog.h"
 
 #include "about_dialog.h"
-#include "catalog_numbers.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "dialog_templates.h"
 #include "marvex_ids.h"
+#include "records/catalog_numbers.h"
 
 namespace marvex {
 

@@ -4,9 +4,9 @@
 // implements them for users, the tests with a small fake.
 #include <string>
 
-#include "generation_settings.h"
-#include "pane_wording.h"
-#include "run_ports.h"
+#include "runs/generation_settings.h"
+#include "runview/pane_wording.h"
+#include "runview/run_ports.h"
 
 namespace marvex {
 

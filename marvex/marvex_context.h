@@ -2,11 +2,11 @@
 // What Marvex's windows need from outside, handed in by the start-up (or a test).
 #include <filesystem>
 
-#include "code_page.h"
+#include "code_pages/code_page.h"
 #include "dialogkit/language_choice.h"
 #include "dialogkit/services.h"
-#include "random_source.h"
-#include "run_texts.h"
+#include "random/random_source.h"
+#include "runview/run_texts.h"
 
 namespace marvex {
 

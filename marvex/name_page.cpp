@@ -1,7 +1,7 @@
 #include "name_page.h"
 
-#include "catalog_numbers.h"
 #include "marvex_ids.h"
+#include "records/catalog_numbers.h"
 
 namespace marvex {
 

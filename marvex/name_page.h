@@ -1,6 +1,6 @@
 #pragma once
 // Page 1, "名字": the name style and which parts of a name a leader gets.
-#include "generation_settings.h"
+#include "runs/generation_settings.h"
 #include "settings_page.h"
 
 namespace marvex {

@@ -1,6 +1,6 @@
 #pragma once
 // Page 5, "头像": generated portrait numbers (optionally one for all) or an existing set.
-#include "generation_settings.h"
+#include "runs/generation_settings.h"
 #include "settings_page.h"
 
 namespace marvex {

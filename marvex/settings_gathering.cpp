@@ -1,8 +1,8 @@
 // The gathering of the six pages into the snapshot and back, and the page switch.
 #include "main_dialog.h"
 #include "marvex_ids.h"
-#include "mod_panel_ids.h"
-#include "utf.h"
+#include "modpanel/mod_panel_ids.h"
+#include "records/utf.h"
 
 namespace marvex {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "catalog_numbers.h"
 #include "marvex_ids.h"
+#include "records/catalog_numbers.h"
 
 namespace marvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Page 3, "技能": the skill ceiling as a slider and an edit box kept in step.
-#include "generation_settings.h"
+#include "runs/generation_settings.h"
 #include "settings_page.h"
 
 namespace marvex {

@@ -1,6 +1,6 @@
 #pragma once
 // Page 4, "特质": old guard, FTM limits, the most traits a leader gets and their spread.
-#include "generation_settings.h"
+#include "runs/generation_settings.h"
 #include "settings_page.h"
 
 namespace marvex {

@@ -1,8 +1,8 @@
-#include "duplicates_dialog.h"
+#include "modpanel/duplicates_dialog.h"
 
 #include "dialogkit/messages.h"
 
-#include "mod_panel_ids.h"
+#include "modpanel/mod_panel_ids.h"
 
 namespace modpanel {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogkit/dialog_base.h"
-#include "language.h"
+#include "records/language.h"
 
 namespace modpanel {
 

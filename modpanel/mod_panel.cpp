@@ -1,16 +1,16 @@
-#include "mod_panel.h"
+#include "modpanel/mod_panel.h"
 
 #include <algorithm>
 
-#include "decimal_text.h"
 #include "dialogkit/data_exchange.h"
-#include "duplicates_dialog.h"
-#include "id_index.h"
-#include "mod_folders.h"
-#include "mod_panel_ids.h"
-#include "mod_texts.h"
-#include "remembered_settings.h"
-#include "seed_text.h"
+#include "modpanel/duplicates_dialog.h"
+#include "modpanel/mod_panel_ids.h"
+#include "modpanel/mod_texts.h"
+#include "modpanel/remembered_settings.h"
+#include "modpanel/seed_text.h"
+#include "mods/id_index.h"
+#include "mods/mod_folders.h"
+#include "records/decimal_text.h"
 
 namespace modpanel {
 

@@ -12,10 +12,10 @@
 
 #include "dialogkit/dialog_base.h"
 #include "dialogkit/user_settings.h"
-#include "mod_settings.h"
-#include "mod_texts.h"
-#include "run_random.h"
-#include "window_run.h"
+#include "modpanel/mod_settings.h"
+#include "modpanel/mod_texts.h"
+#include "modpanel/run_random.h"
+#include "modpanel/window_run.h"
 
 namespace modpanel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generation_request.h"
+#include "runs/generation_request.h"
 
 namespace modpanel {
 

@@ -1,12 +1,12 @@
-#include "mod_texts.h"
+#include "modpanel/mod_texts.h"
 
 #include <limits>
 
-#include "decimal_text.h"
 #include "dialogkit/messages.h"
-#include "mod_folders.h"
-#include "run_texts.h"
-#include "utf.h"
+#include "mods/mod_folders.h"
+#include "records/decimal_text.h"
+#include "records/utf.h"
+#include "runview/run_texts.h"
 
 namespace modpanel::text {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "id_index.h"
-#include "language.h"
+#include "mods/id_index.h"
+#include "records/language.h"
 
 namespace modpanel::text {
 

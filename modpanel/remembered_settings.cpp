@@ -1,10 +1,10 @@
-#include "remembered_settings.h"
+#include "modpanel/remembered_settings.h"
 
 #include <string>
 
-#include "decimal_parse.h"
-#include "decimal_text.h"
-#include "seed_text.h"
+#include "modpanel/seed_text.h"
+#include "records/decimal_parse.h"
+#include "records/decimal_text.h"
 
 namespace modpanel {
 

@@ -4,7 +4,7 @@
 // language choice. A value the store lacks, or one that does not read back, starts as on
 // every first start.
 #include "dialogkit/user_settings.h"
-#include "mod_settings.h"
+#include "modpanel/mod_settings.h"
 
 namespace modpanel {
 

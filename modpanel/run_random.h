@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "random_source.h"
-#include "seeded_random.h"
+#include "random/random_source.h"
+#include "random/seeded_random.h"
 
 namespace modpanel {
 

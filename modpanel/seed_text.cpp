@@ -1,6 +1,6 @@
-#include "seed_text.h"
+#include "modpanel/seed_text.h"
 
-#include "decimal_parse.h"
+#include "records/decimal_parse.h"
 
 namespace modpanel {
 

@@ -1,10 +1,10 @@
-#include "window_run.h"
-#include "defined_tags.h"
+#include "modpanel/window_run.h"
+#include "mods/defined_tags.h"
 
-#include "generation_settings.h"
-#include "mod_folders.h"
-#include "path_text.h"
-#include "utf.h"
+#include "files/path_text.h"
+#include "mods/mod_folders.h"
+#include "records/utf.h"
+#include "runs/generation_settings.h"
 
 namespace modpanel {
 

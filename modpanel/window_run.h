@@ -14,8 +14,8 @@
 
 #include "dialogkit/prompter.h"
 #include "dialogkit/surface.h"
-#include "mod_texts.h"
-#include "run_session.h"
+#include "modpanel/mod_texts.h"
+#include "runs/run_session.h"
 
 namespace modpanel {
 

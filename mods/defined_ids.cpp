@@ -1,4 +1,4 @@
-#include "defined_ids.h"
+#include "mods/defined_ids.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "defined_tags.h"
+#include "mods/defined_tags.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <system_error>
 
-#include "input_file.h"
-#include "mod_folders.h"
+#include "files/input_file.h"
+#include "mods/mod_folders.h"
 
 namespace modids {
 

@@ -1,6 +1,6 @@
 #include <system_error>
 
-#include "folder_entries.h"
+#include "mods/folder_entries.h"
 
 namespace modids::platform {
 

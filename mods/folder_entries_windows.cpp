@@ -3,7 +3,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "folder_entries.h"
+#include "mods/folder_entries.h"
 #include "platform/long_path.h"
 
 namespace modids::platform {

@@ -1,10 +1,10 @@
-#include "folder_locks.h"
+#include "mods/folder_locks.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "lock_file.h"
-#include "path_text.h"
+#include "files/path_text.h"
+#include "mods/lock_file.h"
 
 namespace modids {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "mod_folders.h"
+#include "mods/mod_folders.h"
 
 namespace modids {
 

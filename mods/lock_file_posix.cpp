@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "lock_file.h"
+#include "mods/lock_file.h"
 
 namespace modids::platform {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lock_file.h"
+#include "mods/lock_file.h"
 #include "platform/long_path.h"
 
 namespace modids::platform {

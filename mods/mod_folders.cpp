@@ -1,4 +1,4 @@
-#include "mod_folders.h"
+#include "mods/mod_folders.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "defined_ids.h"
-#include "folder_entries.h"
-#include "input_file.h"
-#include "path_text.h"
+#include "files/input_file.h"
+#include "files/path_text.h"
+#include "mods/defined_ids.h"
+#include "mods/folder_entries.h"
 #include "platform/long_path.h"
 
 namespace modids {

@@ -1,4 +1,4 @@
-#include "range_placement.h"
+#include "mods/range_placement.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // the way. Each program words the answer in its own language.
 #include <cstdint>
 
-#include "id_index.h"
+#include "mods/id_index.h"
 
 namespace modids {
 

@@ -1,4 +1,4 @@
-#include "dialog_run_progress.h"
+#include "runview/dialog_run_progress.h"
 
 namespace runview {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "leaders_file_writer.h"
-#include "run_ports.h"
-#include "run_texts.h"
+#include "runs/leaders_file_writer.h"
+#include "runview/run_ports.h"
+#include "runview/run_texts.h"
 
 namespace runview {
 

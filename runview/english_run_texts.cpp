@@ -1,4 +1,4 @@
-#include "run_texts.h"
+#include "runview/run_texts.h"
 
 namespace runview {
 

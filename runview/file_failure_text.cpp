@@ -1,7 +1,7 @@
-#include "file_failure_text.h"
+#include "runview/file_failure_text.h"
 
-#include "path_text.h"
-#include "utf.h"
+#include "files/path_text.h"
+#include "records/utf.h"
 
 namespace runview {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "file_failure.h"
-#include "run_texts.h"
+#include "files/file_failure.h"
+#include "runview/run_texts.h"
 
 namespace runview {
 

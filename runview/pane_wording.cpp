@@ -1,4 +1,4 @@
-#include "pane_wording.h"
+#include "runview/pane_wording.h"
 
 #include <utility>
 

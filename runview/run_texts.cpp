@@ -1,10 +1,10 @@
-#include "run_texts.h"
+#include "runview/run_texts.h"
 
-#include "decimal_text.h"
-#include "file_failure_text.h"
-#include "generation_request.h"
-#include "path_text.h"
-#include "utf.h"
+#include "files/path_text.h"
+#include "records/decimal_text.h"
+#include "records/utf.h"
+#include "runs/generation_request.h"
+#include "runview/file_failure_text.h"
 
 namespace runview {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "code_page.h"
-#include "file_failure.h"
-#include "language.h"
-#include "leaders_file_writer.h"
+#include "code_pages/code_page.h"
+#include "files/file_failure.h"
+#include "records/language.h"
+#include "runs/leaders_file_writer.h"
 
 namespace runview {
 

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "progress_redraw.h"
+#include "runs/progress_redraw.h"
 
 namespace runview {
 

@@ -1,7 +1,7 @@
-#include "code_page.h"
+#include "code_pages/code_page.h"
 
 #include "platform/code_page_backend.h"
-#include "utf.h"
+#include "records/utf.h"
 
 namespace leadercore {
 

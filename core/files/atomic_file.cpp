@@ -1,11 +1,11 @@
-#include "atomic_file.h"
+#include "files/atomic_file.h"
 
 #include <cerrno>
 #include <string>
 #include <system_error>
 
-#include "temporary_cleanup.h"
-#include "temporary_names.h"
+#include "files/temporary_cleanup.h"
+#include "files/temporary_names.h"
 
 namespace leadercore {
 

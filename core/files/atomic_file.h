@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "chunk_writer.h"
-#include "durable_file.h"
-#include "file_failure.h"
+#include "files/chunk_writer.h"
+#include "files/durable_file.h"
+#include "files/file_failure.h"
 #include "platform/file_ops.h"
 
 namespace leadercore {

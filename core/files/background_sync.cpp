@@ -1,4 +1,4 @@
-#include "background_sync.h"
+#include "files/background_sync.h"
 
 #include "platform/file_ops.h"
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "file_failure.h"
+#include "files/file_failure.h"
 
 namespace leadercore {
 

@@ -1,4 +1,4 @@
-#include "chunk_writer.h"
+#include "files/chunk_writer.h"
 
 #include <algorithm>
 #include <cstring>

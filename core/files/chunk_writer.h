@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "background_sync.h"
-#include "file_failure.h"
+#include "files/background_sync.h"
+#include "files/file_failure.h"
 #include "platform/queued_writes.h"
 
 namespace leadercore {

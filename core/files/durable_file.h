@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "file_failure.h"
+#include "files/file_failure.h"
 
 namespace leadercore {
 

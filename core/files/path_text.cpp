@@ -1,6 +1,6 @@
-#include "path_text.h"
+#include "files/path_text.h"
 
-#include "utf.h"
+#include "records/utf.h"
 
 namespace leadercore {
 

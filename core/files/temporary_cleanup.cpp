@@ -1,4 +1,4 @@
-#include "temporary_cleanup.h"
+#include "files/temporary_cleanup.h"
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "temporary_names.h"
+#include "files/temporary_names.h"
 
 #include <string>
 #include <system_error>

@@ -1,7 +1,7 @@
-#include "text_file.h"
+#include "files/text_file.h"
 
-#include "atomic_file.h"
-#include "utf.h"
+#include "files/atomic_file.h"
+#include "records/utf.h"
 
 namespace leadercore {
 

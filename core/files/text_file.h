@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "code_page.h"
-#include "file_failure.h"
+#include "code_pages/code_page.h"
+#include "files/file_failure.h"
 
 namespace leadercore {
 

@@ -1,4 +1,4 @@
-#include "windows_device_names.h"
+#include "files/windows_device_names.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Converts one UTF-16 unit to a code page: glibc iconv here, WideCharToMultiByte on Windows.
-#include "code_page.h"
+#include "code_pages/code_page.h"
 
 namespace leadercore::platform {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "code_page_backend.h"
+#include "platform/code_page_backend.h"
 
 namespace leadercore::platform {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "file_failure.h"
+#include "files/file_failure.h"
 
 namespace leadercore::platform {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "file_ops.h"
 #include "platform/extended_attributes.h"
+#include "platform/file_ops.h"
 
 namespace leadercore::platform {
 

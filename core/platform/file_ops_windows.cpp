@@ -4,10 +4,10 @@
 #include <csignal>
 #include <string>
 
-#include "file_ops.h"
+#include "files/windows_device_names.h"
+#include "platform/file_ops.h"
 #include "platform/long_path.h"
-#include "utf.h"
-#include "windows_device_names.h"
+#include "records/utf.h"
 
 namespace leadercore::platform {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "hand_off_lock.h"
+#include "platform/hand_off_lock.h"
 
 namespace leadercore::platform {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "random_source.h"
+#include "random/random_source.h"
 
 namespace leadercore {
 

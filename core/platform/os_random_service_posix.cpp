@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "os_random_service.h"
+#include "platform/os_random_service.h"
 
 namespace leadercore {
 

@@ -2,7 +2,7 @@
 // library, so no include order can hide it.
 #include <stdlib.h>
 
-#include "os_random_service.h"
+#include "platform/os_random_service.h"
 
 namespace leadercore {
 

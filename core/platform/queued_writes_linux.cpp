@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "queued_writes.h"
+#include "platform/queued_writes.h"
 
 namespace leadercore::platform {
 

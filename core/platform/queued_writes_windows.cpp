@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "queued_writes.h"
+#include "platform/queued_writes.h"
 
 namespace leadercore::platform {
 

@@ -1,4 +1,4 @@
-#include "chacha20.h"
+#include "random/chacha20.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "chacha_random_service.h"
+#include "random/chacha_random_service.h"
 
 #include <cstring>
 

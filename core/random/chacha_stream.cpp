@@ -1,4 +1,4 @@
-#include "chacha_stream.h"
+#include "random/chacha_stream.h"
 
 namespace leadercore {
 

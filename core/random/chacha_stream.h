@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "chacha20.h"
-#include "random_source.h"
+#include "random/chacha20.h"
+#include "random/random_source.h"
 
 namespace leadercore {
 

@@ -1,4 +1,4 @@
-#include "normal_generator.h"
+#include "random/normal_generator.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // one leader, so a leader never sees a spare left over from another.
 #include <cstdint>
 
-#include "random_source.h"
+#include "random/random_source.h"
 
 namespace leadercore {
 

@@ -1,4 +1,4 @@
-#include "random_source.h"
+#include "random/random_source.h"
 
 namespace leadercore {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "chacha_stream.h"
+#include "random/chacha_stream.h"
 
 namespace leadercore {
 

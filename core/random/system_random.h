@@ -1,8 +1,8 @@
 #pragma once
 // The random service the programs use: a ChaCha20 stream keyed and re-keyed from the
 // operating system's cryptographic service.
-#include "chacha_random_service.h"
 #include "platform/os_random_service.h"
+#include "random/chacha_random_service.h"
 
 namespace leadercore {
 

@@ -1,11 +1,11 @@
-#include "entry_assembler.h"
+#include "records/entry_assembler.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
-#include "catalog_numbers.h"
-#include "leader_text.h"
+#include "records/catalog_numbers.h"
+#include "records/leader_text.h"
 
 namespace leadercore {
 

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "code_page.h"
-#include "entry_description.h"
-#include "leader_pick.h"
-#include "leaders_file_writer.h"
-#include "string_catalog.h"
+#include "code_pages/code_page.h"
+#include "records/entry_description.h"
+#include "records/leader_pick.h"
+#include "records/string_catalog.h"
+#include "runs/leaders_file_writer.h"
 
 namespace leadercore {
 

@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "leader_pick.h"
-#include "leader_record.h"
+#include "records/leader_pick.h"
+#include "records/leader_record.h"
 
 namespace leadercore {
 

@@ -1,10 +1,10 @@
-#include "leader_builder.h"
+#include "records/leader_builder.h"
 
 #include <algorithm>
 #include <array>
 
-#include "catalog_numbers.h"
-#include "normal_generator.h"
+#include "random/normal_generator.h"
+#include "records/catalog_numbers.h"
 
 namespace leadercore {
 

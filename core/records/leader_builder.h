@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "entry_assembler.h"
-#include "generation_request.h"
-#include "leader_pick.h"
-#include "leader_record.h"
-#include "random_source.h"
-#include "string_catalog.h"
+#include "random/random_source.h"
+#include "records/entry_assembler.h"
+#include "records/leader_pick.h"
+#include "records/leader_record.h"
+#include "records/string_catalog.h"
+#include "runs/generation_request.h"
 
 namespace leadercore {
 

@@ -1,6 +1,6 @@
-#include "leader_pick.h"
+#include "records/leader_pick.h"
 
-#include "decimal_text.h"
+#include "records/decimal_text.h"
 
 namespace leadercore {
 

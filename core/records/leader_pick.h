@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "leader_record.h"
-#include "string_catalog.h"
+#include "records/leader_record.h"
+#include "records/string_catalog.h"
 
 namespace leadercore {
 

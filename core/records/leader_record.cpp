@@ -1,4 +1,4 @@
-#include "leader_record.h"
+#include "records/leader_record.h"
 
 namespace leadercore {
 

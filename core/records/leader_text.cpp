@@ -1,10 +1,10 @@
-#include "leader_text.h"
+#include "records/leader_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "utf.h"
+#include "records/utf.h"
 
 namespace leadercore {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "code_page.h"
-#include "entry_description.h"
-#include "leader_record.h"
+#include "code_pages/code_page.h"
+#include "records/entry_description.h"
+#include "records/leader_record.h"
 
 namespace leadercore {
 

@@ -1,4 +1,4 @@
-#include "string_catalog.h"
+#include "records/string_catalog.h"
 
 namespace leadercore {
 

@@ -1,4 +1,4 @@
-#include "utf.h"
+#include "records/utf.h"
 
 namespace leadercore {
 

@@ -1,4 +1,4 @@
-#include "block_pipeline.h"
+#include "runs/block_pipeline.h"
 
 #include <algorithm>
 #include <mutex>

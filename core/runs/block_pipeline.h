@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "entry_bytes.h"
 #include "platform/hand_off_lock.h"
+#include "records/entry_bytes.h"
 
 namespace leadercore {
 

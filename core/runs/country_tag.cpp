@@ -1,9 +1,9 @@
-#include "country_tag.h"
+#include "runs/country_tag.h"
 
 #include <algorithm>
 
-#include "leader_text.h"
-#include "utf.h"
+#include "records/leader_text.h"
+#include "records/utf.h"
 
 namespace leadercore {
 

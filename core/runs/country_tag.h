@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "string_catalog.h"
+#include "records/string_catalog.h"
 
 namespace leadercore {
 

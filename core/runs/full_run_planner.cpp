@@ -1,4 +1,4 @@
-#include "full_run_planner.h"
+#include "runs/full_run_planner.h"
 
 #include <utility>
 

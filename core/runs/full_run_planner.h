@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "generation_request.h"
-#include "generation_run.h"
-#include "leader_builder.h"
-#include "run_plan.h"
-#include "run_steps.h"
-#include "string_catalog.h"
+#include "records/leader_builder.h"
+#include "records/string_catalog.h"
+#include "runs/generation_request.h"
+#include "runs/generation_run.h"
+#include "runs/run_plan.h"
+#include "runs/run_steps.h"
 
 namespace leadercore {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "generation_choices.h"
-#include "leader_record.h"  // the leader types and the first ID
+#include "records/leader_record.h"  // the leader types and the first ID
+#include "runs/generation_choices.h"
 
 namespace leadercore {
 

@@ -1,6 +1,6 @@
-#include "generation_run.h"
+#include "runs/generation_run.h"
 
-#include "leader_text.h"
+#include "records/leader_text.h"
 
 namespace leadercore {
 

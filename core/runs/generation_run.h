@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "entry_assembler.h"
-#include "leader_builder.h"
-#include "leaders_file_writer.h"
-#include "random_source.h"
-#include "run_plan.h"
-#include "string_catalog.h"
+#include "random/random_source.h"
+#include "records/entry_assembler.h"
+#include "records/leader_builder.h"
+#include "records/string_catalog.h"
+#include "runs/leaders_file_writer.h"
+#include "runs/run_plan.h"
 
 namespace leadercore {
 

@@ -1,4 +1,4 @@
-#include "generation_settings.h"
+#include "runs/generation_settings.h"
 
 namespace leadercore {
 

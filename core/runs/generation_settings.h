@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "generation_request.h"
+#include "runs/generation_request.h"
 
 namespace leadercore {
 

@@ -1,9 +1,9 @@
-#include "leader_blocks.h"
+#include "runs/leader_blocks.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "chacha_stream.h"
+#include "random/chacha_stream.h"
 
 namespace leadercore {
 

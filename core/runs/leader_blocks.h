@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "block_pipeline.h"
-#include "leaders_file_writer.h"
+#include "runs/block_pipeline.h"
+#include "runs/leaders_file_writer.h"
 
 namespace leadercore {
 

@@ -1,9 +1,9 @@
-#include "leaders_file_writer.h"
+#include "runs/leaders_file_writer.h"
 
 #include <limits>
 
-#include "durable_file.h"
-#include "leader_blocks.h"
+#include "files/durable_file.h"
+#include "runs/leader_blocks.h"
 
 namespace leadercore {
 

@@ -11,10 +11,10 @@
 #include <span>
 #include <string>
 
-#include "block_pipeline.h"
-#include "file_failure.h"
-#include "leader_record.h"
-#include "random_source.h"
+#include "files/file_failure.h"
+#include "random/random_source.h"
+#include "records/leader_record.h"
+#include "runs/block_pipeline.h"
 
 namespace leadercore {
 

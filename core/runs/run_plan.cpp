@@ -1,9 +1,9 @@
-#include "run_plan.h"
+#include "runs/run_plan.h"
 
 #include <algorithm>
 
-#include "catalog_numbers.h"
-#include "country_tag.h"
+#include "records/catalog_numbers.h"
+#include "runs/country_tag.h"
 
 namespace leadercore {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "code_page.h"
-#include "generation_request.h"
-#include "leaders_file_writer.h"
-#include "string_catalog.h"
+#include "code_pages/code_page.h"
+#include "records/string_catalog.h"
+#include "runs/generation_request.h"
+#include "runs/leaders_file_writer.h"
 
 namespace leadercore {
 

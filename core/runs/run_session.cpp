@@ -1,10 +1,10 @@
-#include "run_session.h"
+#include "runs/run_session.h"
 
 #include <system_error>
 
-#include "folder_entries.h"
-#include "generation_settings.h"
-#include "mod_folders.h"
+#include "mods/folder_entries.h"
+#include "mods/mod_folders.h"
+#include "runs/generation_settings.h"
 
 namespace leadercore {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "file_failure.h"
-#include "folder_locks.h"
-#include "id_index.h"
-#include "random_source.h"
-#include "range_placement.h"
-#include "run_steps.h"
+#include "files/file_failure.h"
+#include "mods/folder_locks.h"
+#include "mods/id_index.h"
+#include "mods/range_placement.h"
+#include "random/random_source.h"
+#include "runs/run_steps.h"
 
 namespace leadercore {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "leaders_file_writer.h"
+#include "runs/leaders_file_writer.h"
 
 namespace leadercore {
 

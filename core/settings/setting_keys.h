@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "generation_choices.h"
+#include "runs/generation_choices.h"
 
 namespace leadercore::keys {
 

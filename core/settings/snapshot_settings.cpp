@@ -1,12 +1,12 @@
-#include "snapshot_settings.h"
+#include "settings/snapshot_settings.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
 
-#include "decimal_parse.h"
-#include "setting_keys.h"
-#include "utf.h"
+#include "records/decimal_parse.h"
+#include "records/utf.h"
+#include "settings/setting_keys.h"
 
 namespace leadercore {
 

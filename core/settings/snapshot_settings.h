@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "generation_settings.h"
-#include "toml_settings.h"
+#include "runs/generation_settings.h"
+#include "settings/toml_settings.h"
 
 namespace leadercore {
 

@@ -1,4 +1,4 @@
-#include "toml_settings.h"
+#include "settings/toml_settings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include <toml++/toml.h>
 
-#include "input_file.h"
+#include "files/input_file.h"
 
 namespace leadercore {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "file_failure.h"
+#include "files/file_failure.h"
 
 namespace leadercore {
 

@@ -3,7 +3,7 @@
 // texts it leaves), in the language the windows speak.
 #include <string_view>
 
-#include "language.h"
+#include "records/language.h"
 
 namespace marvex::music {
 

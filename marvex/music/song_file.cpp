@@ -1,10 +1,10 @@
 #include "music/song_file.h"
 
-#include "file_failure_text.h"
+#include "files/text_file.h"
 #include "music/music_texts.h"
 #include "music/song_text.h"
-#include "run_texts.h"
-#include "text_file.h"
+#include "runview/file_failure_text.h"
+#include "runview/run_texts.h"
 
 namespace marvex::music {
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "code_page.h"
-#include "file_failure.h"
-#include "language.h"
+#include "code_pages/code_page.h"
+#include "files/file_failure.h"
+#include "records/language.h"
 
 namespace marvex::music {
 

@@ -1,7 +1,7 @@
 #include "platform/music_folder.h"
 
-#include "path_text.h"
-#include "wine_install.h"
+#include "files/path_text.h"
+#include "game_install/wine_install.h"
 
 namespace marvex::platform {
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "path_text.h"
+#include "files/path_text.h"
 #include "platform/program_folder.h"
 
 namespace marvex::platform {

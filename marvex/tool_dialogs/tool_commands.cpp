@@ -1,6 +1,6 @@
 #include "tool_commands.h"
 
-#include "game_install.h"
+#include "game_install/game_install.h"
 #include "marvex_ids.h"
 #include "music/music_command.h"
 #include "platform/program_folder.h"

@@ -1,7 +1,7 @@
 // The write probe.
 #include <pugixml.hpp>
 
-#include "atomic_file.h"
+#include "files/atomic_file.h"
 #include "xml_probe/xml_probe.h"
 
 namespace marvex::xml_probe {

@@ -5,8 +5,8 @@
 
 #include <pugixml.hpp>
 
-#include "input_file.h"
-#include "utf.h"
+#include "files/input_file.h"
+#include "records/utf.h"
 #include "xml_probe/well_formed.h"
 #include "xml_probe/xml_probe.h"
 

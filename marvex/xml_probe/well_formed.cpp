@@ -4,7 +4,7 @@
 
 #include <pugixml.hpp>
 
-#include "utf.h"
+#include "records/utf.h"
 
 namespace marvex::xml_probe {
 

@@ -1,8 +1,8 @@
 #include "xml_probe/xml_probe.h"
 
-#include "file_failure_text.h"
-#include "run_texts.h"
-#include "utf.h"
+#include "records/utf.h"
+#include "runview/file_failure_text.h"
+#include "runview/run_texts.h"
 
 namespace marvex::xml_probe {
 

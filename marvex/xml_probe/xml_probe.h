@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "code_page.h"
-#include "language.h"
-#include "text_file.h"
+#include "code_pages/code_page.h"
+#include "files/text_file.h"
+#include "records/language.h"
 
 namespace marvex::xml_probe {
 

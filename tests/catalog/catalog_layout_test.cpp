@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "catalog_numbers.h"
+#include "catalog/catalogs.h"
 #include "catalog_test_support.h"
-#include "catalogs.h"
+#include "records/catalog_numbers.h"
 
 namespace catalog {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "about_config.h"
-#include "catalog_numbers.h"
+#include "catalog/catalogs.h"
+#include "catalog/entry_table.h"
+#include "catalog/utf8_to_utf16.h"
 #include "catalog_test_support.h"
-#include "catalogs.h"
-#include "entry_table.h"
-#include "utf8_to_utf16.h"
+#include "records/catalog_numbers.h"
 
 namespace catalog {
 namespace {

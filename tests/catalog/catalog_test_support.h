@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "string_catalog.h"
+#include "records/string_catalog.h"
 
 namespace catalog::testing {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "catalog_numbers.h"
-#include "catalogs.h"
-#include "utf.h"
+#include "catalog/catalogs.h"
+#include "records/catalog_numbers.h"
+#include "records/utf.h"
 
 namespace catalog {
 namespace {

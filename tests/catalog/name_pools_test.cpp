@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "catalog_numbers.h"
+#include "catalog/catalogs.h"
 #include "catalog_test_support.h"
-#include "catalogs.h"
+#include "records/catalog_numbers.h"
 
 namespace catalog {
 namespace {

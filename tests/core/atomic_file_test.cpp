@@ -9,10 +9,10 @@
 #include <optional>
 #include <sstream>
 
-#include "atomic_file.h"
+#include "files/atomic_file.h"
+#include "files/text_file.h"
 #include "machine_faults.h"
 #include "temp_folder.h"
-#include "text_file.h"
 
 using namespace leadercore;
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "background_sync.h"
+#include "files/background_sync.h"
 
 #ifndef _WIN32
 #include <fcntl.h>

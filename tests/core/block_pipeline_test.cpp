@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "block_pipeline.h"
+#include "runs/block_pipeline.h"
 #ifdef __linux__
 #include <sched.h>
 #include <sys/resource.h>

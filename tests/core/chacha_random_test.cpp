@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "chacha_random_service.h"
+#include "random/chacha_random_service.h"
 #include "scripted_random.h"
 
 using namespace leadercore;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "chacha_stream.h"
-#include "seeded_random.h"
+#include "random/chacha_stream.h"
+#include "random/seeded_random.h"
 
 using namespace leadercore;
 

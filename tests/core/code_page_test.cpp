@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "code_page.h"
-#include "utf.h"
+#include "code_pages/code_page.h"
+#include "records/utf.h"
 
 using namespace leadercore;
 

@@ -6,13 +6,13 @@
 #include <ostream>
 #include <string>
 
-#include "catalog_numbers.h"
-#include "catalogs.h"
-#include "chacha_stream.h"
-#include "entry_assembler.h"
-#include "generation_settings.h"
-#include "leader_builder.h"
-#include "leader_text.h"
+#include "catalog/catalogs.h"
+#include "random/chacha_stream.h"
+#include "records/catalog_numbers.h"
+#include "records/entry_assembler.h"
+#include "records/leader_builder.h"
+#include "records/leader_text.h"
+#include "runs/generation_settings.h"
 
 using namespace leadercore;
 

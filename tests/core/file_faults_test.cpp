@@ -13,12 +13,12 @@
 #include <string>
 #include <tuple>
 
-#include "atomic_file.h"
+#include "files/atomic_file.h"
+#include "files/temporary_cleanup.h"
+#include "files/temporary_names.h"
+#include "files/text_file.h"
 #include "machine_faults.h"
 #include "temp_folder.h"
-#include "temporary_cleanup.h"
-#include "temporary_names.h"
-#include "text_file.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <functional>
 #include <string>
 
+#include "files/text_file.h"
 #include "machine_faults.h"
 #include "temp_folder.h"
-#include "text_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "generation_settings.h"
+#include "runs/generation_settings.h"
 
 using namespace leadercore;
 

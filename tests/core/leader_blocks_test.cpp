@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "chacha_stream.h"
-#include "leader_blocks.h"
+#include "random/chacha_stream.h"
+#include "random/seeded_random.h"
 #include "record_entries.h"
-#include "seeded_random.h"
+#include "runs/leader_blocks.h"
 #include "temp_folder.h"
 
 using namespace leadercore;

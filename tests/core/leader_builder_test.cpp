@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogs.h"
-#include "generation_settings.h"
-#include "leader_builder.h"
+#include "catalog/catalogs.h"
+#include "records/leader_builder.h"
+#include "records/utf.h"
+#include "runs/generation_settings.h"
 #include "scripted_random.h"
-#include "utf.h"
 
 using namespace leadercore;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "leader_text.h"
-#include "utf.h"
+#include "records/leader_text.h"
+#include "records/utf.h"
 
 using namespace leadercore;
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "leader_text.h"
-#include "leaders_file_writer.h"
 #include "record_entries.h"
+#include "records/leader_text.h"
+#include "records/utf.h"
+#include "runs/leaders_file_writer.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
-#include "utf.h"
 
 using namespace leadercore;
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "progress_redraw.h"
+#include "runs/progress_redraw.h"
 
 using leadercore::ProgressRedraw;
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <utility>
 
-#include "chacha_stream.h"
-#include "normal_generator.h"
+#include "random/chacha_stream.h"
+#include "random/normal_generator.h"
 #include "scripted_random.h"
 
 using namespace leadercore;

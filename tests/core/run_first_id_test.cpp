@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "catalogs.h"
-#include "generation_run.h"
-#include "generation_settings.h"
-#include "run_plan.h"
-#include "system_random.h"
+#include "catalog/catalogs.h"
+#include "random/system_random.h"
+#include "runs/generation_run.h"
+#include "runs/generation_settings.h"
+#include "runs/run_plan.h"
 #include "temp_folder.h"
 
 using namespace leadercore;

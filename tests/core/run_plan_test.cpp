@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogs.h"
-#include "generation_run.h"
-#include "generation_settings.h"
-#include "run_plan.h"
+#include "catalog/catalogs.h"
+#include "random/system_random.h"
+#include "runs/generation_run.h"
+#include "runs/generation_settings.h"
+#include "runs/run_plan.h"
 #include "scripted_random.h"
-#include "system_random.h"
 #include "temp_folder.h"
 
 using namespace leadercore;

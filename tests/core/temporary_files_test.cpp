@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "files/temporary_cleanup.h"
+#include "files/temporary_names.h"
+#include "files/text_file.h"
 #include "machine_faults.h"
 #include "temp_folder.h"
-#include "temporary_cleanup.h"
-#include "temporary_names.h"
-#include "text_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // line gives them, and a written document that reads back to itself.
 #include <gtest/gtest.h>
 
-#include "toml_settings.h"
+#include "settings/toml_settings.h"
 
 namespace {
 

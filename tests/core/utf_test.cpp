@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "utf.h"
+#include "records/utf.h"
 
 using namespace leadercore;
 

@@ -1,11 +1,11 @@
-#include "windows_device_names.h"
+#include "files/windows_device_names.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "utf.h"
+#include "records/utf.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "dialogkit/data_exchange.h"
-#include "utf.h"
+#include "records/utf.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "assistive_reader.h"
 #include "backend_services.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "cycling_random.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
@@ -19,8 +19,8 @@
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
 #include "main_dialog.h"
-#include "mod_panel_ids.h"
-#include "mod_texts.h"
+#include "modpanel/mod_panel_ids.h"
+#include "modpanel/mod_texts.h"
 #include "temp_folder.h"
 
 namespace kolbrin {

@@ -10,7 +10,7 @@
 #include "dialog_fixtures/kolbrin_dialog_fixture.h"
 #include "dialogkit/data_exchange.h"
 #include "placement_check.h"
-#include "system_random.h"
+#include "random/system_random.h"
 #include "text_lines.h"
 
 namespace kolbrin {

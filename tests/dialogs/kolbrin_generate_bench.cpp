@@ -3,7 +3,7 @@
 // give one trait per leader in ISO 8859-1, so the two files differ a little in size.
 #include "dialog_fixtures/kolbrin_dialog_fixture.h"
 #include "generate_bench_support.h"
-#include "system_random.h"
+#include "random/system_random.h"
 
 namespace {
 

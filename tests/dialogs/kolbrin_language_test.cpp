@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backend_services.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "cycling_random.h"
 #include "dialog_input.h"
 #include "dialogkit/language_choice.h"

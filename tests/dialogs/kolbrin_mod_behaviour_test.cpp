@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
+#include "files/path_text.h"
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
 #include "main_dialog.h"
 #include "mod_controls_support.h"
 #include "mod_panel_cases.h"
 #include "mod_panel_english_cases.h"
-#include "mod_panel_ids.h"
 #include "mod_panel_window.h"
+#include "modpanel/mod_panel_ids.h"
 #include "other_run_lock.h"
-#include "path_text.h"
-#include "seeded_random.h"
+#include "random/seeded_random.h"
 #include "text_fit_check.h"
 
 namespace kolbrin {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend_services.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "dialog_templates.h"
 #include "icon_resources.h"
 #include "template_check.h"

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "backend_services.h"
-#include "catalog_numbers.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "dialog_templates.h"
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
 #include "message_walk.h"
+#include "records/catalog_numbers.h"
 #include "text_fit_check.h"
 
 namespace kolbrin {

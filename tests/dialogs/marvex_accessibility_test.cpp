@@ -8,8 +8,8 @@
 
 #include "assistive_reader.h"
 #include "backend_services.h"
-#include "catalogs.h"
-#include "code_page.h"
+#include "catalog/catalogs.h"
+#include "code_pages/code_page.h"
 #include "cycling_random.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
@@ -20,10 +20,10 @@
 #include "icon_resources.h"
 #include "main_dialog.h"
 #include "marvex_ids.h"
-#include "mod_panel_ids.h"
-#include "mod_texts.h"
+#include "modpanel/mod_panel_ids.h"
+#include "modpanel/mod_texts.h"
+#include "records/utf.h"
 #include "temp_folder.h"
-#include "utf.h"
 
 namespace marvex::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog_numbers.h"
 #include "marvex_dialog_fixture.h"
 #include "placement_check.h"
+#include "records/catalog_numbers.h"
 #include "text_lines.h"
 
 namespace marvex::testing {

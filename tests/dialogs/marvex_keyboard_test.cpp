@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "catalog_numbers.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "marvex_dialog_fixture.h"
-#include "mod_panel_ids.h"
+#include "modpanel/mod_panel_ids.h"
+#include "records/catalog_numbers.h"
 
 namespace marvex::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "backend_services.h"
-#include "catalogs.h"
-#include "code_page.h"
+#include "catalog/catalogs.h"
+#include "code_pages/code_page.h"
 #include "cycling_random.h"
 #include "dialog_input.h"
 #include "dialogkit/language_choice.h"
@@ -17,10 +17,10 @@
 #include "icon_resources.h"
 #include "main_dialog.h"
 #include "marvex_ids.h"
-#include "run_texts.h"
+#include "records/utf.h"
+#include "runview/run_texts.h"
 #include "temp_folder.h"
 #include "tool_commands.h"
-#include "utf.h"
 
 namespace marvex::testing {
 namespace {

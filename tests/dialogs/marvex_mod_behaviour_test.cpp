@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogs.h"
-#include "code_page.h"
+#include "catalog/catalogs.h"
+#include "code_pages/code_page.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
+#include "files/path_text.h"
 #include "icon_resources.h"
 #include "leadergen_runner.h"
 #include "main_dialog.h"
@@ -22,15 +23,14 @@
 #include "mod_controls_support.h"
 #include "mod_panel_cases.h"
 #include "mod_panel_english_cases.h"
-#include "mod_panel_ids.h"
 #include "mod_panel_window.h"
+#include "modpanel/mod_panel_ids.h"
 #include "other_run_lock.h"
-#include "path_text.h"
-#include "run_texts.h"
-#include "seeded_random.h"
+#include "random/seeded_random.h"
+#include "records/utf.h"
+#include "runview/run_texts.h"
 #include "settings_transfer/settings_transfer_files.h"
 #include "text_fit_check.h"
-#include "utf.h"
 
 namespace marvex {
 namespace {

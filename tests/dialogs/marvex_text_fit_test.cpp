@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "backend_services.h"
-#include "catalog_numbers.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "dialog_templates.h"
-#include "duplicates_dialog.h"
 #include "icon_resources.h"
 #include "marvex_ids.h"
 #include "message_walk.h"
+#include "modpanel/duplicates_dialog.h"
 #include "music/music_files_template.h"
+#include "records/catalog_numbers.h"
 #include "settings_transfer/settings_transfer_template.h"
 #include "text_fit_check.h"
 

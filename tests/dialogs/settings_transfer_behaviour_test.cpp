@@ -10,10 +10,10 @@
 
 #include "dialog_fixtures/settings_transfer_fixture.h"
 #include "dialog_input.h"
+#include "files/path_text.h"
 #include "marvex_ids.h"
-#include "path_text.h"
+#include "records/utf.h"
 #include "temp_folder.h"
-#include "utf.h"
 
 namespace marvex::testing {
 namespace {

@@ -15,9 +15,9 @@
 #include "dialogkit/dialog_template.h"
 #include "dialogkit/surface.h"
 #include "dialogkit/template_rows.h"
-#include "string_catalog.h"
+#include "records/string_catalog.h"
+#include "records/utf.h"
 #include "text_room.h"
-#include "utf.h"
 
 namespace dialog_tests {
 

@@ -4,7 +4,7 @@
 
 #include "about_config.h"
 #include "about_dialog.h"
-#include "string_catalog.h"
+#include "records/string_catalog.h"
 #include "window_test_support.h"
 
 namespace kolbrin {

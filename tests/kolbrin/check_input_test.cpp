@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "compact_generation.h"
 #include "generation_test_support.h"
 

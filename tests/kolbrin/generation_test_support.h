@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "compact_generation.h"
+#include "records/utf.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
-#include "utf.h"
 
 namespace kolbrin::testing {
 

@@ -4,10 +4,10 @@
 
 #include <ostream>
 
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "compact_generation.h"
 #include "generation_test_support.h"
-#include "leader_text.h"
+#include "records/leader_text.h"
 
 namespace kolbrin {
 namespace {

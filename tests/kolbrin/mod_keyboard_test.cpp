@@ -6,7 +6,7 @@
 #include <QTest>
 #include <utility>
 
-#include "mod_panel_ids.h"
+#include "modpanel/mod_panel_ids.h"
 #include "window_test_support.h"
 
 namespace kolbrin {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "compact_generation.h"
 #include "generation_test_support.h"
 #include "kolbrin_ids.h"

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "compact_generation.h"
 #include "generation_test_support.h"
-#include "seeded_random.h"
+#include "random/seeded_random.h"
 
 namespace kolbrin {
 namespace {

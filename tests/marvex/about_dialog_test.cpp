@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "catalog_numbers.h"
+#include "records/catalog_numbers.h"
 #include "window_fixture.h"
 
 namespace marvex::testing {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "main_dialog_ops.h"
-#include "utf.h"
+#include "records/utf.h"
 
 class FakeMainDialog final : public runview::ValueExchange,
                              public marvex::SettingsPages,

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "fake_main_dialog.h"
 #include "generation_presenter.h"
 #include "machine_faults.h"
+#include "random/system_random.h"
 #include "scripted_random.h"
-#include "system_random.h"
 #include "temp_folder.h"
 
 using namespace leadercore;

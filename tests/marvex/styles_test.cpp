@@ -10,8 +10,8 @@
 #include <string>
 
 #include "backend_services.h"
-#include "catalogs.h"
-#include "code_page.h"
+#include "catalog/catalogs.h"
+#include "code_pages/code_page.h"
 #include "dialog_input.h"
 #include "dialogkit_qt/qt_widgets.h"
 #include "dialogkit_qt/test_access.h"
@@ -19,7 +19,7 @@
 #include "main_dialog.h"
 #include "marvex_ids.h"
 #include "qt_input.h"
-#include "system_random.h"
+#include "random/system_random.h"
 #include "temp_folder.h"
 
 namespace marvex::testing {

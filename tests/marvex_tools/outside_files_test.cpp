@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
-#include "game_install.h"
+#include "game_install/game_install.h"
+#include "game_install/wine_install.h"
+#include "game_install/wine_registry.h"
 #include "machine_faults.h"
 #include "temp_folder.h"
-#include "wine_install.h"
-#include "wine_registry.h"
 #include "xml_probe/well_formed.h"
 #include "xml_probe/xml_probe.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "path_text.h"
+#include "files/path_text.h"
 #include "platform/program_folder.h"
 #include "temp_folder.h"
 

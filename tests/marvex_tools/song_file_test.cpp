@@ -10,8 +10,8 @@
 #include "music/song_file.h"
 #include "music/song_text.h"
 #include "platform/music_folder.h"
+#include "records/utf.h"
 #include "temp_folder.h"
-#include "utf.h"
 
 using leadercore::CodePage;
 using marvex::music::SongFileResult;

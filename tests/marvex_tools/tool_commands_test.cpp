@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "files/path_text.h"
 #include "machine_faults.h"
 #include "marvex_ids.h"
 #include "music/initial_folder.h"
 #include "music/music_command.h"
-#include "path_text.h"
 #include "platform/music_folder.h"
 #include "tool_commands.h"
 #include "tool_window_support.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "game_install.h"
+#include "files/path_text.h"
+#include "game_install/game_install.h"
+#include "game_install/wine_install.h"
+#include "game_install/wine_registry.h"
 #include "music/initial_folder.h"
-#include "path_text.h"
 #include "temp_folder.h"
-#include "wine_install.h"
-#include "wine_registry.h"
 
 using marvex::wine::installFolderInPrefix;
 using marvex::wine::mapWindowsPath;

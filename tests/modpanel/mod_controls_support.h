@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "defined_ids.h"
 #include "mod_leaders.h"
+#include "mods/defined_ids.h"
 #include "temp_folder.h"
 
 namespace mod_tests {

@@ -15,12 +15,12 @@
 
 #include "assistive_reader.h"
 #include "dialog_input.h"
+#include "files/path_text.h"
 #include "mod_controls_support.h"
-#include "mod_panel_ids.h"
 #include "mod_panel_window.h"
+#include "modpanel/mod_panel_ids.h"
 #include "other_run_lock.h"
-#include "path_text.h"
-#include "utf.h"
+#include "records/utf.h"
 
 namespace mod_tests {
 

@@ -13,9 +13,9 @@
 
 #include "dialog_input.h"
 #include "mod_controls_support.h"
-#include "mod_panel_ids.h"
 #include "mod_panel_window.h"
-#include "utf.h"
+#include "modpanel/mod_panel_ids.h"
+#include "records/utf.h"
 
 namespace mod_tests {
 

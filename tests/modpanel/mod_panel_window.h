@@ -20,9 +20,9 @@
 #include "dialog_input.h"
 #include "dialogkit/language_choice.h"
 #include "dialogkit/memory_user_settings.h"
-#include "mod_panel_ids.h"
+#include "modpanel/mod_panel_ids.h"
+#include "records/utf.h"
 #include "temp_folder.h"
-#include "utf.h"
 
 namespace mod_tests {
 

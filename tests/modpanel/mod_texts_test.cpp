@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "mod_texts.h"
+#include "modpanel/mod_texts.h"
+#include "records/utf.h"
 #include "template_slots.h"
-#include "utf.h"
 
 namespace {
 

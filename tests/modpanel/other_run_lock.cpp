@@ -12,7 +12,7 @@
 #include <windows.h>
 #endif
 
-#include "folder_locks.h"
+#include "mods/folder_locks.h"
 #include "temp_folder.h"
 
 namespace mod_tests {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dialogkit/memory_user_settings.h"
-#include "remembered_settings.h"
+#include "modpanel/remembered_settings.h"
 
 namespace modpanel {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "backend_services.h"
 #include "dialogkit/surface.h"
-#include "language.h"
+#include "records/language.h"
 
 namespace render {
 

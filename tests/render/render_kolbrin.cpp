@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "backend_services.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "cycling_random.h"
 #include "dialog_input.h"
 #include "icon_resources.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "backend_services.h"
-#include "catalogs.h"
-#include "code_page.h"
+#include "catalog/catalogs.h"
+#include "code_pages/code_page.h"
 #include "cycling_random.h"
 #include "dialog_input.h"
 #include "icon_resources.h"

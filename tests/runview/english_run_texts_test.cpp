@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "file_failure_text.h"
-#include "run_texts.h"
+#include "records/utf.h"
+#include "runview/file_failure_text.h"
+#include "runview/run_texts.h"
 #include "template_slots.h"
-#include "utf.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "file_failure_text.h"
-#include "generation_request.h"
-#include "path_text.h"
-#include "run_texts.h"
-#include "utf.h"
+#include "files/path_text.h"
+#include "records/utf.h"
+#include "runs/generation_request.h"
+#include "runview/file_failure_text.h"
+#include "runview/run_texts.h"
 
 using namespace runview;
 using leadercore::FileFailure;

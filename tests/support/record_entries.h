@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "leader_text.h"
-#include "leaders_file_writer.h"
+#include "records/leader_text.h"
+#include "runs/leaders_file_writer.h"
 
 // Fills the record of one slot. The record is reused from leader to leader, so the fill
 // first puts it back to its defaults; worker threads may call it several at once.

@@ -9,7 +9,7 @@
 #include <deque>
 #include <optional>
 
-#include "random_source.h"
+#include "random/random_source.h"
 
 class ScriptedRandom : public leadercore::RandomService {
   public:

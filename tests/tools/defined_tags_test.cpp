@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "defined_tags.h"
+#include "mods/defined_tags.h"
 #include "temp_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // process), on Linux and under Wine. One folder however it is named is locked once; on
 // Linux, lock files another user made, disks where none can be made and a system that
 // refuses flock are caused for real.
-#include "folder_locks.h"
+#include "mods/folder_locks.h"
 
 #include <gtest/gtest.h>
 

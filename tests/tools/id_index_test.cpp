@@ -1,4 +1,4 @@
-#include "id_index.h"
+#include "mods/id_index.h"
 
 #include <gtest/gtest.h>
 

@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "folder_locks.h"
 #include "leadergen_runner.h"
 #include "machine_faults.h"
 #include "mod_leaders.h"
+#include "mods/folder_locks.h"
 
 extern char** environ;
 

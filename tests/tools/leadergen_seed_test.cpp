@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "defined_ids.h"
 #include "leadergen_runner.h"
+#include "mods/defined_ids.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mod_folders.h"
+#include "mods/mod_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "folder_locks.h"
 #include "mod_leaders.h"
+#include "mods/folder_locks.h"
 #include "platform/long_path.h"
 #include "temp_folder.h"
 

@@ -1,7 +1,7 @@
 // The run session over real folders: the re-check just before the replace, where the range
 // goes, a run that gives up on a folder another holder keeps locked, and the whole run with
 // a program's steps.
-#include "run_session.h"
+#include "runs/run_session.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "mod_leaders.h"
-#include "seeded_random.h"
+#include "random/seeded_random.h"
 #ifndef _WIN32
 #include "machine_faults.h"
 #endif

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "atomic_file.h"
+#include "files/atomic_file.h"
+#include "files/temporary_names.h"
+#include "files/text_file.h"
 #include "temp_folder.h"
-#include "temporary_names.h"
-#include "text_file.h"
 
 using namespace leadercore;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "code_page.h"
+#include "code_pages/code_page.h"
+#include "files/text_file.h"
 #include "temp_folder.h"
-#include "text_file.h"
 
 using namespace leadercore;
 

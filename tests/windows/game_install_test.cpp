@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game_install.h"
+#include "game_install/game_install.h"
 
 using marvex::platform::gameInstallFolder;
 

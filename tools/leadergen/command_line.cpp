@@ -7,17 +7,17 @@
 #include <map>
 #include <memory>
 
-#include "catalog_numbers.h"
 #include "decimal_argument.h"
 #include "exit_codes.h"
+#include "files/path_text.h"
 #include "help_examples.h"
 #include "message_line.h"
-#include "path_text.h"
-#include "setting_keys.h"
+#include "records/catalog_numbers.h"
+#include "records/utf.h"
+#include "settings/setting_keys.h"
+#include "settings/toml_settings.h"
 #include "settings_options.h"
 #include "standard_output.h"
-#include "toml_settings.h"
-#include "utf.h"
 
 namespace leadergen {
 

@@ -10,7 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "generation_request.h"
+#include "runs/generation_request.h"
 
 namespace leadergen {
 

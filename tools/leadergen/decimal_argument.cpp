@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "decimal_parse.h"
+#include "records/decimal_parse.h"
 
 namespace leadergen {
 

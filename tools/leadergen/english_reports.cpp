@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "catalog_numbers.h"
-#include "catalogs.h"
-#include "country_tag.h"
-#include "path_text.h"
-#include "utf.h"
+#include "catalog/catalogs.h"
+#include "files/path_text.h"
+#include "records/catalog_numbers.h"
+#include "records/utf.h"
+#include "runs/country_tag.h"
 
 namespace leadergen {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "file_failure.h"
-#include "generation_request.h"
-#include "leaders_file_writer.h"
-#include "run_plan.h"
+#include "files/file_failure.h"
+#include "runs/generation_request.h"
+#include "runs/leaders_file_writer.h"
+#include "runs/run_plan.h"
 
 namespace leadergen {
 

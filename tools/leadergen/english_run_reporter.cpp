@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "generation_settings.h"
+#include "files/path_text.h"
 #include "message_line.h"
-#include "mod_folders.h"
-#include "path_text.h"
+#include "mods/mod_folders.h"
+#include "runs/generation_settings.h"
 
 namespace leadergen {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "run_session.h"
+#include "runs/run_session.h"
 
 namespace leadergen {
 

@@ -2,7 +2,7 @@
 // --check: the IDs that the folders read define more than once, each with every place.
 #include <iosfwd>
 
-#include "id_index.h"
+#include "mods/id_index.h"
 
 namespace leadergen {
 

@@ -7,23 +7,23 @@
 #include <mutex>
 #include <thread>
 
-#include "catalog_numbers.h"
-#include "catalogs.h"
-#include "country_tag.h"
-#include "defined_tags.h"
+#include "catalog/catalogs.h"
 #include "english_reports.h"
 #include "english_run_reporter.h"
 #include "exit_codes.h"
-#include "generation_run.h"
-#include "run_session.h"
-#include "seeded_random.h"
-#include "setting_keys.h"
+#include "mods/defined_tags.h"
+#include "random/seeded_random.h"
+#include "random/system_random.h"
+#include "records/catalog_numbers.h"
+#include "records/utf.h"
+#include "runs/country_tag.h"
+#include "runs/generation_run.h"
+#include "runs/run_session.h"
+#include "settings/setting_keys.h"
+#include "settings/toml_settings.h"
 #include "settings_options.h"
 #include "standard_output.h"
-#include "system_random.h"
 #include "terminal_progress.h"
-#include "toml_settings.h"
-#include "utf.h"
 
 namespace leadergen {
 

@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "toml_settings.h"
+#include "settings/toml_settings.h"
 
 namespace leadergen {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "leaders_file_writer.h"
-#include "progress_redraw.h"
+#include "runs/leaders_file_writer.h"
+#include "runs/progress_redraw.h"
 
 namespace leadergen {
 

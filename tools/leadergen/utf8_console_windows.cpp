@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "utf.h"
+#include "records/utf.h"
 #include "utf8_console.h"
 #include "windows_command_line.h"
 

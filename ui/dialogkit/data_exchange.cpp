@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "decimal_parse.h"
-#include "decimal_text.h"
+#include "records/decimal_parse.h"
+#include "records/decimal_text.h"
 
 namespace dialogkit {
 

@@ -15,7 +15,7 @@
 #include "dialogkit/messages.h"
 #include "dialogkit/prompter.h"
 #include "dialogkit/surface.h"
-#include "language.h"
+#include "records/language.h"
 
 namespace dialogkit {
 

@@ -10,8 +10,8 @@
 
 #include "dialogkit/platform_texts.h"
 #include "dialogkit/user_settings.h"
-#include "language.h"
-#include "string_catalog.h"
+#include "records/language.h"
+#include "records/string_catalog.h"
 
 namespace dialogkit {
 

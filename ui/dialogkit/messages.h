@@ -9,7 +9,7 @@
 #include "dialogkit/message_id.h"
 #include "dialogkit/messages_chinese.h"
 #include "dialogkit/messages_english.h"
-#include "language.h"
+#include "records/language.h"
 
 namespace dialogkit {
 

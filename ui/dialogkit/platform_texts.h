@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's own texts (the buttons of message boxes, the file chooser): they speak the
 // language of the programs' windows. On Windows the system's own language speaks them.
-#include "language.h"
+#include "records/language.h"
 
 namespace dialogkit {
 

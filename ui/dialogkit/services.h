@@ -5,8 +5,8 @@
 #include "dialogkit/modal_loop.h"
 #include "dialogkit/prompter.h"
 #include "dialogkit/toolkit.h"
-#include "language.h"
-#include "string_catalog.h"
+#include "records/language.h"
+#include "records/string_catalog.h"
 
 namespace dialogkit {
 

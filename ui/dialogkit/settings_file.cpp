@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "atomic_file.h"
-#include "input_file.h"
-#include "utf.h"
+#include "files/atomic_file.h"
+#include "files/input_file.h"
+#include "records/utf.h"
 
 namespace dialogkit {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogkit/dialog_template.h"
-#include "string_catalog.h"
+#include "records/string_catalog.h"
 
 namespace dialogkit {
 

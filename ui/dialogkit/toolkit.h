@@ -5,7 +5,7 @@
 
 #include "dialogkit/dialog_template.h"
 #include "dialogkit/surface.h"
-#include "string_catalog.h"
+#include "records/string_catalog.h"
 
 namespace dialogkit {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dialogkit/dialog_template.h"
-#include "string_catalog.h"
+#include "records/string_catalog.h"
 
 namespace dialogkit::win32 {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "decimal_text.h"
 #include "music/initial_folder.h"
 #include "music/music_files_dialog.h"
 #include "music/music_texts.h"
+#include "records/decimal_text.h"
 
 namespace marvex::music {
 

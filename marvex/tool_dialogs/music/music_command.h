@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "code_page.h"
+#include "code_pages/code_page.h"
 #include "dialogkit/dialog_base.h"
-#include "language.h"
 #include "main_dialog_ops.h"
 #include "music/music_texts.h"
+#include "records/language.h"
 
 namespace marvex::music {
 

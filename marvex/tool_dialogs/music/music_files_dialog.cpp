@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <string_view>
 
-#include "decimal_text.h"
+#include "files/path_text.h"
 #include "marvex_ids.h"
 #include "music/music_files_template.h"
 #include "music/music_texts.h"
 #include "music/song_file.h"
 #include "music/song_text.h"
-#include "path_text.h"
+#include "records/decimal_text.h"
 
 namespace marvex::music {
 

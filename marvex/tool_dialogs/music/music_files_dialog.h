@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "code_page.h"
+#include "code_pages/code_page.h"
 #include "dialogkit/dialog_base.h"
 #include "music/music_texts.h"
 

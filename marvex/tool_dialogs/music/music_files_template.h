@@ -1,7 +1,7 @@
 #pragma once
 // The layout of the music list dialog 153 and its tree's context menu 157.
 #include "dialogkit/dialog_template.h"
-#include "language.h"
+#include "records/language.h"
 
 namespace marvex::music {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "catalog_numbers.h"
-#include "language.h"
 #include "marvex_ids.h"
+#include "records/catalog_numbers.h"
+#include "records/language.h"
 #include "settings_transfer/settings_transfer_files.h"
 #include "settings_transfer/settings_transfer_template.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "dialogkit/dialog_base.h"
+#include "settings/snapshot_settings.h"
 #include "settings_transfer/transfer_target.h"
-#include "snapshot_settings.h"
 
 namespace marvex::settings_transfer {
 

@@ -1,12 +1,12 @@
 #include "settings_transfer/settings_transfer_files.h"
 
-#include "atomic_file.h"
-#include "file_failure_text.h"
-#include "language.h"
-#include "path_text.h"
-#include "run_texts.h"
-#include "toml_settings.h"
-#include "utf.h"
+#include "files/atomic_file.h"
+#include "files/path_text.h"
+#include "records/language.h"
+#include "records/utf.h"
+#include "runview/file_failure_text.h"
+#include "runview/run_texts.h"
+#include "settings/toml_settings.h"
 
 namespace marvex::settings_transfer {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "language.h"
-#include "snapshot_settings.h"
+#include "records/language.h"
+#include "settings/snapshot_settings.h"
 
 namespace marvex::settings_transfer {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The layout of the settings transfer dialog 152.
 #include "dialogkit/dialog_template.h"
-#include "language.h"
+#include "records/language.h"
 
 namespace marvex::settings_transfer {
 

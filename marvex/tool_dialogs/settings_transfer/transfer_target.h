@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "generation_settings.h"
+#include "runs/generation_settings.h"
 
 namespace marvex::settings_transfer {
 

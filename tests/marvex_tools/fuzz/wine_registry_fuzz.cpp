@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "game_install.h"
-#include "wine_registry.h"
+#include "game_install/game_install.h"
+#include "game_install/wine_registry.h"
 
 namespace {
 

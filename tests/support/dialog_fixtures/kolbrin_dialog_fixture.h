@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend_services.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "dialog_input.h"
 #include "icon_resources.h"
 #include "kolbrin_ids.h"
 #include "main_dialog.h"
+#include "records/utf.h"
 #include "temp_folder.h"
-#include "utf.h"
 
 namespace kolbrin::testing {
 

@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "backend_services.h"
-#include "catalogs.h"
-#include "code_page.h"
+#include "catalog/catalogs.h"
+#include "code_pages/code_page.h"
 #include "dialog_input.h"
 #include "icon_resources.h"
 #include "main_dialog.h"
 #include "marvex_ids.h"
-#include "system_random.h"
+#include "random/system_random.h"
 #include "temp_folder.h"
 
 namespace marvex::testing {

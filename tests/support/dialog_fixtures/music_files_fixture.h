@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "backend_services.h"
-#include "catalogs.h"
-#include "code_page.h"
+#include "catalog/catalogs.h"
+#include "code_pages/code_page.h"
 #include "dialog_input.h"
 #include "icon_resources.h"
 #include "music/music_files_dialog.h"

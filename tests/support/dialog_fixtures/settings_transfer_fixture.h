@@ -8,7 +8,7 @@
 #include <string>
 
 #include "backend_services.h"
-#include "catalogs.h"
+#include "catalog/catalogs.h"
 #include "dialog_input.h"
 #include "icon_resources.h"
 #include "marvex_ids.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "random_source.h"
+#include "random/random_source.h"
 
 namespace dialogkit::testing {
 

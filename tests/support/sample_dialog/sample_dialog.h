@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "dialogkit/dialog_base.h"
-#include "string_catalog.h"
+#include "records/string_catalog.h"
 
 namespace sample {
 
