@@ -10,7 +10,7 @@ clangxx="${CLANGXX:-clang++}"
 
 mkdir -p "$work/corpus" "$work/artifacts"
 "$clangxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I game_install -I core -I core/records -I core/files -o "$work/wine_registry_fuzz" \
+  -I . -I core -o "$work/wine_registry_fuzz" \
   tests/marvex_tools/fuzz/wine_registry_fuzz.cpp game_install/wine_registry.cpp
 cp tests/marvex_tools/fixtures/*.reg "$work/corpus/"
 "$work/wine_registry_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
