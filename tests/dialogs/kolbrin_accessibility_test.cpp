@@ -21,6 +21,7 @@
 #include "main_dialog.h"
 #include "modpanel/mod_panel_ids.h"
 #include "modpanel/mod_texts.h"
+#include "records/language.h"
 #include "temp_folder.h"
 
 namespace kolbrin {
@@ -80,7 +81,7 @@ class KolbrinAccessibility : public ::testing::Test {
         }
         for (const NamedControl& named : kNames) {
             EXPECT_EQ(reader::nameOf(main(), named.id),
-                      shown == Language::English ? named.english : named.chinese)
+                      leadercore::inLanguage(shown, named.chinese, named.english))
                 << named.id;
         }
     }

@@ -9,6 +9,7 @@
 #include "kolbrin_ids.h"
 #include "message_walk.h"
 #include "records/catalog_numbers.h"
+#include "records/language.h"
 #include "text_fit_check.h"
 
 namespace kolbrin {
@@ -18,16 +19,20 @@ using dialog_tests::catalogRun;
 using dialog_tests::ListTexts;
 using leadercore::Language;
 
+// The language a case runs in, as its name says it.
+constexpr std::string_view kChineseName = "Chinese";
+constexpr std::string_view kEnglishName = "English";
+
 class KolbrinTextFit : public ::testing::TestWithParam<Language> {
   protected:
     const leadercore::StringCatalog& catalog() const { return catalog::compactCatalog(GetParam()); }
     dialog_tests::Wording wording() const {
-        return GetParam() == Language::English ? dialog_tests::Wording::English
-                                               : dialog_tests::Wording::Chinese;
+        return leadercore::inLanguage(GetParam(), dialog_tests::Wording::Chinese,
+                                      dialog_tests::Wording::English);
     }
     dialog_tests::Judge judge() const {
-        return GetParam() == Language::English ? dialog_tests::Judge::MustFit
-                                               : dialog_tests::Judge::ListOnly;
+        return leadercore::inLanguage(GetParam(), dialog_tests::Judge::ListOnly,
+                                      dialog_tests::Judge::MustFit);
     }
     dialogkit::testing::BackendServices fakes{iconTable()};
 };
@@ -61,7 +66,8 @@ TEST(KolbrinWords, EveryTextThatChangesWithTheLanguageIsAMessageOfTheRegistry) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, KolbrinTextFit,
                          ::testing::Values(Language::Chinese, Language::English),
                          [](const auto& info) {
-                             return info.param == Language::English ? "English" : "Chinese";
+                             return std::string(
+                                 leadercore::inLanguage(info.param, kChineseName, kEnglishName));
                          });
 
 }  // namespace

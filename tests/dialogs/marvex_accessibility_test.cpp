@@ -22,6 +22,7 @@
 #include "marvex_ids.h"
 #include "modpanel/mod_panel_ids.h"
 #include "modpanel/mod_texts.h"
+#include "records/language.h"
 #include "records/utf.h"
 #include "temp_folder.h"
 
@@ -96,7 +97,7 @@ class MarvexAccessibility : public ::testing::Test {
             everyRowNamed(page(index), pageTemplate(index, shown));
         for (const NamedControl& named : kNames) {
             EXPECT_EQ(reader::nameOf(holder(named.page), named.id),
-                      shown == Language::English ? named.english : named.chinese)
+                      leadercore::inLanguage(shown, named.chinese, named.english))
                 << named.id;
         }
         for (int index = 0; index < ids::kPageCount; ++index)

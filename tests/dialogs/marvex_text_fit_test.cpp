@@ -11,6 +11,7 @@
 #include "modpanel/duplicates_dialog.h"
 #include "music/music_files_template.h"
 #include "records/catalog_numbers.h"
+#include "records/language.h"
 #include "settings_transfer/settings_transfer_template.h"
 #include "text_fit_check.h"
 
@@ -20,6 +21,10 @@ namespace {
 using dialog_tests::catalogRun;
 using dialog_tests::ListTexts;
 using leadercore::Language;
+
+// The language a case runs in, as its name says it.
+constexpr std::string_view kChineseName = "Chinese";
+constexpr std::string_view kEnglishName = "English";
 
 class MarvexTextFit : public ::testing::TestWithParam<Language> {
   protected:
@@ -42,12 +47,12 @@ class MarvexTextFit : public ::testing::TestWithParam<Language> {
     const leadercore::StringCatalog& catalog() const { return catalog::fullCatalog(GetParam()); }
 
     dialog_tests::Wording wording() const {
-        return GetParam() == Language::English ? dialog_tests::Wording::English
-                                               : dialog_tests::Wording::Chinese;
+        return leadercore::inLanguage(GetParam(), dialog_tests::Wording::Chinese,
+                                      dialog_tests::Wording::English);
     }
     dialog_tests::Judge judge() const {
-        return GetParam() == Language::English ? dialog_tests::Judge::MustFit
-                                               : dialog_tests::Judge::ListOnly;
+        return leadercore::inLanguage(GetParam(), dialog_tests::Judge::ListOnly,
+                                      dialog_tests::Judge::MustFit);
     }
     dialogkit::testing::BackendServices fakes{iconTable()};
 };
@@ -112,7 +117,8 @@ TEST(MarvexWords, EveryTextThatChangesWithTheLanguageIsAMessageOfTheRegistry) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MarvexTextFit,
                          ::testing::Values(Language::Chinese, Language::English),
                          [](const auto& info) {
-                             return info.param == Language::English ? "English" : "Chinese";
+                             return std::string(
+                                 leadercore::inLanguage(info.param, kChineseName, kEnglishName));
                          });
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "dialogkit/dialog_template.h"
 #include "dialogkit/messages.h"
+#include "records/language.h"
 #include "text_fit_check.h"
 
 namespace dialog_tests {
@@ -33,9 +34,8 @@ inline void expectEveryMessagePresentAndOwnWords(leadercore::Language language) 
         const std::string what = "message " + std::to_string(i);
         ASSERT_NE(text, nullptr) << what;
         EXPECT_FALSE(std::u16string_view(text).empty()) << what;
-        expectOwnWords(
-            language == leadercore::Language::English ? Wording::English : Wording::Chinese, text,
-            what);
+        expectOwnWords(leadercore::inLanguage(language, Wording::Chinese, Wording::English), text,
+                       what);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "marvex_ids.h"
 #include "qt_input.h"
 #include "random/system_random.h"
+#include "records/language.h"
 #include "temp_folder.h"
 
 namespace marvex::testing {
@@ -44,7 +45,8 @@ class StyleInForce {
 void checkTheTabsInEveryLanguage(const QString& style) {
     for (const leadercore::Language language :
          {leadercore::Language::Chinese, leadercore::Language::English}) {
-        SCOPED_TRACE(language == leadercore::Language::English ? "English" : "Chinese");
+        SCOPED_TRACE(std::string(leadercore::inLanguage(language, std::string_view("Chinese"),
+                                                        std::string_view("English"))));
         dialogkit::testing::BackendServices fakes{iconTable()};
         leadercore::SystemRandom random;
         leadercore::CodePage codePage = leadercore::CodePage::Latin1;
