@@ -9,7 +9,6 @@ endif()
 # Everything that needs no toolkit: song.txt, the probe's files.
 add_library(marvextools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/music/initial_folder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/music/music_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/song_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music/song_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xml_probe/probe_document.cpp
@@ -27,8 +26,9 @@ else()
     ${CMAKE_CURRENT_LIST_DIR}/platform/program_folder_linux.cpp)
 endif()
 target_include_directories(marvextools PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(marvextools PUBLIC gameinstall leadercore runview PRIVATE pugixml::pugixml
-                      leaders_warnings)
+# The warnings take their words from dialogkit's message registry.
+target_link_libraries(marvextools PUBLIC gameinstall leadercore runview PRIVATE dialogkit
+                      pugixml::pugixml leaders_warnings)
 
 # The tools' dialogs and their menu commands, on dialogkit's neutral surface (no Qt), all in
 # tool_dialogs/; music/ beside this file holds the music builder's toolkit-free half.

@@ -1,7 +1,7 @@
 #include "music/song_file.h"
 
+#include "dialogkit/messages.h"
 #include "files/text_file.h"
-#include "music/music_texts.h"
 #include "music/song_text.h"
 #include "runview/file_failure_text.h"
 #include "runview/run_texts.h"
@@ -9,20 +9,23 @@
 namespace marvex::music {
 
 namespace {
+
+using dialogkit::MessageId;
+
 // The name sits between double quotes on a line of its own.
 constexpr std::u16string_view kSyntaxBreakers = u"\"\r\n";
 
 // song.txt takes the code page the last Generate selected, which the user never sees chosen;
 // each text says which one is in force and how to get one that holds the name. A run with
 // the given name checked (the start state) or the Chinese style selects the Chinese one.
-std::u16string_view codePageAdvice(leadercore::CodePage page, const MusicTexts& texts) {
+std::u16string_view codePageAdvice(leadercore::CodePage page, leadercore::Language language) {
     switch (page) {
         case leadercore::CodePage::Latin1:
-            return texts.adviceNothingGenerated;
+            return dialogkit::message(language, MessageId::MusicAdviceNothingGenerated);
         case leadercore::CodePage::Windows1252:
-            return texts.adviceWesternCodePage;
+            return dialogkit::message(language, MessageId::MusicAdviceWesternCodePage);
         case leadercore::CodePage::Cp936:
-            return texts.adviceChineseCodePage;
+            return dialogkit::message(language, MessageId::MusicAdviceChineseCodePage);
     }
     return {};
 }
@@ -60,22 +63,23 @@ SongFileResult writeSongFile(const std::filesystem::path& file,
 }
 
 std::u16string songFileWarning(const SongFileResult& result, leadercore::Language language) {
-    const MusicTexts& texts = musicTexts(language);
-    const std::u16string named = std::u16string(texts.nameBefore) + result.name;
+    const runview::RunTexts& runTexts = runview::runTexts(language);
     switch (result.status) {
         case SongFileResult::Status::Written:
             return {};
         case SongFileResult::Status::NameBreaksSyntax:
-            return named + std::u16string(texts.nameBreaksSyntax) +
-                   std::u16string(texts.notWritten).substr(1);
+            return runview::fillText(dialogkit::message(language, MessageId::MusicNameBreaksSyntax),
+                                     {{u"name", result.name}});
         case SongFileResult::Status::Unrepresentable:
-            return named + std::u16string(texts.nameUnrepresentable) +
-                   runview::describeCharacter(runview::runTexts(language), result.character) +
-                   std::u16string(texts.notWritten) + u"\r\n" +
-                   std::u16string(codePageAdvice(result.page, texts));
+            return runview::fillText(
+                dialogkit::message(language, MessageId::MusicNameUnrepresentable),
+                {{u"name", result.name},
+                 {u"character", runview::describeCharacter(runTexts, result.character)},
+                 {u"advice", codePageAdvice(result.page, language)}});
         case SongFileResult::Status::CannotWrite:
-            return runview::fileFailureReport(runview::runTexts(language), kSongWriteError,
-                                              result.file, result.failure);
+            return runview::fileFailureReport(
+                runTexts, dialogkit::message(language, MessageId::MusicWriteError), result.file,
+                result.failure);
     }
     return {};
 }

@@ -12,9 +12,6 @@
 
 namespace marvex::music {
 
-// The dialog's own warning when song.txt cannot be written.
-inline constexpr std::u16string_view kSongWriteError = u"error!";
-
 struct SongFileResult {
     enum class Status {
         Written,
@@ -36,7 +33,7 @@ SongFileResult writeSongFile(const std::filesystem::path& file,
                              std::span<const std::u16string> names, leadercore::CodePage page);
 
 // The warning for a failed write, naming the file where a name was refused; a file that
-// could not be written is named with the reason, under the dialog's own "error!". A name
+// could not be written is named with the reason, under the dialog's own warning. A name
 // the code page cannot hold is told with why (song.txt takes the code page of the last
 // Generate) and what to do about it.
 std::u16string songFileWarning(const SongFileResult& result,

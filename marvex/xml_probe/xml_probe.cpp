@@ -1,5 +1,6 @@
 #include "xml_probe/xml_probe.h"
 
+#include "dialogkit/messages.h"
 #include "records/utf.h"
 #include "runview/file_failure_text.h"
 #include "runview/run_texts.h"
@@ -12,45 +13,30 @@ leadercore::TextFileResult runProbes(const std::filesystem::path& folder,
     return leadercore::writeTextFile(folder / kDumpFile, dumpText(readDocument(folder)), page);
 }
 
-namespace {
-
-struct ProbeTexts {
-    std::u16string_view cannotCreate;  // before the file's name, then `end`
-    std::u16string_view end;
-    std::u16string_view characterIn;   // after the document's name, before the character
-    std::u16string_view cannotEncode;  // after the character, before the dump's name
-    std::u16string_view notWritten;
-};
-
-constexpr ProbeTexts kChinese{u"无法创建 ", u"。", u" 中的字符", u"无法以当前编码写入，",
-                              u" 未写入。"};
-constexpr ProbeTexts kEnglish{u"Cannot create ", u".", u": the character ",
-                              u" cannot be written in the current code page; ",
-                              u" was not written."};
-
-}  // namespace
-
 std::u16string probeWarning(const leadercore::TextFileResult& result,
                             const std::filesystem::path& folder, leadercore::Language language) {
-    const ProbeTexts& t = leadercore::inLanguage(language, kChinese, kEnglish);
+    using dialogkit::MessageId;
     using Status = leadercore::TextFileResult::Status;
-    const std::u16string dump(kDumpFile);
+    const runview::RunTexts& texts = runview::runTexts(language);
     const std::filesystem::path dumpFile = folder / kDumpFile;
     switch (result.status) {
         case Status::Written:
             return {};
         case Status::CannotCreate:
             return runview::fileFailureReport(
-                runview::runTexts(language),
-                std::u16string(t.cannotCreate) + dump + std::u16string(t.end), dumpFile,
-                result.failure);
+                texts,
+                runview::fillText(dialogkit::message(language, MessageId::ProbeCannotCreate),
+                                  {{u"name", kDumpFile}}),
+                dumpFile, result.failure);
         case Status::WriteFailed:
-            return runview::writeFailedText(runview::runTexts(language), dumpFile, result.failure);
+            return runview::writeFailedText(texts, dumpFile, result.failure);
         case Status::Unrepresentable:
-            return std::u16string(kDocumentFile) + std::u16string(t.characterIn) +
-                   runview::describeCharacter(runview::runTexts(language), result.character) +
-                   std::u16string(t.cannotEncode) + dump + std::u16string(t.notWritten) +
-                   runview::fileLine(runview::runTexts(language), dumpFile);
+            return runview::fillText(
+                       dialogkit::message(language, MessageId::ProbeUnrepresentable),
+                       {{u"document", kDocumentFile},
+                        {u"character", runview::describeCharacter(texts, result.character)},
+                        {u"name", kDumpFile}}) +
+                   runview::fileLine(texts, dumpFile);
     }
     return {};
 }

@@ -104,6 +104,30 @@ enum class MessageId : std::uint16_t {
     ModFolderBusy,
     ModLockFailure,
     ModDefinedMeanwhile,
+    // The music builder's and the XML probe's words
+    // ({limit} a number of characters, {count} of factors, {name} a file's name, {document}
+    // the probe's document, {character} a character as a run's report shows it, {advice}
+    // one of the three texts on the code page in force).
+    MusicNoFileChosen,
+    MusicCancelled,
+    MusicChooserTitle,
+    MusicFilterDescription,
+    MusicTooManyFiles,
+    MusicIndentHint,
+    MusicFactorPrompt,
+    MusicFactorPromptTwoLines,
+    MusicClickEachFile,
+    MusicFileFactors,
+    MusicAllFiles,
+    MusicPlayFactor,
+    MusicNameBreaksSyntax,
+    MusicNameUnrepresentable,
+    MusicAdviceNothingGenerated,
+    MusicAdviceWesternCodePage,
+    MusicAdviceChineseCodePage,
+    MusicWriteError,
+    ProbeCannotCreate,
+    ProbeUnrepresentable,
     Count,  // not a text: the number of texts
 };
 

@@ -94,6 +94,41 @@ inline constexpr MessageRow kChineseMessages[] = {
     {MessageId::ModFolderBusy, u"另一个生成正在写入文件夹 {folder}，本次生成已取消。"},
     {MessageId::ModLockFailure, u"无法锁定模组文件夹：{reason}"},
     {MessageId::ModDefinedMeanwhile, u"将领ID {id} 在生成期间已在 {place} 定义"},
+    // The music builder's and the XML probe's words
+    {MessageId::MusicNoFileChosen, u"未选取文件!"},
+    {MessageId::MusicCancelled, u"取消背景音乐文件生成!"},
+    {MessageId::MusicChooserTitle, u"请选择音乐文件"},
+    {MessageId::MusicFilterDescription, u"HOI3音乐文件"},
+    {MessageId::MusicTooManyFiles,
+     u"选取的文件太多！一次选取的文件夹和全部文件名合计不能超过{limit}个字符。"
+     u"每次输出都会覆盖song.txt，请在一次选取中少选一些文件。"},
+    {MessageId::MusicIndentHint, u"不需要缩进"},
+    {MessageId::MusicFactorPrompt, u"请在此输入factor内的代码"},
+    {MessageId::MusicFactorPromptTwoLines, u"请在此输入factor\r\n内的代码"},
+    {MessageId::MusicClickEachFile, u"请单击每个mp3文件获得详情"},
+    {MessageId::MusicFileFactors, u"此节点有{count}因素\r\n请双击mp3文件编辑\r\n播放因子"},
+    {MessageId::MusicAllFiles, u"所有mp3文件"},
+    {MessageId::MusicPlayFactor, u"播放因子"},
+    {MessageId::MusicNameBreaksSyntax,
+     u"音乐文件“{name}”的文件名含有双引号或换行，游戏无法读取。\r\nsong.txt 未写入。"},
+    {MessageId::MusicNameUnrepresentable,
+     u"音乐文件“{name}”的文件名含有当前编码无法保存的字符{character}。\r\n"
+     u"song.txt 未写入。\r\n{advice}"},
+    {MessageId::MusicAdviceNothingGenerated,
+     u"song.txt 使用最近一次“生成”所选的编码；本次启动后还没有生成过将领，"
+     u"当前编码只能保存西文字符。\r\n"
+     u"请先选择中文风格或勾选“名字”，单击“生成”一次，再生成音乐文件。"},
+    {MessageId::MusicAdviceWesternCodePage,
+     u"song.txt 使用最近一次“生成”所选的编码；上次生成只取西文姓氏，"
+     u"选用的是西文编码。\r\n"
+     u"请先选择中文风格或勾选“名字”，再单击“生成”一次，然后生成音乐文件。"},
+    {MessageId::MusicAdviceChineseCodePage,
+     u"当前已是中文编码（GBK），它也无法保存这个字符。\r\n"
+     u"请给这个音乐文件改名后重新选取。"},
+    {MessageId::MusicWriteError, u"error!"},
+    {MessageId::ProbeCannotCreate, u"无法创建 {name}。"},
+    {MessageId::ProbeUnrepresentable,
+     u"{document} 中的字符{character}无法以当前编码写入，{name} 未写入。"},
 };
 
 }  // namespace dialogkit

@@ -103,6 +103,46 @@ inline constexpr MessageRow kEnglishMessages[] = {
      u"Another run is writing to the folder {folder}; this run was called off."},
     {MessageId::ModLockFailure, u"The mod folder cannot be locked: {reason}"},
     {MessageId::ModDefinedMeanwhile, u"leader ID {id} was defined at {place} while the run wrote"},
+    // The music builder's and the XML probe's words
+    {MessageId::MusicNoFileChosen, u"No file chosen!"},
+    {MessageId::MusicCancelled, u"Building the music file was cancelled!"},
+    {MessageId::MusicChooserTitle, u"Choose music files"},
+    {MessageId::MusicFilterDescription, u"HOI3 music files"},
+    {MessageId::MusicTooManyFiles,
+     u"Too many files chosen! The folder and all file names of one pick may take at most "
+     u"{limit} characters. Each build replaces song.txt as a whole, so choose fewer files."},
+    {MessageId::MusicIndentHint, u"No indenting needed"},
+    {MessageId::MusicFactorPrompt, u"Enter the factor code here"},
+    {MessageId::MusicFactorPromptTwoLines, u"Enter the factor\r\ncode here"},
+    {MessageId::MusicClickEachFile, u"Click each mp3 file for details"},
+    {MessageId::MusicFileFactors,
+     u"This file has {count} factors\r\nDouble-click an mp3 file\r\nto edit its play factor"},
+    {MessageId::MusicAllFiles, u"All mp3 files"},
+    {MessageId::MusicPlayFactor, u"Play factor"},
+    {MessageId::MusicNameBreaksSyntax,
+     u"The name of the music file \"{name}\" holds a double quote or a line break, which the "
+     u"game cannot read.\r\nsong.txt was not written."},
+    {MessageId::MusicNameUnrepresentable,
+     u"The name of the music file \"{name}\" holds a character the code page in force cannot "
+     u"store: {character}.\r\nsong.txt was not written.\r\n{advice}"},
+    {MessageId::MusicAdviceNothingGenerated,
+     u"song.txt takes the code page of the last Generate; nothing has been generated since "
+     u"this start, and the code page in force holds Western characters only.\r\n"
+     u"Choose the Chinese style or tick \"Given name\", click \"Generate\" once, then build "
+     u"the music file."},
+    {MessageId::MusicAdviceWesternCodePage,
+     u"song.txt takes the code page of the last Generate; that run took Western surnames "
+     u"only and chose a Western code page.\r\n"
+     u"Choose the Chinese style or tick \"Given name\", click \"Generate\" once more, then "
+     u"build the music file."},
+    {MessageId::MusicAdviceChineseCodePage,
+     u"The Chinese code page (GBK) is already in force and cannot store this character "
+     u"either.\r\nRename this music file and pick it again."},
+    {MessageId::MusicWriteError, u"Could not write song.txt!"},
+    {MessageId::ProbeCannotCreate, u"Could not create {name}."},
+    {MessageId::ProbeUnrepresentable,
+     u"The character {character} in {document} cannot be written in the code page in force; "
+     u"{name} was not written."},
 };
 
 }  // namespace dialogkit

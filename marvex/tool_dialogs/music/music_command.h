@@ -9,7 +9,6 @@
 #include "code_pages/code_page.h"
 #include "dialogkit/dialog_base.h"
 #include "main_dialog_ops.h"
-#include "music/music_texts.h"
 #include "records/language.h"
 
 namespace marvex::music {

@@ -3,17 +3,19 @@
 #include <filesystem>
 #include <string_view>
 
+#include "dialogkit/messages.h"
 #include "files/path_text.h"
 #include "marvex_ids.h"
 #include "music/music_files_template.h"
-#include "music/music_texts.h"
 #include "music/song_file.h"
 #include "music/song_text.h"
 #include "records/decimal_text.h"
+#include "runview/run_texts.h"
 
 namespace marvex::music {
 
 using dialogkit::Event;
+using dialogkit::MessageId;
 using dialogkit::TreeItem;
 
 namespace {
@@ -28,9 +30,11 @@ constexpr std::intptr_t kMenuFactorsHighest = 5;
 }  // namespace
 
 CMusicFiles::CMusicFiles(const dialogkit::Services& services, leadercore::CodePage codePage)
-    : DialogBase(services, musicFilesTemplate(services.language)),
-      codePage_(codePage),
-      texts_(musicTexts(services.language)) {}
+    : DialogBase(services, musicFilesTemplate(services.language)), codePage_(codePage) {}
+
+const char16_t* CMusicFiles::words(MessageId id) const {
+    return dialogkit::message(services().language, id);
+}
 
 void CMusicFiles::fillNames(std::span<const std::u16string> paths) {
     names_.clear();
@@ -41,8 +45,8 @@ bool CMusicFiles::onInitDialog() {
     DialogBase::onInitDialog();
     auto& s = surface();
     s.setWindowIcon(ids::kIconProgram);
-    s.setText(ids::kFactorHint, texts_.indentHint);
-    s.setText(ids::kFactorCode, texts_.factorPrompt);
+    s.setText(ids::kFactorHint, words(MessageId::MusicIndentHint));
+    s.setText(ids::kFactorCode, words(MessageId::MusicFactorPrompt));
     buildTree();
     s.on(ids::kMusicTree, Event::SelectionChanged, [this] { onTreeSelection(); });
     s.on(ids::kMusicTree, Event::ContextMenu,
@@ -57,11 +61,11 @@ bool CMusicFiles::onInitDialog() {
 
 void CMusicFiles::buildTree() {
     auto& s = surface();
-    const TreeItem top =
-        s.insertTreeItem(ids::kMusicTree, dialogkit::kTreeRoot, texts_.allFiles, kNoFactors);
+    const TreeItem top = s.insertTreeItem(ids::kMusicTree, dialogkit::kTreeRoot,
+                                          words(MessageId::MusicAllFiles), kNoFactors);
     for (const std::u16string& name : names_) {
         const TreeItem file = s.insertTreeItem(ids::kMusicTree, top, name, kFactorsPerFile);
-        s.insertTreeItem(ids::kMusicTree, file, texts_.playFactor, kNoFactors);
+        s.insertTreeItem(ids::kMusicTree, file, words(MessageId::MusicPlayFactor), kNoFactors);
     }
     s.expandTreeItem(ids::kMusicTree, top, true);
 }
@@ -73,15 +77,14 @@ void CMusicFiles::onTreeSelection() {
     const std::intptr_t factors = s.treeItemData(ids::kMusicTree, selected);
     if (s.treeChild(ids::kMusicTree, selected) == 0) {
         s.setEnabled(ids::kFactorCode, true);
-        s.setText(ids::kFactorCode, texts_.factorPromptTwoLines);
+        s.setText(ids::kFactorCode, words(MessageId::MusicFactorPromptTwoLines));
     } else if (factors == kNoFactors) {
-        s.setText(ids::kFactorCode, texts_.clickEachFile);
+        s.setText(ids::kFactorCode, words(MessageId::MusicClickEachFile));
         s.setEnabled(ids::kFactorCode, false);
     } else {
-        std::u16string text(texts_.fileFactorsBefore);
-        text += leadercore::decimalText(factors);
-        text += texts_.fileFactorsAfter;
-        s.setText(ids::kFactorCode, text);
+        const std::u16string count = leadercore::decimalText(factors);
+        s.setText(ids::kFactorCode,
+                  runview::fillText(words(MessageId::MusicFileFactors), {{u"count", count}}));
         s.setEnabled(ids::kFactorCode, false);
     }
 }

@@ -7,7 +7,7 @@
 
 #include "code_pages/code_page.h"
 #include "dialogkit/dialog_base.h"
-#include "music/music_texts.h"
+#include "dialogkit/message_id.h"
 
 namespace marvex::music {
 
@@ -31,9 +31,10 @@ class CMusicFiles final : public dialogkit::DialogBase {
     void onTreeSelection();
     void onTreeContextMenu(const dialogkit::EventArgs& args);
     void onOutputToFile();
+    // The text of `id` in the language of the dialog's services.
+    const char16_t* words(dialogkit::MessageId id) const;
 
     leadercore::CodePage codePage_;
-    const MusicTexts& texts_;
     std::u16string folder_;
     std::vector<std::u16string> names_;
 };
