@@ -20,6 +20,7 @@
 #include "records/utf.h"
 #include "runview/run_texts.h"
 #include "temp_folder.h"
+#include "text_fit_check.h"
 #include "tool_commands.h"
 
 namespace marvex::testing {
@@ -169,6 +170,19 @@ TEST_F(MarvexLanguage, TheAboutBoxAndTheMusicBuilderSpeakEnglish) {
     EXPECT_EQ(fakes.files.requests[0].title, u"Choose music files");
     EXPECT_EQ(fakes.files.requests[0].filter, u"HOI3 music files (*.mp3)|*.mp3||");
     EXPECT_EQ(main().text(ids::kOutput), u"No file chosen!");
+}
+
+TEST_F(MarvexLanguage, FileNewReportsADumpItCannotWriteInEnglish) {
+    // out.txt as a folder cannot be replaced by a file.
+    std::filesystem::create_directory(folder.path() / "out.txt");
+    user::chooseMenuCommand(main(), ids::kCmdEnglish);
+    user::chooseMenuCommand(main(), ids::kCmdNew);
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    const std::u16string& report = fakes.prompter.boxes[0].text;
+    EXPECT_EQ(report.rfind(u"Could not create out.txt.\r\n", 0), 0u) << leadercore::toUtf8(report);
+    EXPECT_NE(report.find((folder.path() / "out.txt").u16string()), std::u16string::npos)
+        << leadercore::toUtf8(report);
+    EXPECT_FALSE(dialog_tests::holdsChinese(report)) << leadercore::toUtf8(report);
 }
 
 // The same settings and draws write the same bytes whichever language the window speaks.

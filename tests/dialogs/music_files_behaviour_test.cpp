@@ -13,6 +13,8 @@
 #include "dialog_fixtures/music_files_fixture.h"
 #include "dialog_input.h"
 #include "marvex_ids.h"
+#include "records/utf.h"
+#include "text_fit_check.h"
 
 namespace marvex::testing {
 namespace {
@@ -215,6 +217,33 @@ TEST_F(MusicFiles, NameTheCodePageCannotHoldIsRefusedWithItsName) {
     // The user may leave with "返回" after the refusal.
     user::click(surface(), ids::kMusicBack);
     EXPECT_EQ(surface().endResult(), dialogkit::kIdCancel);
+}
+
+// In English the dialog shows no Chinese word wherever the user goes: its captions, the tree,
+// the hint each kind of item brings, the tree's menu and the warning of a refused name.
+TEST_F(MusicFiles, InEnglishNoTextItShowsIsChinese) {
+    language = leadercore::Language::English;
+    open({u"/m/battle.mp3", u"/m/say \"hi\".mp3"});
+    std::vector<std::u16string> shown{surface().text(ids::kFactorHint), factorText()};
+    for (const int id : {ids::kMusicSaveToList, ids::kMusicOutputFile, ids::kMusicBack})
+        shown.push_back(surface().text(id));
+    for (const TreeItem item : {top(), file(0), factorOf(file(1))}) {
+        shown.push_back(surface().treeItemText(ids::kMusicTree, item));
+        choose(item);
+        shown.push_back(factorText());
+    }
+    choose(file(0));
+    user::rightClickTreeItem(surface(), ids::kMusicTree, file(0));
+    ASSERT_EQ(fakes.modal.popups.size(), 1u);
+    shown.push_back(fakes.modal.popups[0].firstItem);
+    user::click(surface(), ids::kMusicOutputFile);
+    ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
+    shown.push_back(fakes.prompter.boxes[0].text);
+    for (const std::u16string& text : shown) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_FALSE(dialog_tests::holdsChinese(text)) << leadercore::toUtf8(text);
+    }
+    EXPECT_FALSE(std::filesystem::exists(songFile()));
 }
 
 enum class Leave { EnterInTree, EnterInFactorBox, Esc, CloseBox };

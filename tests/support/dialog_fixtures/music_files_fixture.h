@@ -14,6 +14,7 @@
 #include "dialog_input.h"
 #include "icon_resources.h"
 #include "music/music_files_dialog.h"
+#include "records/language.h"
 #include "temp_folder.h"
 
 namespace marvex::testing {
@@ -22,7 +23,8 @@ class MusicFilesFixture : public ::testing::Test {
   protected:
     void create(const std::vector<std::u16string>& paths,
                 leadercore::CodePage page = leadercore::CodePage::Latin1) {
-        dialog = std::make_unique<music::CMusicFiles>(fakes.services(catalog::fullCatalog()), page);
+        dialog = std::make_unique<music::CMusicFiles>(
+            fakes.services(catalog::fullCatalog(), language), page);
         dialog->fillNames(paths);
         dialog->setFolder(programFolder);
         dialog->create();
@@ -41,6 +43,7 @@ class MusicFilesFixture : public ::testing::Test {
     dialogkit::Surface& surface() { return dialog->surface(); }
     std::filesystem::path songFile() const { return folder.path() / "song.txt"; }
 
+    leadercore::Language language = leadercore::Language::Chinese;  // set before create()
     dialogkit::testing::BackendServices fakes{iconTable()};
     TempFolder folder;
     std::u16string programFolder = folder.path().u16string() + u"/";
