@@ -8,6 +8,7 @@
 #include "modpanel/mod_texts.h"
 #include "modpanel/remembered_settings.h"
 #include "modpanel/seed_text.h"
+#include "mods/defined_tags.h"
 #include "mods/id_index.h"
 #include "mods/mod_folders.h"
 #include "records/decimal_text.h"
@@ -108,6 +109,12 @@ bool ModPanel::beginPreview() {
     if (!readSeed()) return false;
     remember();
     return true;
+}
+
+std::vector<std::u16string> ModPanel::definedTags() {
+    std::vector<std::filesystem::path> listed;
+    for (const std::u16string& folder : folders()) listed.emplace_back(folder);
+    return modids::readModTags(listed);
 }
 
 std::optional<ModSettings> ModPanel::readForTransfer() {

@@ -54,6 +54,9 @@ class ModPanel {
     std::unique_ptr<WindowRun> beginRun(const std::filesystem::path& replaced, ShowInPane pane);
     // Reads the seed for a Preview; false when it is refused (its box has been shown).
     bool beginPreview();
+    // The tags the listed folders define in their common/countries.txt, known to a Preview's
+    // tag check as a run knows them; nothing else of the folders is read.
+    std::vector<std::u16string> definedTags();
 
     // The controls as a settings file carries them: none when the seed is refused (its box
     // has been shown), so that no file leaves out a seed the user typed.

@@ -54,6 +54,7 @@ constexpr std::uint64_t kProgramSeed = 20261225;
 class MarvexHost : public mod_tests::HostParts {
   public:
     static constexpr int kGenerate = ids::kGenerate;
+    static constexpr int kPreview = ids::kPreview;
     static constexpr int kOutput = ids::kOutput;
     static constexpr int kByIdRange = ids::kByIdRange;
     static constexpr const char16_t* kProgramSeed = u"20261225";
@@ -87,6 +88,8 @@ class MarvexHost : public mod_tests::HostParts {
     void toChinese() { user::chooseMenuCommand(main(), ids::kCmdChinese); }
     // Escape is the window's cancel command, which closes it.
     void leave() { user::pressEscape(main(), ids::kLandCount); }
+    // Marvex checks every tag unless the country page allows one of the user's own.
+    void requireKnownTags() {}
 
     dialogkit::LanguageChoice language{Language::Chinese, &catalog::fullCatalog, languageStore,
                                        platformTexts};
