@@ -194,8 +194,11 @@ void CompactGeneration::withdrawSuccess() {
     ports_.exchange.writeAll();
 }
 
-bool CompactGeneration::Preview() {
-    if (CheckInput()) {
+bool CompactGeneration::Preview(std::vector<std::u16string> modTags) {
+    modTags_ = std::move(modTags);
+    const bool refused = CheckInput();
+    modTags_.clear();  // known for this check only, as for a Generate
+    if (refused) {
         ports_.prompter.warning(messages().previewRefused);
         return false;
     }
@@ -214,7 +217,7 @@ RunOutcome CompactGeneration::Generate(std::int32_t firstId, const leadercore::P
     s.firstId = firstId;
     modTags_ = std::move(modTags);
     const bool refused = CheckInput();
-    modTags_.clear();  // a Preview reads no folder
+    modTags_.clear();  // the next run reads the folders again
     if (refused) {
         withdrawSuccess();
         ports_.prompter.warning(messages().generateRefused);

@@ -58,8 +58,9 @@ class CompactGeneration final : private leadercore::RunSteps {
     // Fills a fresh compact record (see compactRecord) for ID firstId + offset.
     void MakeLeader(leadercore::LeaderRecord& record, std::int32_t offset, std::int32_t type);
 
-    // Button 1024: one leader of selectedType into the pane. False when refused.
-    bool Preview();
+    // Button 1024: one leader of selectedType into the pane. False when refused. `modTags` as
+    // for Generate, read from the folders' countries only.
+    bool Preview(std::vector<std::u16string> modTags = {});
     // Button 1000: every land, air and sea leader into Leaders.txt, their IDs from `firstId` on.
     // Once the input passed, the run session runs the rest with Kolbrin's steps: `place`
     // (when given) places the run among the IDs in use and hands the check the writer asks

@@ -185,7 +185,7 @@ void CMarvexDlg::onCancel() {
 }
 
 void CMarvexDlg::onPreviewClicked() {
-    if (modPanel_.beginPreview() && generation_.Preview())
+    if (modPanel_.beginPreview() && generation_.Preview(modPanel_.definedTags()))
         previewPane_.previewShown(surface(), settings_.outputText);
 }
 

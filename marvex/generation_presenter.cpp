@@ -178,9 +178,10 @@ RunResult GenerationPresenter::presentUnwritten(const leadercore::LeadersWriteOu
     return {written.outcome, Refusal::None};
 }
 
-RunResult GenerationPresenter::preview() {
-    const leadercore::GenerationRequest request = readRequest();
+RunResult GenerationPresenter::preview(std::vector<std::u16string> modTags) {
+    leadercore::GenerationRequest request = readRequest();
     if (countBelowZero(request)) return refusedByItsBox();
+    request.modTags = std::move(modTags);
     if (const Refusal refusal = validate(request); refusal != Refusal::None)
         return refusedRun(refusal);
     const std::u16string text =

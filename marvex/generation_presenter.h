@@ -48,7 +48,9 @@ class GenerationPresenter final : private leadercore::RunSteps {
     RunResult generate(std::int32_t firstId = leadercore::kFirstLeaderId,
                        const leadercore::PlaceRun& place = {},
                        std::vector<std::u16string> modTags = {});
-    RunResult preview();
+    // One leader into the pane; `modTags` as for generate, read from the folders' countries
+    // only.
+    RunResult preview(std::vector<std::u16string> modTags = {});
 
   private:
     // The run's steps: the counts' span, then the plan from where the run was placed and

@@ -228,7 +228,7 @@ void CMarvexDlg::onGenerate() {
 
 void CMarvexDlg::onPreview() {
     if (!modPanel_.beginPreview()) return;
-    if (generation_.preview().outcome == leadercore::RunOutcome::Completed)
+    if (generation_.preview(modPanel_.definedTags()).outcome == leadercore::RunOutcome::Completed)
         previewPane_.previewShown(surface(), outputText_);
 }
 

@@ -63,6 +63,8 @@ class CMarvexDlg final : public dialogkit::DialogBase,
     // refuses (the output pane says why). And settings put into the pages and boxes.
     std::optional<leadercore::GenerationSettings> currentSettings();    // settings_gathering.cpp
     void showSettings(const leadercore::GenerationSettings& settings);  // settings_gathering.cpp
+    // Page 0's mod controls, which the settings transfer exports and imports too.
+    modpanel::ModPanel& modPanel() { return modPanel_; }
 
   protected:
     bool onInitDialog() override;

@@ -8,6 +8,7 @@
 #include "modpanel/mod_texts.h"
 #include "modpanel/remembered_settings.h"
 #include "modpanel/seed_text.h"
+#include "mods/defined_tags.h"
 #include "mods/id_index.h"
 #include "mods/mod_folders.h"
 #include "records/decimal_text.h"
@@ -16,23 +17,14 @@ namespace modpanel {
 
 using dialogkit::Event;
 
-namespace {}  // namespace
-
 void ModPanel::start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner) {
     host_ = &host;
     owner_ = &owner;
     if (panelServices_.remembered) kept_ = readRememberedSettings(*panelServices_.remembered);
-    const ModSettings& start = kept_;
+    showSettings(kept_);
     dialogkit::Surface& s = surface();
-    firstId_ = start.firstId;
-    s.setText(ids::kFirstId, leadercore::decimalText(firstId_));
-    s.setCheckState(ids::kNextFree, start.nextFree ? 1 : 0);
-    s.setText(ids::kSeed, start.seed);
-    s.clearItems(ids::kFolderList);
-    for (const std::u16string& folder : start.folders) s.insertItem(ids::kFolderList, -1, folder);
     gameFolder_ = panelServices_.gameFolder ? panelServices_.gameFolder() : std::u16string();
     s.setEnabled(ids::kAddGameFolder, !gameFolder_.empty());
-    updateButtons();
 
     s.on(ids::kAddFolder, Event::Clicked, [this] { onAddFolder(); });
     s.on(ids::kRemoveFolder, Event::Clicked, [this] { onRemoveFolder(); });
@@ -40,6 +32,18 @@ void ModPanel::start(dialogkit::DialogBase& host, dialogkit::DialogBase& owner) 
     s.on(ids::kCheckIds, Event::Clicked, [this] { onCheckIds(); });
     s.on(ids::kFolderList, Event::SelectionChanged, [this] { updateButtons(); });
     s.on(ids::kNextFree, Event::Clicked, [this] { remember(); });
+}
+
+void ModPanel::showSettings(const ModSettings& settings) {
+    dialogkit::Surface& s = surface();
+    firstId_ = settings.firstId;
+    s.setText(ids::kFirstId, leadercore::decimalText(firstId_));
+    s.setCheckState(ids::kNextFree, settings.nextFree ? 1 : 0);
+    s.setText(ids::kSeed, settings.seed);
+    s.clearItems(ids::kFolderList);
+    for (const std::u16string& folder : settings.folders)
+        s.insertItem(ids::kFolderList, -1, folder);
+    updateButtons();
 }
 
 void ModPanel::remember() {
@@ -76,14 +80,16 @@ bool ModPanel::readFirstId() {
     return true;
 }
 
+bool ModPanel::seedAccepted() {
+    if (readSeedText(surface().text(ids::kSeed)).valid) return true;
+    services_.prompter.warning(text::seedRefusal(texts()));
+    surface().setFocus(ids::kSeed);
+    return false;
+}
+
 bool ModPanel::readSeed() {
-    const SeedText typed = readSeedText(surface().text(ids::kSeed));
-    if (!typed.valid) {
-        services_.prompter.warning(text::seedRefusal(texts()));
-        surface().setFocus(ids::kSeed);
-        return false;
-    }
-    random_.useSeed(typed.seed);
+    if (!seedAccepted()) return false;
+    random_.useSeed(readSeedText(surface().text(ids::kSeed)).seed);
     return true;
 }
 
@@ -103,6 +109,22 @@ bool ModPanel::beginPreview() {
     if (!readSeed()) return false;
     remember();
     return true;
+}
+
+std::vector<std::u16string> ModPanel::definedTags() {
+    std::vector<std::filesystem::path> listed;
+    for (const std::u16string& folder : folders()) listed.emplace_back(folder);
+    return modids::readModTags(listed);
+}
+
+std::optional<ModSettings> ModPanel::readForTransfer() {
+    if (!seedAccepted()) return std::nullopt;
+    return shown();
+}
+
+void ModPanel::showTransferred(const ModSettings& settings) {
+    showSettings(settings);
+    remember();
 }
 
 void ModPanel::addFolder(const std::u16string& folder) {

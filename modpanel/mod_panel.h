@@ -54,6 +54,15 @@ class ModPanel {
     std::unique_ptr<WindowRun> beginRun(const std::filesystem::path& replaced, ShowInPane pane);
     // Reads the seed for a Preview; false when it is refused (its box has been shown).
     bool beginPreview();
+    // The tags the listed folders define in their common/countries.txt, known to a Preview's
+    // tag check as a run knows them; nothing else of the folders is read.
+    std::vector<std::u16string> definedTags();
+
+    // The controls as a settings file carries them: none when the seed is refused (its box
+    // has been shown), so that no file leaves out a seed the user typed.
+    std::optional<ModSettings> readForTransfer();
+    // Settings read from a file put into the controls and kept, as a change of the list is.
+    void showTransferred(const ModSettings& settings);
 
   private:
     dialogkit::Surface& surface() { return host_->surface(); }
@@ -61,6 +70,8 @@ class ModPanel {
     const text::ModTexts& texts() const { return text::modTexts(services_.language); }
     bool readFirstId();
     bool readSeed();
+    bool seedAccepted();
+    void showSettings(const ModSettings& settings);
     std::vector<std::u16string> folders();
     void addFolder(const std::u16string& folder);
     void onAddFolder();

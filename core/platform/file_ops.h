@@ -31,6 +31,9 @@ FileFailure inspectTarget(const std::filesystem::path& target, ReplacedFile& rep
 std::intptr_t createUnnamedFile(const std::filesystem::path& folder, bool& unsupported);
 // Gives an unnamed file a name; false when the name is taken or the folder refuses.
 bool linkUnnamedFile(std::intptr_t file, const std::filesystem::path& name);
+// Gives the existing file `existing` the second name `name`, in the same folder; false when
+// the name is taken (errno EEXIST) or the file system or the folder refuses.
+bool linkExistingFile(const std::filesystem::path& existing, const std::filesystem::path& name);
 // Creates a new file that did not exist; kNoFile on failure.
 std::intptr_t createNewFile(const std::filesystem::path& path);
 // The replaced file's permission bits, its access ACL and the extended attributes the user

@@ -122,6 +122,23 @@ bool linkUnnamedFile(std::intptr_t file, const std::filesystem::path& name) {
     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
+bool linkExistingFile(const std::filesystem::path& existing, const std::filesystem::path& name) {
+    // In a sticky folder only the owner of the file or of the folder may remove a name of
+    // the file; a second name this user could not remove again is not made.
+    struct stat file {};
+    struct stat folder {};
+    if (::stat(existing.c_str(), &file) != 0 ||
+        ::stat(name.parent_path().empty() ? "." : name.parent_path().c_str(), &folder) != 0)
+        return false;
+    const uid_t user = ::geteuid();
+    if ((folder.st_mode & S_ISVTX) != 0 && user != 0 && file.st_uid != user &&
+        folder.st_uid != user) {
+        errno = EPERM;
+        return false;
+    }
+    return ::link(existing.c_str(), name.c_str()) == 0;
+}
+
 std::intptr_t createNewFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     return fd < 0 ? kNoFile : fd;

@@ -194,6 +194,16 @@ bool linkUnnamedFile(std::intptr_t, const std::filesystem::path&) {
     return false;
 }
 
+bool linkExistingFile(const std::filesystem::path& existing, const std::filesystem::path& name) {
+    if (CreateHardLinkW(longPathForm(name).c_str(), longPathForm(existing).c_str(), nullptr) != 0)
+        return true;
+    // The caller picks another name when errno says EEXIST, as for a new file.
+    const DWORD reason = GetLastError();
+    errno = (reason == ERROR_FILE_EXISTS || reason == ERROR_ALREADY_EXISTS) ? EEXIST : EACCES;
+    SetLastError(reason);
+    return false;
+}
+
 std::intptr_t createNewFile(const std::filesystem::path& path) {
     // Binary, only if the name is free, and deletable while open so that an interrupt can
     // remove it; the caller picks another name when errno says EEXIST, so the Windows

@@ -1,5 +1,7 @@
 #include "tool_commands.h"
 
+#include <optional>
+
 #include "game_install/game_install.h"
 #include "marvex_ids.h"
 #include "music/music_command.h"
@@ -19,16 +21,27 @@ void runXmlProbe(CMarvexDlg& dialog, const std::filesystem::path& folder) {
 }
 
 void openSettingsTransfer(CMarvexDlg& dialog, settings_transfer::TransferMode mode) {
-    settings_transfer::TransferTarget target{
-        [&dialog] { return dialog.currentSettings(); },
-        [&dialog](const leadercore::GenerationSettings& settings) {
-            dialog.showSettings(settings);
-        }};
-    settings_transfer::CSETTINGS transfer(dialog.services(), mode, std::move(target));
+    settings_transfer::CSETTINGS transfer(dialog.services(), mode,
+                                          mainDialogTransferTarget(dialog));
     transfer.doModal(&dialog);
 }
 
 }  // namespace
+
+settings_transfer::TransferTarget mainDialogTransferTarget(CMarvexDlg& dialog) {
+    using settings_transfer::TransferredSettings;
+    return {[&dialog]() -> std::optional<TransferredSettings> {
+                std::optional<leadercore::GenerationSettings> pages = dialog.currentSettings();
+                if (!pages) return std::nullopt;
+                std::optional<modpanel::ModSettings> mods = dialog.modPanel().readForTransfer();
+                if (!mods) return std::nullopt;
+                return TransferredSettings{std::move(*pages), std::move(*mods)};
+            },
+            [&dialog](const TransferredSettings& settings) {
+                dialog.showSettings(settings.pages);
+                dialog.modPanel().showTransferred(settings.mods);
+            }};
+}
 
 ToolsContext platformToolsContext() {
     return ToolsContext{platform::programFolder(), &platform::gameInstallFolder, {}};

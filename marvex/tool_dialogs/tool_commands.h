@@ -6,6 +6,7 @@
 #include <string>
 
 #include "main_dialog.h"
+#include "settings_transfer/transfer_target.h"
 
 namespace marvex {
 
@@ -18,6 +19,9 @@ struct ToolsContext {
 // The production context: this program's folder, the game install lookup of the platform,
 // the working folder of the process.
 ToolsContext platformToolsContext();
+
+// What the settings transfer dialog reaches of `dialog`: its pages and page 0's mod controls.
+settings_transfer::TransferTarget mainDialogTransferTarget(CMarvexDlg& dialog);
 
 // Registers the four commands with the dialog; `dialog` must outlive nothing but itself.
 void connectToolCommands(CMarvexDlg& dialog, ToolsContext tools);

@@ -38,6 +38,7 @@ using leadercore::Language;
 class KolbrinHost : public mod_tests::HostParts {
   public:
     static constexpr int kGenerate = ids::kGenerate;
+    static constexpr int kPreview = ids::kPreview;
     static constexpr int kOutput = ids::kOutput;
     static constexpr int kByIdRange = ids::kByIdRange;
     static constexpr const char16_t* kProgramSeed = u"77";
@@ -68,6 +69,8 @@ class KolbrinHost : public mod_tests::HostParts {
     void toEnglish() { chooseFromContextMenu(ids::kCmdEnglish); }
     void toChinese() { chooseFromContextMenu(ids::kCmdChinese); }
     void leave() { user::click(main(), ids::kExit); }
+    // Kolbrin checks a tag only while its box says so.
+    void requireKnownTags() { user::click(main(), ids::kRequireKnownTag); }
 
     dialogkit::LanguageChoice language{Language::Chinese, &catalog::compactCatalog, languageStore,
                                        platformTexts};

@@ -21,6 +21,7 @@
 #include "main_dialog.h"
 #include "marvex_ids.h"
 #include "mod_controls_support.h"
+#include "mod_leaders.h"
 #include "mod_panel_cases.h"
 #include "mod_panel_english_cases.h"
 #include "mod_panel_window.h"
@@ -29,8 +30,9 @@
 #include "random/seeded_random.h"
 #include "records/utf.h"
 #include "runview/run_texts.h"
-#include "settings_transfer/settings_transfer_files.h"
+#include "settings_transfer/settings_transfer_dialog.h"
 #include "text_fit_check.h"
+#include "tool_commands.h"
 
 namespace marvex {
 namespace {
@@ -40,6 +42,7 @@ namespace mod = modpanel::ids;
 using leadercore::Language;
 using mod_tests::idRange;
 using mod_tests::idsOf;
+using settings_transfer::TransferMode;
 
 // The program's own random service in these cases: a stream whose values the test knows, so
 // that a run from it can be made again by leadergen.
@@ -51,6 +54,7 @@ constexpr std::uint64_t kProgramSeed = 20261225;
 class MarvexHost : public mod_tests::HostParts {
   public:
     static constexpr int kGenerate = ids::kGenerate;
+    static constexpr int kPreview = ids::kPreview;
     static constexpr int kOutput = ids::kOutput;
     static constexpr int kByIdRange = ids::kByIdRange;
     static constexpr const char16_t* kProgramSeed = u"20261225";
@@ -84,6 +88,8 @@ class MarvexHost : public mod_tests::HostParts {
     void toChinese() { user::chooseMenuCommand(main(), ids::kCmdChinese); }
     // Escape is the window's cancel command, which closes it.
     void leave() { user::pressEscape(main(), ids::kLandCount); }
+    // Marvex checks every tag unless the country page allows one of the user's own.
+    void requireKnownTags() {}
 
     dialogkit::LanguageChoice language{Language::Chinese, &catalog::fullCatalog, languageStore,
                                        platformTexts};
@@ -174,40 +180,94 @@ TEST_F(MarvexMods, ATagAListedModDefinesIsKnown) {
     EXPECT_FALSE(std::filesystem::exists(host.leadersFile));
 }
 
-// A settings file exported from the window runs in leadergen as the window's own Generate.
+// A game folder whose IDs take 590000 and 590001 and a mod that defines its own tag TEX.
+void writeGameAndMod(const std::filesystem::path& game, const std::filesystem::path& mod) {
+    writeLeaders(game, "GER.txt", mod_tests::leaderBlocks({590000, 590001}));
+    std::filesystem::create_directories(mod / "common");
+    writeBytes(mod / "common" / "countries.txt", "TEX = \"countries/Texas.txt\"\n");
+}
+
+// A settings file exported through the dialog, the mod controls set, runs in leadergen alone
+// as the window's own Generate: the mod's tag known, the folders' IDs kept free, the seed.
 TEST_F(MarvexMods, AnExportedFileGivesLeadergenTheWindowsBytes) {
+    writeGameAndMod(host.gameFolder, modFolder);
     host.open();
+    addFolder(host.gameFolder);
+    addFolder(modFolder);
+    user::click(host.mods(), mod::kNextFree);
+    // Above 2^63-1: the file holds it as a text.
+    user::retype(host.mods(), mod::kSeed, u"18446744073709551615");
     host.enterRun(u"TEX", u"3", u"2", u"2");
     auto& skills = host.dialog->page(3).surface();
     user::retype(skills, ids::kSkillEdit, u"6");
     user::click(host.dialog->page(4).surface(), ids::kNoOldGuard);
     generate();
-    const std::optional<leadercore::GenerationSettings> settings = host.dialog->currentSettings();
-    ASSERT_TRUE(settings);
-    const auto exported = settings_transfer::exportSettings(
-        *settings, {}, other.path() / "TEX.toml", leadercore::Language::Chinese);
-    ASSERT_TRUE(exported.done) << leadercore::toUtf8(exported.reason);
-    EXPECT_EQ(readBytes(host.leadersFile),
-              leadergenFile("--settings TEX.toml --seed " + std::to_string(kProgramSeed)));
+    ASSERT_EQ(host.warnings(), mod_tests::Texts{});
+    EXPECT_EQ(idsOf(host.leadersFile), idRange(590002, 7));
+
+    settings_transfer::CSETTINGS transfer(host.dialog->services(), TransferMode::Export,
+                                          mainDialogTransferTarget(*host.dialog));
+    transfer.create();
+    const std::filesystem::path file = other.path() / "TEX.toml";
+    host.fakes.files.saveAnswer = leadercore::pathText16(file);
+    user::click(transfer.surface(), ids::kTransferExport);
+    EXPECT_EQ(transfer.surface().text(ids::kTransferResult), u"导出成功!");
+    const std::string text = readBytes(file);
+    EXPECT_NE(text.find("seed = '18446744073709551615'"), std::string::npos) << text;
+    EXPECT_NE(text.find("next-free = true"), std::string::npos) << text;
+    EXPECT_EQ(readBytes(host.leadersFile), leadergenFile("--settings TEX.toml"));
 }
 
-// An imported file sets the pages a Generate reads, as leadergen reads the same file.
+// An imported file sets the pages and the mod controls a Generate reads, as leadergen reads
+// the same file, and the controls keep them for the next start.
 TEST_F(MarvexMods, AnImportedFileSetsWhatGenerateReads) {
+    writeGameAndMod(host.gameFolder, modFolder);
     host.open();
-    writeBytes(other.path() / "in.toml",
-               "country = \"SOV\"\nstyle = \"russian\"\nname = \"surname\"\nland = 4\n"
+    const std::filesystem::path file = other.path() / "in.toml";
+    writeBytes(file,
+               "country = \"TEX\"\nstyle = \"russian\"\nname = \"surname\"\nland = 4\n"
                "sea = 1\nskill = 8\nno-skill-prefix = true\nmax-traits = 5\n"
                "traits = \"normal\"\nftm = true\nportraits = \"same=77\"\n"
-               "first-id = 1200000\n");
-    std::u16string reason;
-    const auto imported = settings_transfer::importSettings(
-        *host.dialog->currentSettings(), other.path() / "in.toml", Language::Chinese, reason);
-    ASSERT_TRUE(imported) << leadercore::toUtf8(reason);
-    host.dialog->showSettings(*imported);
+               "first-id = 1200000\nseed = 31\nnext-free = true\nmod = ['" +
+                   leadercore::pathText(host.gameFolder) + "', '" +
+                   leadercore::pathText(modFolder) + "', '" + leadercore::pathText(modFolder) +
+                   "']\n");
+    settings_transfer::CSETTINGS transfer(host.dialog->services(), TransferMode::Import,
+                                          mainDialogTransferTarget(*host.dialog));
+    transfer.create();
+    host.fakes.files.answer = {dialogkit::OpenFilesResult::Outcome::Chosen,
+                               {leadercore::pathText16(file)}};
+    user::click(transfer.surface(), ids::kTransferImport);
+    ASSERT_EQ(transfer.surface().text(ids::kTransferResult), u"导入成功!");
+    // A folder listed twice is listed once, as Add keeps it.
+    expectListed({host.gameFolder, modFolder});
+    EXPECT_EQ(host.mods().checkState(mod::kNextFree), 1);
+    EXPECT_EQ(modText(mod::kSeed), "31");
+    EXPECT_EQ(host.store.read("mod.seed").value_or(u""), u"31");
+    EXPECT_EQ(host.store.read("mod.folders").value_or(u""), u"2");
+
     generate();
+    ASSERT_EQ(host.warnings(), mod_tests::Texts{});
     EXPECT_EQ(idsOf(host.leadersFile), idRange(1200000, 5));
-    EXPECT_EQ(readBytes(host.leadersFile),
-              leadergenFile("--settings in.toml --seed " + std::to_string(kProgramSeed)));
+    EXPECT_EQ(readBytes(host.leadersFile), leadergenFile("--settings in.toml"));
+}
+
+// A file whose mod keys are refused changes neither the pages nor the controls.
+TEST_F(MarvexMods, ARefusedModKeyImportsNothing) {
+    host.open();
+    const std::u16string tag = host.dialog->currentSettings()->countryTag;
+    const std::filesystem::path file = other.path() / "in.toml";
+    writeBytes(file, "country = \"SOV\"\nmod = 'one/folder'\n");
+    settings_transfer::CSETTINGS transfer(host.dialog->services(), TransferMode::Import,
+                                          mainDialogTransferTarget(*host.dialog));
+    transfer.create();
+    host.fakes.files.answer = {dialogkit::OpenFilesResult::Outcome::Chosen,
+                               {leadercore::pathText16(file)}};
+    user::click(transfer.surface(), ids::kTransferImport);
+    const std::string said = leadercore::toUtf8(transfer.surface().text(ids::kTransferResult));
+    EXPECT_NE(said.find(":2: mod: takes a list"), std::string::npos) << said;
+    EXPECT_EQ(host.mods().itemCount(mod::kFolderList), 0);
+    EXPECT_EQ(host.dialog->currentSettings()->countryTag, tag);
 }
 
 // Page 0 is no specified layout: its Chinese has to fit at every DPI.

@@ -87,6 +87,34 @@ TEST_F(SettingsTransfer, ExportHoldsTheTickedGroupsAndTheTopTicksAll) {
     EXPECT_EQ(groups.find("land"), std::string::npos) << groups;
 }
 
+// The folders go with the country tag, whose check reads their countries; the free range and
+// the seed, like the first ID, only with everything.
+TEST_F(SettingsTransfer, TheModControlsGoWithTheirGroups) {
+    heldMods = {590000, true, u"7", {u"/games/hoi3", u"/games/hoi3/mod/MyMod"}};
+    struct Row {
+        const char* name;
+        int ticked;  // the root's child, or -1: nothing ticked
+        bool folders;
+        bool nextFreeAndSeed;
+    };
+    const Row rows[] = {{"Everything", -1, true, true},
+                        {"CountryTag", 2, true, false},
+                        {"Surname", 0, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        open(TransferMode::Export);
+        if (row.ticked >= 0) tick(row.ticked);
+        const auto file = chooseToSave("mods.toml");
+        user::click(surface(), ids::kTransferExport);
+        const std::string text = readBytes(file);
+        const bool folders =
+            text.find("mod = [ '/games/hoi3', '/games/hoi3/mod/MyMod' ]") != std::string::npos;
+        EXPECT_EQ(folders, row.folders) << text;
+        EXPECT_EQ(text.find("next-free = true") != std::string::npos, row.nextFreeAndSeed) << text;
+        EXPECT_EQ(text.find("seed = 7") != std::string::npos, row.nextFreeAndSeed) << text;
+    }
+}
+
 TEST_F(SettingsTransfer, CancelledChoosersChangeNothing) {
     open(TransferMode::Export);
     user::click(surface(), ids::kTransferExport);
@@ -126,6 +154,8 @@ TEST_F(SettingsTransfer, ImportPutsTheFilesValuesIntoTheMainDialogThenSaysSo) {
     EXPECT_EQ(held.skillCeiling, 7);
     EXPECT_EQ(held.portraitMode, leadercore::kPortraitsFromSet);
     EXPECT_EQ(held.landCount, 12);  // not in the file: kept
+    EXPECT_EQ(heldMods.seed, u"3");
+    EXPECT_FALSE(heldMods.nextFree);  // not in the file: kept
 }
 
 struct RefusedImport {
@@ -156,11 +186,16 @@ TEST_P(SettingsTransferRefusal, IsSaidWithLineAndKeyAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsTransferRefusal,
-    ::testing::Values(RefusedImport{"UnknownKey", "country = \"TEX\"\nlands = 2\n", ":2: lands"},
-                      RefusedImport{"SkillOutOfRange", "country = \"TEX\"\nskill = 11\n",
-                                    ":2: skill"},
-                      RefusedImport{"NoToml", "country = \"TEX\"\nland =\n", ":2: "},
-                      RefusedImport{"Plan", "[TEX]\nland = 1\n", ":1: [TEX]"}),
+    ::testing::Values(
+        RefusedImport{"UnknownKey", "country = \"TEX\"\nlands = 2\n", ":2: lands"},
+        RefusedImport{"SkillOutOfRange", "country = \"TEX\"\nskill = 11\n", ":2: skill"},
+        RefusedImport{"NoToml", "country = \"TEX\"\nland =\n", ":2: "},
+        RefusedImport{"Plan", "[TEX]\nland = 1\n", ":1: [TEX]"},
+        RefusedImport{"NegativeSeed", "country = \"TEX\"\nseed = -1\n", ":2: seed"},
+        RefusedImport{"SeedPast64Bits", "country = \"TEX\"\nseed = \"18446744073709551616\"\n",
+                      ":2: seed"},
+        RefusedImport{"NextFreeNoFlag", "country = \"TEX\"\nnext-free = 1\n", ":2: next-free"},
+        RefusedImport{"AnEmptyFolder", "country = \"TEX\"\nmod = ['']\n", ":2: mod"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTransfer, AMissingFileIsSaid) {

@@ -339,6 +339,32 @@ TYPED_TEST_P(ModPanel, WhileAnotherRunWritesToAFolderTheRunWaitsAndThenWritesNot
     EXPECT_EQ(idsOf(h.leadersFile), idRange(590000, 3));
 }
 
+// A tag only a listed mod's countries.txt defines is known to Preview as it is to Generate;
+// without it Preview refuses the tag as it refuses any unknown one, and nothing is written.
+TYPED_TEST_P(ModPanel, PreviewKnowsTheTagsTheListedFoldersDefine) {
+    auto& h = this->host;
+    const std::filesystem::path countries = this->modFolder / "common" / "countries.txt";
+    std::filesystem::create_directories(countries.parent_path());
+    writeBytes(countries, "QQX = \"countries/Queequeg.txt\"\n");
+    h.open();
+    h.requireKnownTags();
+    h.enterRun(u"QQX", u"1", u"0", u"0");
+    user::click(h.main(), TypeParam::kPreview);
+    const Texts unknown = h.warnings();
+    ASSERT_FALSE(unknown.empty());
+
+    this->addFolder(this->modFolder);
+    h.fakes.prompter.boxes.clear();
+    user::click(h.main(), TypeParam::kPreview);
+    EXPECT_EQ(h.warnings(), Texts{});
+    EXPECT_NE(this->pane().find("QQX"), std::string::npos) << this->pane();
+
+    std::filesystem::remove(countries);
+    user::click(h.main(), TypeParam::kPreview);
+    EXPECT_EQ(h.warnings(), unknown);
+    EXPECT_FALSE(std::filesystem::exists(h.leadersFile));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ModPanel,
                             AnUntouchedRunIsTheRunOfEveryStartAndATypedSeedGivesItsBytesEveryRun,
                             TheFirstIdPlacesTheRun,
@@ -352,6 +378,7 @@ REGISTER_TYPED_TEST_SUITE_P(ModPanel,
                             WhatTheUserLeftInTheControlsIsShownAtTheNextStart,
                             AWindowWhoseControlsNobodyChangedLeavesNoTrace,
                             TheGameFolderAcceleratorWorksOnlyWhileTheButtonIsEnabled,
-                            WhileAnotherRunWritesToAFolderTheRunWaitsAndThenWritesNothing);
+                            WhileAnotherRunWritesToAFolderTheRunWaitsAndThenWritesNothing,
+                            PreviewKnowsTheTagsTheListedFoldersDefine);
 
 }  // namespace mod_tests

@@ -4,8 +4,9 @@
 // it, the store that keeps the controls between starts, and the platform's texts. Each
 // program's host adds its window and the way its user reaches the controls:
 //   open(leaders), main(), mods(), enterRun(tag, land, air, sea), toEnglish(), toChinese(),
-//   leave() (the program's own way out), englishCaptions() (captions of its own), and the
-//   numbers kGenerate, kOutput, kByIdRange and the text kProgramSeed.
+//   leave() (the program's own way out), englishCaptions() (captions of its own),
+//   requireKnownTags() (the window checks the tag against the known ones), and the numbers
+//   kGenerate, kPreview, kOutput, kByIdRange and the text kProgramSeed.
 // ModPanelWindow is the fixture of the cases over such a host.
 #include <gtest/gtest.h>
 

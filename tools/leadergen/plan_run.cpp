@@ -11,6 +11,8 @@
 #include "english_reports.h"
 #include "english_run_reporter.h"
 #include "exit_codes.h"
+#include "files/path_text.h"
+#include "files/previous_files.h"
 #include "mods/defined_tags.h"
 #include "random/seeded_random.h"
 #include "random/system_random.h"
@@ -197,10 +199,23 @@ void reportBuilderMessage(std::uint16_t message) {
     say(builderMessageText(message));
 }
 
-// Writes every country, each waiting at its replace for the others; true when all were
-// replaced.
+// Once every replace was tried: when one failed, every file replaced so far is put back.
+void settleReplaces(PreviousFiles& previous, const std::vector<Country>& countries, bool all) {
+    const auto replaced = [&countries](const fs::path& target) {
+        for (const Country& c : countries)
+            if (c.inv.output == target) return c.written.outcome == RunOutcome::Completed;
+        return false;
+    };
+    for (const PreviousFiles::NotPutBack& lost : previous.settle(all, replaced))
+        say(pathText(lost.target) + ": its previous file could not be put back; it is kept as " +
+            pathText(lost.keptAs));
+}
+
+// Writes every country, each waiting at its replace for the others, and replaces them all
+// or none; true when all were replaced.
 bool writeAll(std::vector<Country>& countries, const RunSession& session) {
     ReplaceGate gate;
+    PreviousFiles previous;
     std::vector<std::thread> writers;
     std::vector<char> ended(countries.size(), 0);
     bool failed = false;
@@ -215,9 +230,12 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
         writers.emplace_back([&, i] {
             Country& mine = countries[i];
             TerminalProgress progress(std::cerr, mine.inv.progress, mine.inv.verbose);
-            mine.written = writeRun(*mine.plan, catalog::fullCatalog(), *mine.random, progress,
-                                    mine.inv.output, reportBuilderMessage,
-                                    [&gate] { return gate.waitAtReplace(); });
+            mine.written =
+                writeRun(*mine.plan, catalog::fullCatalog(), *mine.random, progress,
+                         mine.inv.output, reportBuilderMessage, [&gate, &previous, &mine] {
+                             const FileFailure stopped = gate.waitAtReplace();
+                             return stopped.failed() ? stopped : previous.keep(mine.inv.output);
+                         });
             {
                 std::lock_guard lock(gate.mutex());
                 ended[i] = 1;
@@ -245,6 +263,7 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
             say(unwrittenText(c.written, c.inv.output, c.plan->codePage));
         all = false;
     }
+    settleReplaces(previous, countries, all && !failed);
     return all && !failed;
 }
 

@@ -113,11 +113,11 @@ void CSETTINGS::sayFailed(bool exporting, std::u16string_view reason) {
 
 void CSETTINGS::onExport() {
     const TransferTexts& texts = leadercore::inLanguage(services().language, kChinese, kEnglish);
-    const std::optional<leadercore::GenerationSettings> settings = target_.read();
+    const std::optional<TransferredSettings> settings = target_.read();
     if (!settings) return sayFailed(true, texts.pagesRefused);
+    const std::u16string& tag = settings->pages.countryTag;
     const std::u16string name =
-        (settings->countryTag.empty() ? std::u16string(kNoTagName) : settings->countryTag) + u"." +
-        std::u16string(kExtension);
+        (tag.empty() ? std::u16string(kNoTagName) : tag) + u"." + std::u16string(kExtension);
     const std::u16string chosen = services().files.saveFile(
         {{}, std::u16string(texts.filter), name, std::u16string(kExtension)});
     if (chosen.empty()) return;  // cancelled: nothing was asked to happen
@@ -135,10 +135,10 @@ void CSETTINGS::onImport() {
     if (chosen.outcome == dialogkit::OpenFilesResult::Outcome::Cancelled) return;
     if (chosen.outcome == dialogkit::OpenFilesResult::Outcome::Failed || chosen.paths.empty())
         return sayFailed(false, texts.chooserFailed);
-    const std::optional<leadercore::GenerationSettings> current = target_.read();
+    const std::optional<TransferredSettings> current = target_.read();
     if (!current) return sayFailed(false, texts.pagesRefused);
     std::u16string reason;
-    const std::optional<leadercore::GenerationSettings> changed =
+    const std::optional<TransferredSettings> changed =
         importSettings(*current, pathOf(chosen.paths.front()), services().language, reason);
     if (!changed) return sayFailed(false, reason);
     target_.show(*changed);

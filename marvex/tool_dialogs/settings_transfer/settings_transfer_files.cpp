@@ -2,6 +2,7 @@
 
 #include "files/atomic_file.h"
 #include "files/path_text.h"
+#include "modpanel/mod_setting_entries.h"
 #include "records/language.h"
 #include "records/utf.h"
 #include "runview/file_failure_text.h"
@@ -26,20 +27,23 @@ constexpr std::u16string_view kPlanEnglish =
 
 }  // namespace
 
-TransferOutcome exportSettings(const leadercore::GenerationSettings& settings,
+TransferOutcome exportSettings(const TransferredSettings& settings,
                                leadercore::SettingGroups groups, const std::filesystem::path& file,
                                leadercore::Language language) {
     leadercore::SettingsDocument document;
-    document.entries = leadercore::snapshotEntries(settings, groups);
+    document.entries = leadercore::snapshotEntries(settings.pages, groups);
+    for (leadercore::SettingEntry& entry : modpanel::modEntries(settings.mods, groups))
+        document.entries.push_back(std::move(entry));
     const std::string text = leadercore::settingsFileText(document);
     leadercore::AtomicFileWriter writer(file);
     if (writer.open() && writer.write(text) && writer.commit()) return {true, {}};
     return {false, runview::fileFailureReason(runview::runTexts(language), writer.failure())};
 }
 
-std::optional<leadercore::GenerationSettings> importSettings(
-    const leadercore::GenerationSettings& current, const std::filesystem::path& file,
-    leadercore::Language language, std::u16string& reason) {
+std::optional<TransferredSettings> importSettings(const TransferredSettings& current,
+                                                  const std::filesystem::path& file,
+                                                  leadercore::Language language,
+                                                  std::u16string& reason) {
     const leadercore::SettingsRead read = leadercore::readSettingsFile(file);
     if (!read.document) {
         const leadercore::SettingsRefusal& r = read.refusal;
@@ -55,10 +59,17 @@ std::optional<leadercore::GenerationSettings> importSettings(
         return std::nullopt;
     }
     leadercore::SnapshotRefusal refusal;
-    std::optional<leadercore::GenerationSettings> changed =
-        leadercore::withEntries(current, read.document->entries, refusal);
-    if (!changed) reason = placedReason(file, refusal.line, refusal.key, refusal.reason);
-    return changed;
+    std::optional<leadercore::GenerationSettings> pages =
+        leadercore::withEntries(current.pages, read.document->entries, refusal);
+    std::optional<modpanel::ModSettings> mods;
+    if (pages) mods = modpanel::withModEntries(current.mods, read.document->entries, refusal);
+    if (!mods) {
+        reason = placedReason(file, refusal.line, refusal.key, refusal.reason);
+        return std::nullopt;
+    }
+    // Page 0's first ID box is the pages' first ID, as a run reads it.
+    mods->firstId = pages->firstId;
+    return TransferredSettings{*pages, *mods};
 }
 
 }  // namespace marvex::settings_transfer

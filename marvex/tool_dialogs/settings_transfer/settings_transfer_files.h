@@ -7,6 +7,7 @@
 
 #include "records/language.h"
 #include "settings/snapshot_settings.h"
+#include "settings_transfer/transfer_target.h"
 
 namespace marvex::settings_transfer {
 
@@ -16,13 +17,14 @@ struct TransferOutcome {
 };
 
 // `settings` of `groups` written to `file`, which is replaced only once all was written.
-TransferOutcome exportSettings(const leadercore::GenerationSettings& settings,
+TransferOutcome exportSettings(const TransferredSettings& settings,
                                leadercore::SettingGroups groups, const std::filesystem::path& file,
                                leadercore::Language language);
 
 // `current` with the values of `file` put in; `reason` says why when there is none.
-std::optional<leadercore::GenerationSettings> importSettings(
-    const leadercore::GenerationSettings& current, const std::filesystem::path& file,
-    leadercore::Language language, std::u16string& reason);
+std::optional<TransferredSettings> importSettings(const TransferredSettings& current,
+                                                  const std::filesystem::path& file,
+                                                  leadercore::Language language,
+                                                  std::u16string& reason);
 
 }  // namespace marvex::settings_transfer

@@ -22,12 +22,13 @@ class SettingsTransferFixture : public ::testing::Test {
         dialog = std::make_unique<settings_transfer::CSETTINGS>(
             fakes.services(catalog::fullCatalog()), mode,
             settings_transfer::TransferTarget{
-                [this]() -> std::optional<leadercore::GenerationSettings> {
+                [this]() -> std::optional<settings_transfer::TransferredSettings> {
                     if (!pagesAccept) return std::nullopt;
-                    return held;
+                    return settings_transfer::TransferredSettings{held, heldMods};
                 },
-                [this](const leadercore::GenerationSettings& settings) {
-                    held = settings;
+                [this](const settings_transfer::TransferredSettings& settings) {
+                    held = settings.pages;
+                    heldMods = settings.mods;
                     ++shown;
                 }});
         dialog->create();
@@ -40,6 +41,7 @@ class SettingsTransferFixture : public ::testing::Test {
     dialogkit::testing::BackendServices fakes{iconTable()};
     // The main dialog's settings as the transfer reaches them.
     leadercore::GenerationSettings held;
+    modpanel::ModSettings heldMods;  // and its mod controls
     bool pagesAccept = true;
     int shown = 0;  // how often settings were put into the main dialog
     std::unique_ptr<settings_transfer::CSETTINGS> dialog;
