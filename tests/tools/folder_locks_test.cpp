@@ -105,6 +105,37 @@ TEST(FolderLocks, EveryNameOfOneFolderIsLockedOnceWithoutWaiting) {
     }
 }
 
+// leadergen's words of each kind of lock failure, which its users' scripts may match.
+TEST(FolderLocks, EveryKindOfLockFailureIsWordedAsLeadergenHasAlwaysWordedIt) {
+    using Kind = modids::LockFailureKind;
+#ifdef _WIN32
+    const std::string advice =
+        "its owner can give every user the right to read it (the file's Properties, Security), "
+        "or delete it while no run is going";
+#else
+    const std::string advice =
+        "its owner can let every user read it (chmod a+r), or remove it while no run is going";
+#endif
+    struct Case {
+        Kind kind;
+        std::string words;
+    };
+    const Case cases[] = {
+        {Kind::FolderUnreachable, "L: E"},
+        {Kind::CannotMake, "L: E"},
+        {Kind::OtherUsersFile,
+         "L: E: it is another user's lock file, and without it this user's "
+         "runs and that user's could take the same IDs; " +
+             advice},
+        {Kind::CannotOpen, "L: E"},
+        {Kind::Refused, "L: the system refused to lock it (E)"},
+        {Kind::WaitFailed, "L: E"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(modids::englishLockFailure({c.kind, "L", "E"}), c.words)
+            << static_cast<int>(c.kind);
+}
+
 #ifndef _WIN32
 using machine_faults::runAsNobody;
 
