@@ -212,8 +212,14 @@ TYPED_TEST_P(ModPanelInEnglish, ALockRefusalIsWordedWhollyInTheWindowsLanguage) 
         ASSERT_EQ(boxes.size(), 1u) << wording.opening;
         const std::string& box = boxes.front();
         EXPECT_EQ(box.rfind(wording.opening, 0), 0u) << box;
-        EXPECT_NE(box.find(modids::kLockFileName), std::string::npos) << box;
+        const std::size_t named = box.find(modids::kLockFileName);
+        ASSERT_NE(named, std::string::npos) << box;
+        ASSERT_GE(box.size(), named + wording.closing.size()) << box;
         EXPECT_EQ(box.substr(box.size() - wording.closing.size()), wording.closing) << box;
+        // Why, after the lock file's name: the window's language, not leadergen's English.
+        const std::size_t why = named + std::string(modids::kLockFileName).size();
+        const std::string reason = box.substr(why, box.size() - why - wording.closing.size());
+        EXPECT_EQ(holdsChineseWords(reason), !wording.english) << box;
         if (wording.english) {
             EXPECT_FALSE(holdsChineseWords(box)) << box;
         }
