@@ -102,8 +102,8 @@ std::u16string folderBusy(const ModTexts& texts, std::u16string_view folder) {
     return refusal(texts, fillText(texts.folderBusy, {{u"folder", folder}}));
 }
 
-std::u16string lockFailure(const ModTexts& texts, std::string_view reason) {
-    return refusal(texts, fillText(texts.lockFailure, {{u"reason", leadercore::fromUtf8(reason)}}));
+std::u16string lockFailure(const ModTexts& texts, std::u16string_view reason) {
+    return refusal(texts, fillText(texts.lockFailure, {{u"reason", reason}}));
 }
 
 std::u16string definedMeanwhile(const ModTexts& texts, const modids::IdPlace& used) {

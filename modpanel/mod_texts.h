@@ -31,7 +31,7 @@ struct ModTexts {
     std::u16string_view duplicatesSummary;  // {count} IDs read in {files} files, {duplicates}
     std::u16string_view folderInUse;        // {folder}: another run writes there; the run waits
     std::u16string_view folderBusy;         // {folder}: it still did when the wait ended
-    std::u16string_view lockFailure;        // {reason}: the system's words
+    std::u16string_view lockFailure;        // {reason}: why, as lockReason words it
     std::u16string_view definedMeanwhile;   // {id} {place}: found just before the replace
 };
 
@@ -53,8 +53,8 @@ std::u16string rangeAsAsked(const ModTexts& texts, std::int64_t firstId, std::in
 // Another run writes to `folder`: the pane while the run waits, and the refusal after.
 std::u16string folderInUse(const ModTexts& texts, std::u16string_view folder);
 std::u16string folderBusy(const ModTexts& texts, std::u16string_view folder);
-// A folder's lock file could be neither made nor locked.
-std::u16string lockFailure(const ModTexts& texts, std::string_view reason);
+// A folder's lock file could be neither made nor locked, for `reason` (lock_reason.h).
+std::u16string lockFailure(const ModTexts& texts, std::u16string_view reason);
 // One of the run's IDs was defined at `used` after the folders were read.
 std::u16string definedMeanwhile(const ModTexts& texts, const modids::IdPlace& used);
 // Every ID defined more than once with all its places, then the summary line.

@@ -2,6 +2,7 @@
 #include "mods/defined_tags.h"
 
 #include "files/path_text.h"
+#include "modpanel/lock_reason.h"
 #include "mods/mod_folders.h"
 #include "records/utf.h"
 #include "runs/generation_settings.h"
@@ -34,8 +35,8 @@ void WindowRunReporter::folderBusy(const std::string& folder) {
     });
 }
 
-void WindowRunReporter::lockFailed(const std::string& reason) {
-    prompter_.warning(text::lockFailure(texts(), reason));
+void WindowRunReporter::lockFailed(const modids::LockFailure& failure) {
+    prompter_.warning(text::lockFailure(texts(), text::lockReason(language_, failure)));
 }
 
 void WindowRunReporter::readFailed(const std::string& reason) {

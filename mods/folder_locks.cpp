@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "files/path_text.h"
 #include "mods/lock_file.h"
 
 namespace modids {
@@ -21,12 +20,12 @@ struct IdentifiedFolder {
 // Each folder once, by what the system says it is, in the order of its identity: the
 // order every run takes. A folder the run writes is written however else it is listed.
 bool identified(const std::vector<LockedFolder>& folders, std::vector<IdentifiedFolder>& ordered,
-                std::string& error) {
+                LockFailure& failure) {
     for (const LockedFolder& listed : folders) {
         platform::FolderIdentity identity;
         std::string reason;
         if (!platform::identifyFolder(listed.folder, identity, reason)) {
-            error = leadercore::pathText(listed.folder) + ": " + reason;
+            failure = {LockFailureKind::FolderUnreachable, listed.folder, reason};
             return false;
         }
         ordered.push_back({identity, listed.folder, listed.written});
@@ -66,14 +65,13 @@ bool FolderLocks::waitWithin(std::intptr_t handle, const LockPatience& patience,
 
 LockResult FolderLocks::lock(const std::vector<LockedFolder>& folders,
                              const std::function<void(const fs::path&)>& waiting,
-                             const LockPatience& patience, std::string& error) {
+                             const LockPatience& patience, LockFailure& failure) {
     // A second lock of a folder already locked would wait for this run itself.
     std::vector<IdentifiedFolder> ordered;
-    if (!identified(folders, ordered, error)) return LockResult::Failed;
+    if (!identified(folders, ordered, failure)) return LockResult::Failed;
 
     for (const IdentifiedFolder& folder : ordered) {
         const fs::path file = folder.folder / kLockFileName;
-        const std::string named = leadercore::pathText(file);
         std::intptr_t handle = platform::kNoLock;
         std::string reason;
         switch (platform::openLockFile(file, handle, reason)) {
@@ -81,33 +79,30 @@ LockResult FolderLocks::lock(const std::vector<LockedFolder>& folders,
                 break;
             case platform::LockOpen::CannotMake:
                 if (!folder.written) continue;
-                error = named + ": " + reason;
+                failure = {LockFailureKind::CannotMake, file, reason};
                 return LockResult::Failed;
             case platform::LockOpen::Unreadable:
-                error = named + ": " + reason +
-                        ": it is another user's lock file, and without it this user's runs and "
-                        "that user's could take the same IDs; " +
-                        platform::unreadableLockAdvice();
+                failure = {LockFailureKind::OtherUsersFile, file, reason};
                 return LockResult::Failed;
             case platform::LockOpen::Failed:
-                error = named + ": " + reason;
+                failure = {LockFailureKind::CannotOpen, file, reason};
                 return LockResult::Failed;
         }
         held_.push_back(handle);
         const platform::LockTry tried = platform::tryLock(handle, reason);
         if (tried == platform::LockTry::Locked) continue;
         if (tried == platform::LockTry::Refused) {
-            error = named + ": the system refused to lock it (" + reason + ")";
+            failure = {LockFailureKind::Refused, file, reason};
             return LockResult::Failed;
         }
         waiting(folder.folder);
         if (patience.limit) {
             if (waitWithin(handle, patience, reason)) continue;
-            error = leadercore::pathText(folder.folder);
+            failure.where = folder.folder;  // no failure: the other run is named by its folder
             return LockResult::Busy;
         }
         if (!platform::waitForLock(handle, reason)) {
-            error = named + ": " + reason;
+            failure = {LockFailureKind::WaitFailed, file, reason};
             return LockResult::Failed;
         }
     }

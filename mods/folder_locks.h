@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "mods/lock_failure.h"
+
 namespace modids {
 
 inline constexpr const char* kLockFileName = ".leadergen.lock";
@@ -43,9 +45,9 @@ struct LockedFolder {
 
 enum class LockResult {
     Locked,
-    Busy,    // another run kept a folder locked past the limit; `error` names the folder
+    Busy,    // another run kept a folder locked past the limit; `failure.where` is the folder
     Failed,  // a lock file could be neither made nor locked, or the system refused to lock
-             // it; `error` says why
+             // it; `failure` says why
 };
 
 class FolderLocks {
@@ -61,7 +63,7 @@ class FolderLocks {
     // folder once, however it is spelt.
     LockResult lock(const std::vector<LockedFolder>& folders,
                     const std::function<void(const std::filesystem::path&)>& waiting,
-                    const LockPatience& patience, std::string& error);
+                    const LockPatience& patience, LockFailure& failure);
 
   private:
     static bool waitWithin(std::intptr_t handle, const LockPatience& patience, std::string& error);

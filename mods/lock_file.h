@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "mods/lock_failure.h"
+
 namespace modids::platform {
 
 inline constexpr std::intptr_t kNoLock = -1;
@@ -47,6 +49,6 @@ bool waitForLock(std::intptr_t handle, std::string& error);
 void closeLockFile(std::intptr_t handle);
 
 // What to do about a lock file that another user made and this user may not read.
-const char* unreadableLockAdvice();
+UnreadableLockAdvice unreadableLockAdvice();
 
 }  // namespace modids::platform

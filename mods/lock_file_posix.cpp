@@ -79,8 +79,8 @@ void closeLockFile(std::intptr_t handle) {
     ::close(static_cast<int>(handle));
 }
 
-const char* unreadableLockAdvice() {
-    return "its owner can let every user read it (chmod a+r), or remove it while no run is going";
+UnreadableLockAdvice unreadableLockAdvice() {
+    return UnreadableLockAdvice::LetEveryUserReadIt;
 }
 
 }  // namespace modids::platform

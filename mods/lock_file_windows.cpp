@@ -102,9 +102,8 @@ void closeLockFile(std::intptr_t handle) {
     CloseHandle(toHandle(handle));
 }
 
-const char* unreadableLockAdvice() {
-    return "its owner can give every user the right to read it (the file's Properties, "
-           "Security), or delete it while no run is going";
+UnreadableLockAdvice unreadableLockAdvice() {
+    return UnreadableLockAdvice::GiveEveryUserTheRight;
 }
 
 }  // namespace modids::platform

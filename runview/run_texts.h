@@ -1,12 +1,13 @@
 #pragma once
 // The texts both windows show of a run, and of a file they could not write, that are no
-// catalog entries. One table per language: the presenters word nothing themselves, they
-// show the table they are handed, and a template names its values in braces so that each
-// language puts them where its sentences need them:
+// catalog entries. Their words are the registry's (dialogkit/messages.h), one table per
+// language: the presenters word nothing themselves, they show the table they are handed,
+// and a template names its values in braces so that each language puts them where its
+// sentences need them:
 //   {leader} a leader's ID            {character} a character as describeCharacter shows it
 //   {codePage} a code page's name     {name} a file's name, {file} the file as asked for
 //   {reason} why a write failed       {system} the system's own words
-// A new language is one more table with the same templates (chinese_run_texts.cpp).
+// A new language is one more table of the registry (run_text_tables.cpp).
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -82,7 +83,7 @@ struct RunTexts {
 
 // The windows' own language, simplified Chinese.
 const RunTexts& chineseRunTexts();
-// English, shown when the user asks for it (english_run_texts.cpp).
+// English, shown when the user asks for it.
 const RunTexts& englishRunTexts();
 // The table of `language`.
 const RunTexts& runTexts(leadercore::Language language);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "files/path_text.h"
 #include "mods/folder_entries.h"
 #include "mods/mod_folders.h"
 #include "runs/generation_settings.h"
@@ -60,16 +61,16 @@ bool RunSession::lockAndRead() {
     if (!hasFolders()) return true;
     // A check writes nothing, and the files it reads are replaced whole: it needs no lock.
     if (replacedFiles().empty()) return readInUse();
-    std::string error;
+    modids::LockFailure failure;
     const modids::LockResult locked = locks_.lock(
         lockedFolders(), [this](const fs::path& folder) { reporter_.waitingFor(folder); },
-        {patience_.limit, patience_.retryEvery, [this] { reporter_.stillWaiting(); }}, error);
+        {patience_.limit, patience_.retryEvery, [this] { reporter_.stillWaiting(); }}, failure);
     if (locked == modids::LockResult::Busy) {
-        reporter_.folderBusy(error);
+        reporter_.folderBusy(pathText(failure.where));
         return false;
     }
     if (locked == modids::LockResult::Failed) {
-        reporter_.lockFailed(error);
+        reporter_.lockFailed(failure);
         return false;
     }
     return readInUse();

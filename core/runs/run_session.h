@@ -41,9 +41,10 @@ class RunReporter {
     // Another run kept `folder` past the wait's limit: the run writes nothing.
     virtual void folderBusy(const std::string& folder) = 0;
     // A lock that could not be taken (no lock file in the folder written, another user's
-    // that this user may not read, a lock the system refuses), or the folders could not be
-    // read: the lock file's name and why, or the reader's words. The run writes nothing.
-    virtual void lockFailed(const std::string& reason) = 0;
+    // that this user may not read, a lock the system refuses): its kind, the lock file and
+    // the system's words. The run writes nothing.
+    virtual void lockFailed(const modids::LockFailure& failure) = 0;
+    // The folders could not be read: the reader's words. The run writes nothing.
     virtual void readFailed(const std::string& reason) = 0;
     // Where the range `count` IDs from `askedFirst` went; Taken and NoFreeRange refuse
     // the run.

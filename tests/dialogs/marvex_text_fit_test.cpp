@@ -98,6 +98,10 @@ TEST_P(MarvexTextFit, EveryMessageOfTheRegistryIsThereInOurOwnWords) {
     dialog_tests::expectEveryMessagePresentAndOwnWords(GetParam());
 }
 
+TEST(MarvexWords, EveryEnglishMessageTakesTheValuesOfTheChineseOne) {
+    dialog_tests::expectEveryEnglishMessageTakesTheChineseValues();
+}
+
 TEST(MarvexWords, EveryTextThatChangesWithTheLanguageIsAMessageOfTheRegistry) {
     using dialog_tests::expectWordsFromTheRegistry;
     constexpr Language kChinese = Language::Chinese;

@@ -1,17 +1,19 @@
 #pragma once
 // The registry's side of the fit tests: every message in every language is there and, in
-// English, our own words; and a template shows no text that changes with the language
-// without taking it from the registry, the same message in every language. The fit of each
-// message is then measured where a template shows it (text_fit_check.h).
+// English, our own words taking the Chinese one's values; and a template shows no text that changes
+// with the language without taking it from the registry, the same message in every language. The
+// fit of each message is then measured where a template shows it (text_fit_check.h).
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dialogkit/dialog_template.h"
 #include "dialogkit/messages.h"
 #include "records/language.h"
+#include "template_slots.h"
 #include "text_fit_check.h"
 
 namespace dialog_tests {
@@ -36,6 +38,21 @@ inline void expectEveryMessagePresentAndOwnWords(leadercore::Language language) 
         EXPECT_FALSE(std::u16string_view(text).empty()) << what;
         expectOwnWords(leadercore::inLanguage(language, Wording::Chinese, Wording::English), text,
                        what);
+    }
+}
+
+// Every English message fills in the values its Chinese one names, and no others: a value
+// misspelt in either table would be shown as its braces. A fixed Chinese text may stand
+// where the English names a limit the Chinese never says.
+inline void expectEveryEnglishMessageTakesTheChineseValues() {
+    for (std::size_t i = 0; i < dialogkit::kMessageCount; ++i) {
+        const auto id = static_cast<dialogkit::MessageId>(i);
+        const std::set<std::u16string> chinese =
+            valueNames(dialogkit::message(leadercore::Language::Chinese, id));
+        if (chinese.empty()) continue;
+        const char16_t* english = dialogkit::message(leadercore::Language::English, id);
+        EXPECT_EQ(valueNames(english), chinese)
+            << "message " << i << ": \"" << leadercore::toUtf8(english) << "\"";
     }
 }
 

@@ -3,8 +3,8 @@
 // each program (INSTANTIATE_TYPED_TEST_SUITE_P with its host, see mod_panel_window.h) on the
 // backend of the build: after a switch from the window the controls speak English (captions
 // and tips) and keep what the user typed, and a refused run, the pane's line of the next
-// free range, the folder chooser and the list of IDs defined twice are all worded in
-// English, naming each place as FILE:LINE.
+// free range, the folder chooser, the list of IDs defined twice and a lock refused are all
+// worded in English, naming each place as FILE:LINE.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,12 +15,20 @@
 #include "mod_controls_support.h"
 #include "mod_panel_window.h"
 #include "modpanel/mod_panel_ids.h"
+#include "mods/folder_locks.h"
 #include "records/utf.h"
 
 namespace mod_tests {
 
 namespace user = dialogkit::testing::user;
 namespace mod = modpanel::ids;
+
+// Whether `text` (UTF-8) holds a CJK character or a full-width sign.
+inline bool holdsChineseWords(const std::string& text) {
+    for (const char16_t c : leadercore::fromUtf8(text))
+        if ((c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF)) return true;
+    return false;
+}
 
 template <class Host>
 class ModPanelInEnglish : public ModPanelWindow<Host> {};
@@ -176,12 +184,56 @@ TYPED_TEST_P(ModPanelInEnglish, CheckIdsListsAnIdDefinedTwiceInOneFile) {
                          "Files read: 1; leader IDs read: 2; IDs defined more than once: 1.");
 }
 
+// A folder whose lock cannot be taken (here the lock file's name is taken by a folder): the
+// box gives the reason in the window's language, the lock file named in it, and nothing is
+// written; in English no Chinese word is left in it, the system's own words included.
+TYPED_TEST_P(ModPanelInEnglish, ALockRefusalIsWordedWhollyInTheWindowsLanguage) {
+    auto& h = this->host;
+    writeLeaders(this->modFolder, "GER.txt", leaderBlocks({123}));
+    std::filesystem::create_directory(this->modFolder / "history" / "leaders" /
+                                      modids::kLockFileName);
+    h.open();
+    this->addFolder(this->modFolder);
+    h.enterRun(u"GER", u"1", u"0", u"0");
+    struct Wording {
+        bool english;
+        std::string opening;
+        std::string closing;
+    };
+    const Wording wordings[] = {
+        {false, "无法锁定模组文件夹：", "未写入任何文件。"},
+        {true, "The mod folder cannot be locked: ", "Nothing was written."},
+    };
+    for (const Wording& wording : wordings) {
+        if (wording.english) h.toEnglish();
+        h.fakes.prompter.boxes.clear();
+        this->generate();
+        const Texts boxes = h.warnings();
+        ASSERT_EQ(boxes.size(), 1u) << wording.opening;
+        const std::string& box = boxes.front();
+        EXPECT_EQ(box.rfind(wording.opening, 0), 0u) << box;
+        const std::size_t named = box.find(modids::kLockFileName);
+        ASSERT_NE(named, std::string::npos) << box;
+        ASSERT_GE(box.size(), named + wording.closing.size()) << box;
+        EXPECT_EQ(box.substr(box.size() - wording.closing.size()), wording.closing) << box;
+        // Why, after the lock file's name: the window's language, not leadergen's English.
+        const std::size_t why = named + std::string(modids::kLockFileName).size();
+        const std::string reason = box.substr(why, box.size() - why - wording.closing.size());
+        EXPECT_EQ(holdsChineseWords(reason), !wording.english) << box;
+        if (wording.english) {
+            EXPECT_FALSE(holdsChineseWords(box)) << box;
+        }
+        EXPECT_FALSE(std::filesystem::exists(h.leadersFile)) << box;
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ModPanelInEnglish,
                             TheSwitchGivesTheControlsEnglishCaptionsAndTipsAndKeepsTheValues,
                             ACollisionIsRefusedNamingFileAndLine,
                             ARefusedFirstIdOrSeedIsWarnedAboutInEnglish,
                             TheNextFreeRangeIsNamedInThePane, ThePaneFollowsASwitchOfLanguage,
                             CheckIdsListsTheDuplicatesInAnEnglishDialog,
-                            CheckIdsListsAnIdDefinedTwiceInOneFile);
+                            CheckIdsListsAnIdDefinedTwiceInOneFile,
+                            ALockRefusalIsWordedWhollyInTheWindowsLanguage);
 
 }  // namespace mod_tests

@@ -13,6 +13,7 @@
 #endif
 
 #include "mods/folder_locks.h"
+#include "mods/lock_failure_words.h"
 #include "temp_folder.h"
 
 namespace mod_tests {
@@ -95,11 +96,11 @@ TEST(OtherRunLock, DISABLED_HoldsTheLock) {
     const char* release = std::getenv(kReleaseFileVariable);
     ASSERT_TRUE(folder && release);
     modids::FolderLocks locks;
-    std::string error;
+    modids::LockFailure error;
     ASSERT_EQ(locks.lock(
                   {fs::path(folder)}, [](const fs::path&) {}, {}, error),
               modids::LockResult::Locked)
-        << error;
+        << modids::englishLockFailure(error);
     std::cout << kLockedLine << std::endl;
     while (!fs::exists(release)) std::this_thread::sleep_for(kPollStep);
 }

@@ -4,6 +4,7 @@
 // Linux, lock files another user made, disks where none can be made and a system that
 // refuses flock are caused for real.
 #include "mods/folder_locks.h"
+#include "mods/lock_failure_words.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +31,17 @@ namespace fs = std::filesystem;
 TEST(FolderLocks, ASecondHolderWaitsUntilTheFirstLetsGo) {
     TempFolder folder;
     auto first = std::make_unique<modids::FolderLocks>();
-    std::string error;
+    modids::LockFailure error;
     ASSERT_EQ(first->lock(
                   {folder.path()}, [](const fs::path&) {}, {}, error),
               modids::LockResult::Locked)
-        << error;
+        << modids::englishLockFailure(error);
 
     std::promise<void> waiting;
     std::atomic<bool> locked{false};
     modids::FolderLocks second;
     std::future<bool> taken = std::async(std::launch::async, [&] {
-        std::string secondError;
+        modids::LockFailure secondError;
         // The same folder spelt another way: the lock is the folder's, not the spelling's.
         const bool ok =
             second.lock(
@@ -59,13 +60,13 @@ TEST(FolderLocks, ASecondHolderWaitsUntilTheFirstLetsGo) {
 TEST(FolderLocks, AFolderGivenTwiceIsLockedOnce) {
     TempFolder folder;
     modids::FolderLocks locks;
-    std::string error;
+    modids::LockFailure error;
     bool waited = false;
     EXPECT_EQ(locks.lock(
                   {folder.path(), folder.path() / ".", folder.path()},
                   [&](const fs::path&) { waited = true; }, {}, error),
               modids::LockResult::Locked)
-        << error;
+        << modids::englishLockFailure(error);
     EXPECT_FALSE(waited);
 }
 
@@ -94,14 +95,45 @@ TEST(FolderLocks, EveryNameOfOneFolderIsLockedOnceWithoutWaiting) {
     fs::create_directories(folder);
     for (const fs::path& other : otherNamesOf(folder)) {
         modids::FolderLocks locks;
-        std::string error;
+        modids::LockFailure error;
         bool waited = false;
         EXPECT_EQ(locks.lock(
                       {folder, {other, true}}, [&](const fs::path&) { waited = true; }, {}, error),
                   modids::LockResult::Locked)
-            << other << ": " << error;
+            << other << ": " << modids::englishLockFailure(error);
         EXPECT_FALSE(waited) << other;
     }
+}
+
+// leadergen's words of each kind of lock failure, which its users' scripts may match.
+TEST(FolderLocks, EveryKindOfLockFailureIsWordedAsLeadergenHasAlwaysWordedIt) {
+    using Kind = modids::LockFailureKind;
+#ifdef _WIN32
+    const std::string advice =
+        "its owner can give every user the right to read it (the file's Properties, Security), "
+        "or delete it while no run is going";
+#else
+    const std::string advice =
+        "its owner can let every user read it (chmod a+r), or remove it while no run is going";
+#endif
+    struct Case {
+        Kind kind;
+        std::string words;
+    };
+    const Case cases[] = {
+        {Kind::FolderUnreachable, "L: E"},
+        {Kind::CannotMake, "L: E"},
+        {Kind::OtherUsersFile,
+         "L: E: it is another user's lock file, and without it this user's "
+         "runs and that user's could take the same IDs; " +
+             advice},
+        {Kind::CannotOpen, "L: E"},
+        {Kind::Refused, "L: the system refused to lock it (E)"},
+        {Kind::WaitFailed, "L: E"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(modids::englishLockFailure({c.kind, "L", "E"}), c.words)
+            << static_cast<int>(c.kind);
 }
 
 #ifndef _WIN32
@@ -115,12 +147,12 @@ const modids::LockPatience kBrief{
 int lockAsNobody(const modids::LockedFolder& folder, const std::string& words) {
     return runAsNobody([&] {
         modids::FolderLocks locks;
-        std::string error;
+        modids::LockFailure error;
         const modids::LockResult result = locks.lock(
             {folder}, [](const fs::path&) {}, kBrief, error);
         if (result == modids::LockResult::Locked) return 0;
         if (result == modids::LockResult::Busy) return 1;
-        return error.find(words) != std::string::npos ? 2 : 3;
+        return modids::englishLockFailure(error).find(words) != std::string::npos ? 2 : 3;
     });
 }
 
@@ -141,11 +173,11 @@ TEST(FolderLocks, ALockFileThisUserMayNotWriteStillLocksOrTheRunRefusesSayingWhy
         TempFolder folder;
         ::chmod(folder.path().c_str(), 0777);
         modids::FolderLocks held;
-        std::string error;
+        modids::LockFailure error;
         ASSERT_EQ(held.lock(
                       {folder.path()}, [](const fs::path&) {}, {}, error),
                   modids::LockResult::Locked)
-            << error;
+            << modids::englishLockFailure(error);
         ::chmod((folder.path() / modids::kLockFileName).c_str(), c.lockFileMode);
         EXPECT_EQ(lockAsNobody({folder.path(), true}, "another user's lock file"), c.expected)
             << c.what;
@@ -158,30 +190,33 @@ TEST(FolderLocks, AFolderOnlyReadIsPassedOverWhereNoLockFileCanBeMade) {
     if (!tiny.mounted()) GTEST_SKIP() << "needs root, to mount a small disk";
     fs::create_directories(disk.path() / "history");
     ASSERT_TRUE(tiny.makeReadOnly());
-    std::string error;
+    modids::LockFailure error;
     modids::FolderLocks readOnly;
     EXPECT_EQ(readOnly.lock(
                   {disk.path() / "history"}, [](const fs::path&) {}, {}, error),
               modids::LockResult::Locked)
-        << error;
+        << modids::englishLockFailure(error);
     // The folder the run writes must be locked: there the run refuses, naming the reason.
     modids::FolderLocks written;
     EXPECT_EQ(written.lock(
                   {{disk.path() / "history", true}}, [](const fs::path&) {}, {}, error),
               modids::LockResult::Failed);
-    EXPECT_NE(error.find("Read-only file system"), std::string::npos) << error;
+    EXPECT_EQ(error.kind, modids::LockFailureKind::CannotMake);
+    EXPECT_NE(error.system.find("Read-only file system"), std::string::npos) << error.system;
 }
 
 TEST(FolderLocks, ALockTheSystemRefusesIsSaidAsRefusedWithoutWaiting) {
     TempFolder folder;
     const int status = machine_faults::runRefusingSystemCall(SYS_flock, ENOLCK, [&] {
         modids::FolderLocks locks;
-        std::string error;
+        modids::LockFailure error;
         bool waited = false;
         const modids::LockResult result = locks.lock(
             {{folder.path(), true}}, [&](const fs::path&) { waited = true; }, {}, error);
         const bool refused = result == modids::LockResult::Failed &&
-                             error.find("the system refused to lock it") != std::string::npos;
+                             error.kind == modids::LockFailureKind::Refused &&
+                             modids::englishLockFailure(error).find(
+                                 "the system refused to lock it") != std::string::npos;
         return refused && !waited ? 0 : 1;
     });
     if (status == 126) GTEST_SKIP() << "the system call filter could not be put in place";

@@ -8,6 +8,7 @@
 
 #include "mod_leaders.h"
 #include "mods/folder_locks.h"
+#include "mods/lock_failure_words.h"
 #include "platform/long_path.h"
 #include "temp_folder.h"
 
@@ -167,11 +168,11 @@ TEST(ModFolders, AModDeeperThanTheOldPathLimitIsReadAndLocked) {
     EXPECT_EQ(read.places.size(), 2u);
     {
         modids::FolderLocks locks;
-        std::string error;
+        modids::LockFailure error;
         EXPECT_EQ(locks.lock(
                       {{leaders, true}}, [](const fs::path&) {}, {}, error),
                   modids::LockResult::Locked)
-            << error;
+            << modids::englishLockFailure(error);
     }
     std::error_code ignored;
     fs::remove_all(longPathForm(root.path() / std::string(40, 'd')), ignored);

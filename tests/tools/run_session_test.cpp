@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "mod_leaders.h"
+#include "mods/lock_failure_words.h"
 #include "random/seeded_random.h"
 #ifndef _WIN32
 #include "machine_faults.h"
@@ -28,7 +29,9 @@ struct RecordingReporter final : leadercore::RunReporter {
     void waitingFor(const fs::path& folder) override { waited.push_back(folder); }
     void stillWaiting() override { ++pauses; }
     void folderBusy(const std::string& folder) override { busy.push_back(folder); }
-    void lockFailed(const std::string& reason) override { failures.push_back(reason); }
+    void lockFailed(const modids::LockFailure& failure) override {
+        failures.push_back(modids::englishLockFailure(failure));
+    }
     void readFailed(const std::string& reason) override { failures.push_back(reason); }
     void placed(const modids::RangePlacement& placement, std::int64_t, std::int64_t) override {
         placements.push_back(placement.kind);
@@ -95,7 +98,7 @@ TEST(RunSession, GivesUpOnAFolderAnotherRunKeepsPastThePatience) {
     TempFolder mod;
     writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
     modids::FolderLocks other;
-    std::string error;
+    modids::LockFailure error;
     ASSERT_EQ(other.lock(
                   {mod.path() / "history" / "leaders"}, [](const fs::path&) {}, {}, error),
               modids::LockResult::Locked);
@@ -147,7 +150,7 @@ TEST(RunSession, AGameOnAReadOnlyDiskDoesNotStopARunThatWritesElsewhere) {
     EXPECT_EQ(run.filesRead(), 2);
     // The folder written is still locked against every other run.
     modids::FolderLocks other;
-    std::string error;
+    modids::LockFailure error;
     EXPECT_EQ(other.lock(
                   {written}, [](const fs::path&) {},
                   {std::chrono::milliseconds(100), std::chrono::milliseconds(20), {}}, error),
@@ -229,7 +232,7 @@ TEST_F(WholeRun, PlansAndWritesFromThePlacedIdWhileHoldingTheFolders) {
     LineSteps steps(leaders(), leadercore::RunSpan{0, 2});
     steps.whilePlanning = [&] {
         modids::FolderLocks other;
-        std::string error;
+        modids::LockFailure error;
         EXPECT_EQ(other.lock(
                       {mod.path() / "history" / "leaders"}, [](const fs::path&) {},
                       {std::chrono::milliseconds(0), std::chrono::milliseconds(10), {}}, error),
@@ -283,7 +286,7 @@ TEST_F(WholeRun, ARunTheSessionOrThePlanRefusesWritesNothing) {
 // Counts the plan refuses need no folder: a folder another run holds is not waited for.
 TEST_F(WholeRun, CountsThePlanRefusesReadNoFolder) {
     modids::FolderLocks other;
-    std::string error;
+    modids::LockFailure error;
     ASSERT_EQ(other.lock(
                   {mod.path() / "history" / "leaders"}, [](const fs::path&) {}, {}, error),
               modids::LockResult::Locked);

@@ -4,6 +4,7 @@
 
 #include "files/path_text.h"
 #include "message_line.h"
+#include "mods/lock_failure_words.h"
 #include "mods/mod_folders.h"
 #include "runs/generation_settings.h"
 
@@ -25,8 +26,9 @@ void EnglishRunReporter::folderBusy(const std::string& folder) {
     writeMessageLine(err_, "another run kept " + folder + " locked; nothing was written");
 }
 
-void EnglishRunReporter::lockFailed(const std::string& reason) {
-    writeMessageLine(err_, "cannot lock " + reason + "; nothing was written");
+void EnglishRunReporter::lockFailed(const modids::LockFailure& failure) {
+    writeMessageLine(
+        err_, "cannot lock " + modids::englishLockFailure(failure) + "; nothing was written");
 }
 
 void EnglishRunReporter::readFailed(const std::string& reason) {

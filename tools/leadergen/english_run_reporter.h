@@ -15,7 +15,7 @@ class EnglishRunReporter final : public leadercore::RunReporter {
 
     void waitingFor(const std::filesystem::path& folder) override;
     void folderBusy(const std::string& folder) override;
-    void lockFailed(const std::string& reason) override;
+    void lockFailed(const modids::LockFailure& failure) override;
     void readFailed(const std::string& reason) override;
     void placed(const modids::RangePlacement& placement, std::int64_t askedFirst,
                 std::int64_t count) override;

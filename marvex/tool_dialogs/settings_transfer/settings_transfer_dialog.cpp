@@ -2,9 +2,10 @@
 
 #include <string_view>
 
+#include "dialogkit/messages.h"
 #include "marvex_ids.h"
 #include "records/catalog_numbers.h"
-#include "records/language.h"
+#include "runview/run_texts.h"
 #include "settings_transfer/settings_transfer_files.h"
 #include "settings_transfer/settings_transfer_template.h"
 
@@ -14,29 +15,8 @@ using dialogkit::Event;
 
 namespace {
 
-struct TransferTexts {
-    std::u16string_view imported;
-    std::u16string_view exported;
-    std::u16string_view importFailed;  // before the reason
-    std::u16string_view exportFailed;
-    std::u16string_view pagesRefused;  // a page holds what no run would take
-    std::u16string_view chooserFailed;
-    std::u16string_view filter;
-};
-constexpr TransferTexts kChinese{u"导入成功!",
-                                 u"导出成功!",
-                                 u"导入失败: ",
-                                 u"导出失败: ",
-                                 u"设置页有误, 见主窗口",
-                                 u"文件选择失败",
-                                 u"设置文件 (*.toml)|*.toml|所有文件 (*.*)|*.*||"};
-constexpr TransferTexts kEnglish{u"Imported!",
-                                 u"Exported!",
-                                 u"Import failed: ",
-                                 u"Export failed: ",
-                                 u"a settings page is in error, see the main window",
-                                 u"the file chooser failed",
-                                 u"Settings files (*.toml)|*.toml|All files (*.*)|*.*||"};
+using dialogkit::message;
+using dialogkit::MessageId;
 constexpr std::u16string_view kSecondRoot = u"root2";
 constexpr std::u16string_view kExtension = u"toml";
 // The name offered when the main dialog has no tag yet.
@@ -106,43 +86,49 @@ leadercore::SettingGroups CSETTINGS::tickedGroups() const {
 }
 
 void CSETTINGS::sayFailed(bool exporting, std::u16string_view reason) {
-    const TransferTexts& texts = leadercore::inLanguage(services().language, kChinese, kEnglish);
-    std::u16string text(exporting ? texts.exportFailed : texts.importFailed);
-    surface().setText(ids::kTransferResult, text.append(reason));
+    const MessageId failed =
+        exporting ? MessageId::TransferExportFailed : MessageId::TransferImportFailed;
+    surface().setText(ids::kTransferResult, runview::fillText(message(services().language, failed),
+                                                              {{u"reason", reason}}));
 }
 
 void CSETTINGS::onExport() {
-    const TransferTexts& texts = leadercore::inLanguage(services().language, kChinese, kEnglish);
     const std::optional<TransferredSettings> settings = target_.read();
-    if (!settings) return sayFailed(true, texts.pagesRefused);
+    if (!settings)
+        return sayFailed(true, message(services().language, MessageId::TransferPagesRefused));
     const std::u16string& tag = settings->pages.countryTag;
     const std::u16string name =
         (tag.empty() ? std::u16string(kNoTagName) : tag) + u"." + std::u16string(kExtension);
-    const std::u16string chosen = services().files.saveFile(
-        {{}, std::u16string(texts.filter), name, std::u16string(kExtension)});
+    const std::u16string chosen =
+        services().files.saveFile({{},
+                                   message(services().language, MessageId::TransferFilter),
+                                   name,
+                                   std::u16string(kExtension)});
     if (chosen.empty()) return;  // cancelled: nothing was asked to happen
     const TransferOutcome written =
         exportSettings(*settings, tickedGroups(), pathOf(chosen), services().language);
     if (!written.done) return sayFailed(true, written.reason);
-    surface().setText(ids::kTransferResult, texts.exported);
+    surface().setText(ids::kTransferResult,
+                      message(services().language, MessageId::TransferExported));
 }
 
 void CSETTINGS::onImport() {
-    const TransferTexts& texts = leadercore::inLanguage(services().language, kChinese, kEnglish);
     dialogkit::OpenFilesRequest request;
-    request.filter = std::u16string(texts.filter);
+    request.filter = message(services().language, MessageId::TransferFilter);
     const dialogkit::OpenFilesResult chosen = services().files.openFiles(request);
     if (chosen.outcome == dialogkit::OpenFilesResult::Outcome::Cancelled) return;
     if (chosen.outcome == dialogkit::OpenFilesResult::Outcome::Failed || chosen.paths.empty())
-        return sayFailed(false, texts.chooserFailed);
+        return sayFailed(false, message(services().language, MessageId::TransferChooserFailed));
     const std::optional<TransferredSettings> current = target_.read();
-    if (!current) return sayFailed(false, texts.pagesRefused);
+    if (!current)
+        return sayFailed(false, message(services().language, MessageId::TransferPagesRefused));
     std::u16string reason;
     const std::optional<TransferredSettings> changed =
         importSettings(*current, pathOf(chosen.paths.front()), services().language, reason);
     if (!changed) return sayFailed(false, reason);
     target_.show(*changed);
-    surface().setText(ids::kTransferResult, texts.imported);
+    surface().setText(ids::kTransferResult,
+                      message(services().language, MessageId::TransferImported));
 }
 
 }  // namespace marvex::settings_transfer

@@ -1,5 +1,6 @@
 #include "settings_transfer/settings_transfer_files.h"
 
+#include "dialogkit/messages.h"
 #include "files/atomic_file.h"
 #include "files/path_text.h"
 #include "modpanel/mod_setting_entries.h"
@@ -20,10 +21,6 @@ std::u16string placedReason(const std::filesystem::path& file, std::uint32_t lin
     if (!key.empty()) text += key + ": ";
     return leadercore::fromUtf8(text + why);
 }
-
-constexpr std::u16string_view kPlanChinese = u"按国家分表的文件是计划, 请用 leadergen --plan";
-constexpr std::u16string_view kPlanEnglish =
-    u"a file of country tables is a plan, for leadergen --plan";
 
 }  // namespace
 
@@ -54,8 +51,11 @@ std::optional<TransferredSettings> importSettings(const TransferredSettings& cur
     }
     if (!read.document->tables.empty()) {
         const leadercore::SettingsTable& table = read.document->tables.front();
-        reason = placedReason(file, table.line, "[" + table.name + "]", {}) +
-                 std::u16string(leadercore::inLanguage(language, kPlanChinese, kPlanEnglish));
+        const std::string place = leadercore::pathText(file) + ":" + std::to_string(table.line);
+        reason = runview::fillText(
+            dialogkit::message(language, dialogkit::MessageId::TransferPlanRefused),
+            {{u"place", leadercore::fromUtf8(place)},
+             {u"table", leadercore::fromUtf8("[" + table.name + "]")}});
         return std::nullopt;
     }
     leadercore::SnapshotRefusal refusal;
