@@ -36,9 +36,10 @@ test_packages=(
 # with Wine's own fonts (Tahoma, Marlett for the caption buttons) and their Chinese in
 # WenQuanYi Micro Hei; the window pictures are recompressed (netpbm); the download is a
 # zip (unzip for its check). The XML probe's pugixml comes as Debian's source (below).
+# LLVM's linker (lld) links the programs in a tenth of GNU ld's time.
 windows_packages=(
   cmake ninja-build libcli11-dev libtomlplusplus-dev
-  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
+  g++-mingw-w64-x86-64-posix mingw-w64-tools lld wine64 googletest
   librsvg2-bin icoutils xvfb xauth fonts-wine fonts-wqy-microhei netpbm zip unzip
 )
 install_check_packages=(debootstrap)
