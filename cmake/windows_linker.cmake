@@ -20,5 +20,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/windows/collect2.in ${leaders_lld_drive
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE
                @ONLY)
-add_link_options(-B${leaders_lld_driver_dir}/)
+# ninja runs the links side by side already; lld's threads of its own cost more to start on
+# every link than they gain on links this size (leadergen.exe links in half the time on one).
+add_link_options(-B${leaders_lld_driver_dir}/ LINKER:--Xlink=-threads:1)
 set(LEADERS_LINKS_WITH_LLD ON)
