@@ -7,7 +7,7 @@
 foreach(program IN ITEMS leadergen marvex kolbrin)
   if(TARGET ${program})
     target_link_options(${program} PRIVATE "LINKER:-Map=$<TARGET_FILE_DIR:${program}>/${program}.map")
-    if(LEADERS_LINKS_WITH_LLD)
+    if(WIN32 AND LEADERS_LINKS_WITH_LLD)
       target_link_options(${program} PRIVATE
                           "LINKER:--Xlink=-map:$<TARGET_FILE_DIR:${program}>/${program}.members.map")
     endif()

@@ -21,7 +21,8 @@ command -v dpkg-query >/dev/null || { echo "third_party_notices_test: no dpkg; s
 [ -f "$notices" ] || fail "no notices file $notices"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-lld_map_heading="Address  Size     Align Out     In      Symbol"
+lld_coff_map_heading="Address  Size     Align Out     In      Symbol"
+lld_elf_map_heading="VMA              LMA     Size Align Out     In      Symbol"
 
 # Archives whose members were taken and every object file loaded, into $work/archives and
 # $work/objects, from GNU ld's map. A member of a thin archive (ours) is named there by its
@@ -34,11 +35,20 @@ read_gnu_map() {
   sed -n 's/^\([^ (][^ (]*\.o\(bj\)\?\)$/\1/p' "$work/members" >>"$work/objects"
 }
 
+# The same from lld's map of a Linux program, whose input sections are named
+# "OBJECT:(SECTION)" or "ARCHIVE(MEMBER):(SECTION)", a column to the right of the section
+# they go to.
+read_lld_elf_map() {
+  local input='^ *[0-9a-f]\+ \+[0-9a-f]\+ \+[0-9a-f]\+ \+[0-9a-f]\+ \{9\}'
+  sed -n "s/$input\\([^ (]*\\.a\\)(.*/\\1/p" "$1" | sort -u >"$work/archives"
+  sed -n "s/$input\\([^ (]*\\.o\\):(.*/\\1/p" "$1" | sort -u >"$work/objects"
+}
+
 # The same from lld's two maps of a Windows program: its own names each object loaded by
 # its path, the members of our thin archives among them, and a member of any other archive
 # by its name alone; the second (PROGRAM.members.map) names that member's archive, as
 # "libstdc++:eh_alloc.o", which the compiler that drove the link finds as it did.
-read_lld_maps() {
+read_lld_coff_maps() {
   local map="$1" members="${1%.map}.members.map" cxx name path
   [ -f "$members" ] || fail "no map of archive members $members beside $map"
   sed -n 's/^[0-9a-f]\{8\} [0-9a-f]\{8\} \+[0-9]\+ \{9\}\([^ ]*\/[^ /]*\.o\(bj\)\?\):(.*/\1/p' \
@@ -60,11 +70,11 @@ inputs_of() {
   local program="$1" map
   map="$(find "$build" -name "$program.map" -not -path '*/CMakeFiles/*' | head -n 1)"
   [ -n "$map" ] || fail "no link map $program.map in $build"
-  if [ "$(head -n 1 "$map")" = "$lld_map_heading" ]; then
-    read_lld_maps "$map"
-  else
-    read_gnu_map "$map"
-  fi
+  case "$(head -n 1 "$map")" in
+    "$lld_coff_map_heading") read_lld_coff_maps "$map" ;;
+    *"$lld_elf_map_heading") read_lld_elf_map "$map" ;;
+    *) read_gnu_map "$map" ;;
+  esac
   local archive
   while read -r archive; do
     case "$archive" in
