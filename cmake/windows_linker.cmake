@@ -23,4 +23,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/windows/collect2.in ${leaders_lld_drive
 # ninja runs the links side by side already; lld's threads of its own cost more to start on
 # every link than they gain on links this size (leadergen.exe links in half the time on one).
 add_link_options(-B${leaders_lld_driver_dir}/ LINKER:--Xlink=-threads:1)
+# GNU ld reserves 2 MiB of stack for a program's threads (those std::thread starts take the
+# program's size too), lld 14 half of that: the programs keep the stack they were made with.
+set(LEADERS_THREAD_STACK_BYTES 2097152)
+add_link_options(LINKER:--stack=${LEADERS_THREAD_STACK_BYTES})
 set(LEADERS_LINKS_WITH_LLD ON)
