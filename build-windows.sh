@@ -64,7 +64,7 @@ echo "build-windows: two builds gave the same $zip, byte for byte"
 ls -l "dist/$name" "$zip"
 # What it was built with, and the checksums of everything in dist/.
 scripts/record-release.sh "$name" "$SOURCE_DATE_EPOCH" \
-  "x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-ld" \
+  "x86_64-w64-mingw32-g++-posix ld.lld" \
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime \
-  binutils-mingw-w64-x86-64 mingw-w64-common \
+  binutils-mingw-w64-x86-64 lld mingw-w64-common \
   mingw-w64-x86-64-dev libcli11-dev cmake ninja-build librsvg2-bin icoutils zip dpkg

@@ -47,8 +47,8 @@ echo "build-package: two builds gave the same packages, byte for byte"
 mkdir -p dist
 rm -f dist/leadergen_*.deb dist/marvex_*.deb
 cp "${packages[@]}" dist/
-scripts/record-release.sh "$(basename "${packages[1]}" .deb)" "$SOURCE_DATE_EPOCH" "g++ ld" \
-  g++-12 libstdc++-12-dev libc6-dev binutils qt6-base-dev libpugixml-dev libcli11-dev \
+scripts/record-release.sh "$(basename "${packages[1]}" .deb)" "$SOURCE_DATE_EPOCH" "g++ ld.lld" \
+  g++-12 libstdc++-12-dev libc6-dev binutils lld qt6-base-dev libpugixml-dev libcli11-dev \
   help2man cmake ninja-build dpkg dpkg-dev
 
 if [ "${1:-}" = --install-check ]; then

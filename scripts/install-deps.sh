@@ -11,9 +11,10 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 # help2man makes leadergen's manual page from its --help, so that cmake --install after
-# ./run.sh installs every manual page.
+# ./run.sh installs every manual page. LLVM's linker (lld) links the programs in a fraction
+# of GNU ld's time.
 run_packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build lld pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-wqy-microhei
   libpugixml-dev libcli11-dev libtomlplusplus-dev help2man
 )
@@ -36,9 +37,10 @@ test_packages=(
 # with Wine's own fonts (Tahoma, Marlett for the caption buttons) and their Chinese in
 # WenQuanYi Micro Hei; the window pictures are recompressed (netpbm); the download is a
 # zip (unzip for its check). The XML probe's pugixml comes as Debian's source (below).
+# lld links them as it does the Linux programs.
 windows_packages=(
   cmake ninja-build libcli11-dev libtomlplusplus-dev
-  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
+  g++-mingw-w64-x86-64-posix mingw-w64-tools lld wine64 googletest
   librsvg2-bin icoutils xvfb xauth fonts-wine fonts-wqy-microhei netpbm zip unzip
 )
 install_check_packages=(debootstrap)

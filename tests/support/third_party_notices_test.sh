@@ -21,16 +21,60 @@ command -v dpkg-query >/dev/null || { echo "third_party_notices_test: no dpkg; s
 [ -f "$notices" ] || fail "no notices file $notices"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+lld_coff_map_heading="Address  Size     Align Out     In      Symbol"
+lld_elf_map_heading="VMA              LMA     Size Align Out     In      Symbol"
+
+# Archives whose members were taken and every object file loaded, into $work/archives and
+# $work/objects, from GNU ld's map. A member of a thin archive (ours) is named there by its
+# own path, with no archive around it.
+read_gnu_map() {
+  sed -n '/^Archive member included/,/^[A-Z][a-z-]* .*(symbol)$\|^Discarded input/p' "$1" \
+    >"$work/members"
+  sed -n 's/^\([^ ][^(]*\.a\)(.*/\1/p' "$work/members" | sort -u >"$work/archives"
+  sed -n 's/^LOAD \(.*\.o\(bj\)\?\)$/\1/p' "$1" >"$work/objects"
+  sed -n 's/^\([^ (][^ (]*\.o\(bj\)\?\)$/\1/p' "$work/members" >>"$work/objects"
+}
+
+# The same from lld's map of a Linux program, whose input sections are named
+# "OBJECT:(SECTION)" or "ARCHIVE(MEMBER):(SECTION)", a column to the right of the section
+# they go to.
+read_lld_elf_map() {
+  local input='^ *[0-9a-f]\+ \+[0-9a-f]\+ \+[0-9a-f]\+ \+[0-9a-f]\+ \{9\}'
+  sed -n "s/$input\\([^ (]*\\.a\\)(.*/\\1/p" "$1" | sort -u >"$work/archives"
+  sed -n "s/$input\\([^ (]*\\.o\\):(.*/\\1/p" "$1" | sort -u >"$work/objects"
+}
+
+# The same from lld's two maps of a Windows program: its own names each object loaded by
+# its path, the members of our thin archives among them, and a member of any other archive
+# by its name alone; the second (PROGRAM.members.map) names that member's archive, as
+# "libstdc++:eh_alloc.o", which the compiler that drove the link finds as it did.
+read_lld_coff_maps() {
+  local map="$1" members="${1%.map}.members.map" cxx name path
+  [ -f "$members" ] || fail "no map of archive members $members beside $map"
+  sed -n 's/^[0-9a-f]\{8\} [0-9a-f]\{8\} \+[0-9]\+ \{9\}\([^ ]*\/[^ /]*\.o\(bj\)\?\):(.*/\1/p' \
+    "$map" | sort -u >"$work/objects"
+  # CMake's record of the compiler it found, which a toolchain file's keeps out of the cache.
+  cxx="$(find "$build/CMakeFiles" -name CMakeCXXCompiler.cmake -exec \
+    sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' {} + | head -n 1)"
+  [ -n "$cxx" ] || fail "no compiler recorded in $build/CMakeFiles"
+  awk '$1 ~ /^[0-9a-f]+:[0-9a-f]+$/ && NF >= 4 && $NF ~ /:/ { sub(/:.*/, "", $NF); print $NF }' \
+    "$members" | sort -u | while read -r name; do
+    path="$("$cxx" -print-file-name="$name.a")"
+    [ "$path" != "$name.a" ] || fail "$name.a, which $members names, is not where $cxx links from"
+    echo "$path"
+  done >"$work/archives"
+}
 
 # What a program was built from: static inputs from its map, headers from ninja's records.
 inputs_of() {
   local program="$1" map
   map="$(find "$build" -name "$program.map" -not -path '*/CMakeFiles/*' | head -n 1)"
   [ -n "$map" ] || fail "no link map $program.map in $build"
-  # Archives whose members were taken, and every object file loaded.
-  sed -n '/^Archive member included/,/^[A-Z][a-z-]* .*(symbol)$\|^Discarded input/p' "$map" |
-    sed -n 's/^\([^ ][^(]*\.a\)(.*/\1/p' | sort -u >"$work/archives"
-  sed -n 's/^LOAD \(.*\.o\(bj\)\?\)$/\1/p' "$map" >"$work/objects"
+  case "$(head -n 1 "$map")" in
+    "$lld_coff_map_heading") read_lld_coff_maps "$map" ;;
+    *"$lld_elf_map_heading") read_lld_elf_map "$map" ;;
+    *) read_gnu_map "$map" ;;
+  esac
   local archive
   while read -r archive; do
     case "$archive" in
