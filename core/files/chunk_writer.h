@@ -8,9 +8,9 @@
 // where it has one, so that no thread has to be woken for each, or else on two threads.
 // With cores to spare one thread writes through the cache, where the system gains from it;
 // where it does not (Windows, whose cache manager writes behind on threads of its own), the
-// chunks are handed to the system's queue from this writer's memory, or where there is no
-// queue the caller writes the whole ring of chunks at once, with no hand-off. The last
-// chunk, of any length, always goes through the cache.
+// caller writes the whole ring of chunks at once, with no hand-off, or hands the chunks to
+// the system's queue from this writer's memory where the system says that serves better.
+// The last chunk, of any length, always goes through the cache.
 #include <array>
 #include <atomic>
 #include <condition_variable>

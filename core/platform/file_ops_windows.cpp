@@ -21,23 +21,6 @@ HANDLE toHandle(std::intptr_t file) {
     return reinterpret_cast<HANDLE>(file);
 }
 
-// The event a thread's own writes wait on. The files written are opened for overlapped
-// writes, on which several writes, and a flush, may be under way at once: each waits for
-// its own end, never for the handle.
-class ThreadWriteEvent {
-  public:
-    ThreadWriteEvent() : event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
-    ~ThreadWriteEvent() {
-        if (event_) CloseHandle(event_);
-    }
-    ThreadWriteEvent(const ThreadWriteEvent&) = delete;
-    ThreadWriteEvent& operator=(const ThreadWriteEvent&) = delete;
-    HANDLE get() const { return event_; }
-
-  private:
-    HANDLE event_;
-};
-
 FileFailureKind kindOf(DWORD code) {
     switch (code) {
         case ERROR_DISK_FULL:
@@ -208,11 +191,11 @@ std::intptr_t createNewFile(const std::filesystem::path& path) {
     // Binary, only if the name is free, and deletable while open so that an interrupt can
     // remove it; the caller picks another name when errno says EEXIST, so the Windows
     // reason is translated for it.
-    // Overlapped, so that the system takes several of its writes at once and a flush goes on
-    // beside them instead of holding them up.
-    const HANDLE file =
-        CreateFileW(longPathForm(path).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
-                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+    // Synchronous: cached writes are copied into the cache on the caller's thread however
+    // they are asked for, and an overlapped handle only adds an event and its wait to each
+    // write (under Wine a round trip to its server that doubles the cost of the writes).
+    const HANDLE file = CreateFileW(longPathForm(path).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE,
+                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD reason = GetLastError();
         errno = (reason == ERROR_FILE_EXISTS || reason == ERROR_ALREADY_EXISTS) ? EEXIST : EACCES;
@@ -230,16 +213,14 @@ bool adoptAttributes(std::intptr_t, const ReplacedFile&) {
 std::int64_t writeSomeAt(std::intptr_t file, const char* data, std::size_t size,
                          std::uint64_t offset) {
     const DWORD piece = static_cast<DWORD>(size < kMaxWritePiece ? size : kMaxWritePiece);
-    thread_local const ThreadWriteEvent done;
-    if (!done.get()) return -1;
+    // On a synchronous handle the offset places the write and the call returns once it has
+    // ended: no event to wait on, and writes of several threads each land where they were
+    // sent.
     OVERLAPPED at{};
     at.Offset = static_cast<DWORD>(offset);
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    at.hEvent = done.get();
-    if (!WriteFile(toHandle(file), data, piece, nullptr, &at) && GetLastError() != ERROR_IO_PENDING)
-        return -1;
     DWORD written = 0;
-    if (!GetOverlappedResult(toHandle(file), &at, &written, TRUE)) return -1;
+    if (!WriteFile(toHandle(file), data, piece, &written, &at)) return -1;
     return written;
 }
 
@@ -278,8 +259,10 @@ bool syncFile(std::intptr_t file) {
 }
 
 bool syncRunsBesideWrites() {
-    // The files written are overlapped (createNewFile): a flush on one thread leaves the
-    // writes of the others free to go on, where on a synchronous handle they would take turns.
+    // Under Wine a flush on one thread leaves the writes of the others free to go on. On
+    // Windows it holds the next write of the same synchronous handle until it has ended:
+    // the device still starts early, and the flushes along the way keep the caller about as
+    // long in all as the one at the end would have.
     return true;
 }
 
@@ -291,9 +274,9 @@ bool cachedWritesGainAThread() {
 }
 
 bool cachedWritesGoQueued() {
-    // Overlapped writes (createNewFile) hand the bytes over without a thread of ours, and
-    // the device may take several at once where the cache manager lets them through.
-    return true;
+    // The files written are synchronous (createNewFile): the caller's own writes of the
+    // whole ring hand the cache the same bytes in fewer calls than a queue of chunks would.
+    return false;
 }
 
 bool closeFile(std::intptr_t file) {

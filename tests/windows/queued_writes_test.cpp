@@ -17,6 +17,14 @@ namespace {
 constexpr unsigned kDepth = 3;
 constexpr std::size_t kPiece = 64 * 1024;
 
+// The queue takes writes on a handle opened for overlapped writes; a run's own file is
+// synchronous (createNewFile), since its caller writes the whole ring at once instead.
+std::intptr_t createOverlappedFile(const std::filesystem::path& path) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+    return file == INVALID_HANDLE_VALUE ? platform::kNoFile : reinterpret_cast<std::intptr_t>(file);
+}
+
 std::string contentOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -24,13 +32,13 @@ std::string contentOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-// The writes of a run's file are handed to the system overlapped: as many as the queue
-// holds are under way at once, each ends with its own tag and count, oldest first, and the
-// file holds every byte where its write put it.
+// Writes handed to the system overlapped: as many as the queue holds are under way at
+// once, each ends with its own tag and count, oldest first, and the file holds every byte
+// where its write put it.
 TEST(OverlappedQueue, WritesEndInTurnWithTheirTagsAndLandWhereTheyWereSent) {
     TempFolder folder;
     const std::filesystem::path path = folder.path() / "queued.bin";
-    const std::intptr_t file = platform::createNewFile(path);
+    const std::intptr_t file = createOverlappedFile(path);
     ASSERT_NE(file, platform::kNoFile);
     const std::string bytes = [] {
         std::string all(kDepth * kPiece, '\0');
