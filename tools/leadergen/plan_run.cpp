@@ -200,6 +200,9 @@ void reportBuilderMessage(std::uint16_t message) {
 // Writes every country, each waiting at its replace for the others; true when all were
 // replaced.
 bool writeAll(std::vector<Country>& countries, const RunSession& session) {
+    // One crew fills every country's blocks in turn: its threads start and its blocks grow
+    // once for the plan.
+    BlockCrew crew(blockWorkersForThisMachine());
     ReplaceGate gate;
     std::vector<std::thread> writers;
     std::vector<char> ended(countries.size(), 0);
@@ -215,9 +218,9 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
         writers.emplace_back([&, i] {
             Country& mine = countries[i];
             TerminalProgress progress(std::cerr, mine.inv.progress, mine.inv.verbose);
-            mine.written = writeRun(*mine.plan, catalog::fullCatalog(), *mine.random, progress,
-                                    mine.inv.output, reportBuilderMessage,
-                                    [&gate] { return gate.waitAtReplace(); });
+            mine.written = writeRun(
+                *mine.plan, catalog::fullCatalog(), *mine.random, progress, mine.inv.output,
+                reportBuilderMessage, [&gate] { return gate.waitAtReplace(); }, &crew);
             {
                 std::lock_guard lock(gate.mutex());
                 ended[i] = 1;
