@@ -85,6 +85,8 @@ BlockCrew::~BlockCrew() {
 void BlockCrew::begin(std::int64_t blocks, std::vector<BlockPipeline::FillBlock> fillers) {
     {
         const std::lock_guard held(lock_);
+        crewFreed_.wait(lock_, [this] { return !held_; });
+        held_ = true;
         fillers_ = std::move(fillers);
         blocks_ = blocks;
         handOffs_ = (blocks + kBlocksPerHandOff - 1) / kBlocksPerHandOff;
@@ -106,14 +108,18 @@ std::vector<EntryBlock>& BlockCrew::handOver(std::int64_t handOff) {
 }
 
 void BlockCrew::end() {
-    const std::lock_guard held(lock_);
-    handOffs_ = nextToFill_;
-    blockFilled_.wait(lock_, [this] { return filling_ == 0; });
-    // The fillers may hold on to the caller's run: they go before it does.
-    fillers_.clear();
-    blocks_ = 0;
-    handOffs_ = 0;
-    nextToFill_ = 0;
+    {
+        const std::lock_guard held(lock_);
+        handOffs_ = nextToFill_;
+        blockFilled_.wait(lock_, [this] { return filling_ == 0; });
+        // The fillers may hold on to the caller's run: they go before it does.
+        fillers_.clear();
+        blocks_ = 0;
+        handOffs_ = 0;
+        nextToFill_ = 0;
+        held_ = false;
+    }
+    crewFreed_.notifyOne();
 }
 
 void BlockCrew::work(std::size_t worker) {

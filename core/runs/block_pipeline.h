@@ -41,8 +41,9 @@ class BlockPipeline {
     // With no workers every block is filled on the caller's thread when it is asked for.
     BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFiller& makeFiller);
     // The blocks filled by `crew`'s threads into its blocks, which it keeps for the next
-    // pipeline; the crew serves one pipeline at a time. A crew without threads leaves the
-    // blocks to the caller, as no workers do.
+    // pipeline. The crew serves one pipeline at a time: made while another holds it, this
+    // waits until that one ends. A crew without threads leaves the blocks to the caller, as
+    // no workers do.
     BlockPipeline(std::int64_t blocks, BlockCrew& crew, const MakeFiller& makeFiller);
     // Stops the workers, or hands the crew back idle; blocks not taken yet are dropped.
     ~BlockPipeline();
@@ -86,7 +87,8 @@ class BlockCrew {
         std::vector<EntryBlock> blocks;
         std::int64_t filled = -1;  // the number of the hand-off it holds, once filled
     };
-    // A pipeline's blocks from now on, one filler for each thread.
+    // A pipeline's blocks from now on, one filler for each thread, once the pipeline before
+    // has ended.
     void begin(std::int64_t blocks, std::vector<BlockPipeline::FillBlock> fillers);
     // The blocks of hand-off `handOff`, once filled; the caller is then done with those of
     // the hand-off before.
@@ -106,10 +108,14 @@ class BlockCrew {
     std::int64_t released_ = 0;    // hand-offs the caller is done with; their slots are free
     std::int64_t nextToFill_ = 0;  // the next hand-off a worker starts
     unsigned filling_ = 0;         // workers filling a hand-off now
+    bool held_ = false;            // a pipeline has begun and not ended
     bool stopping_ = false;
     platform::HandOffLock lock_;
     platform::HandOffCondition slotFreed_;
+    // Only the caller of the pipeline that holds the crew waits on it.
     platform::HandOffCondition blockFilled_;
+    // Pipelines that wait for the crew, made on other threads.
+    platform::HandOffCondition crewFreed_;
     std::vector<std::thread> threads_;
 };
 

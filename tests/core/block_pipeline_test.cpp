@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -205,6 +206,41 @@ TEST(BlockCrew, ServesPipelinesInTurnWithItsThreadsAndBlocks) {
         EXPECT_FALSE(filledAfterTheEnd) << mark;
     }
     EXPECT_LE(threads.size(), kWorkers);
+}
+
+// Files of a plan may reach the crew at once, from threads of their own: a pipeline waits
+// for the one that holds the crew, and each still gets its own blocks only.
+TEST(BlockCrew, APipelineMadeWhileAnotherHoldsTheCrewWaitsForIt) {
+    constexpr unsigned kWorkers = 2;
+    constexpr int kCallers = 4;
+    constexpr std::int64_t kBlocks = 2000;
+    BlockCrew crew(kWorkers);
+    std::latch together(kCallers);
+    std::atomic<int> holding = 0;
+    std::atomic<bool> heldTogether = false;
+    std::vector<int> wrong(kCallers, 0);
+    std::vector<std::thread> callers;
+    for (int caller = 0; caller < kCallers; ++caller) {
+        callers.emplace_back([&, caller] {
+            const std::string mark = "caller " + std::to_string(caller) + " ";
+            BlockPipeline::MakeFiller make = [mark] {
+                return [mark](std::int64_t number, EntryBlock& block) {
+                    block.bytes = mark + contentOf(number);
+                };
+            };
+            together.arrive_and_wait();
+            BlockPipeline pipeline(kBlocks, crew, make);
+            if (++holding > 1) heldTogether = true;
+            for (std::int64_t n = 0; n < kBlocks; ++n) {
+                const EntryBlock* block = pipeline.next();
+                if (!block || block->bytes != mark + contentOf(n)) ++wrong[caller];
+            }
+            --holding;
+        });
+    }
+    for (std::thread& caller : callers) caller.join();
+    EXPECT_EQ(wrong, std::vector<int>(kCallers, 0));
+    EXPECT_FALSE(heldTogether);
 }
 
 #ifdef __linux__
