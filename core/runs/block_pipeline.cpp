@@ -13,6 +13,9 @@ namespace {
 constexpr unsigned kSlotsPerWorker = 2;
 constexpr unsigned kMostWorkers = 4;
 constexpr std::int64_t kBlocksPerHandOff = BlockPipeline::kBlocksPerHandOff;
+// The run the crew serves and the next, whose first blocks are filled while the caller of
+// the first still writes its last.
+constexpr std::size_t kRunsAtOnce = 2;
 
 void empty(EntryBlock& block) {
     block.bytes.clear();
@@ -43,11 +46,11 @@ void BlockPipeline::start(const MakeFiller& makeFiller) {
     }
     std::vector<FillBlock> fillers;
     for (unsigned i = 0; i < crew_->workers(); ++i) fillers.push_back(makeFiller());
-    crew_->begin(blocks_, std::move(fillers));
+    turn_ = crew_->begin(blocks_, std::move(fillers));
 }
 
 BlockPipeline::~BlockPipeline() {
-    if (crew_) crew_->end();
+    if (crew_) crew_->end(turn_);
 }
 
 const EntryBlock* BlockPipeline::next() {
@@ -59,7 +62,7 @@ const EntryBlock* BlockPipeline::next() {
     }
     const std::int64_t handOff = taken_ / kBlocksPerHandOff;
     const auto within = static_cast<std::size_t>(taken_ % kBlocksPerHandOff);
-    if (within == 0) handedOver_ = &crew_->handOver(handOff);
+    if (within == 0) handedOver_ = &crew_->handOver(turn_, handOff);
     ++taken_;
     return &(*handedOver_)[within];
 }
@@ -82,77 +85,87 @@ BlockCrew::~BlockCrew() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void BlockCrew::begin(std::int64_t blocks, std::vector<BlockPipeline::FillBlock> fillers) {
+BlockCrew::Turn BlockCrew::begin(std::int64_t blocks,
+                                 std::vector<BlockPipeline::FillBlock> fillers) {
+    Turn turn;
     {
         const std::lock_guard held(lock_);
-        crewFreed_.wait(lock_, [this] { return !held_; });
-        held_ = true;
-        fillers_ = std::move(fillers);
-        blocks_ = blocks;
-        handOffs_ = (blocks + kBlocksPerHandOff - 1) / kBlocksPerHandOff;
-        released_ = 0;
-        nextToFill_ = 0;
-        // The numbers of the hand-offs start again: what the slots held is of no use.
-        for (Slot& slot : slots_) slot.filled = -1;
+        crewFreed_.wait(lock_, [this] { return runs_.size() < kRunsAtOnce; });
+        turn = {nextTicket_++, queuedTo_};
+        const std::int64_t handOffs = (blocks + kBlocksPerHandOff - 1) / kBlocksPerHandOff;
+        runs_.push_back({turn, handOffs, blocks, std::move(fillers)});
+        queuedTo_ += handOffs;
     }
     slotFreed_.notifyAll();
+    return turn;
 }
 
-std::vector<EntryBlock>& BlockCrew::handOver(std::int64_t handOff) {
-    Slot& slot = slotOf(handOff);
+std::vector<EntryBlock>& BlockCrew::handOver(const Turn& turn, std::int64_t handOff) {
+    const std::int64_t number = turn.firstHandOff + handOff;
+    Slot& slot = slotOf(number);
     const std::lock_guard held(lock_);
-    released_ = handOff;
+    // The pipeline before takes its own blocks until it ends; this one's first ones may be
+    // filled meanwhile, in the slots that one is done with.
+    crewFreed_.wait(lock_, [&] { return runs_.front().turn.ticket == turn.ticket; });
+    released_ = number;
     if (handOff > 0) slotFreed_.notifyAll();
-    blockFilled_.wait(lock_, [&] { return slot.filled == handOff; });
+    blockFilled_.wait(lock_, [&] { return slot.filled == number; });
     return slot.blocks;
 }
 
-void BlockCrew::end() {
+void BlockCrew::end(const Turn& turn) {
     {
         const std::lock_guard held(lock_);
-        handOffs_ = nextToFill_;
-        blockFilled_.wait(lock_, [this] { return filling_ == 0; });
+        crewFreed_.wait(lock_, [&] { return runs_.front().turn.ticket == turn.ticket; });
+        Run& run = runs_.front();
+        const std::int64_t after = turn.firstHandOff + run.handOffs;
+        // Its hand-offs not started yet are skipped: none of a later run's has started.
+        nextToFill_ = std::max(nextToFill_, after);
+        blockFilled_.wait(lock_, [&] { return run.filling == 0; });
+        released_ = after;
         // The fillers may hold on to the caller's run: they go before it does.
-        fillers_.clear();
-        blocks_ = 0;
-        handOffs_ = 0;
-        nextToFill_ = 0;
-        held_ = false;
+        runs_.pop_front();
     }
-    crewFreed_.notifyOne();
+    crewFreed_.notifyAll();
+    slotFreed_.notifyAll();
 }
 
 void BlockCrew::work(std::size_t worker) {
     const auto slots = static_cast<std::int64_t>(slots_.size());
     for (;;) {
-        std::int64_t handOff = 0;
-        std::int64_t blocks = 0;
-        const BlockPipeline::FillBlock* fill = nullptr;
+        std::int64_t number = 0;
+        Run* run = nullptr;
         {
             const std::lock_guard held(lock_);
             slotFreed_.wait(lock_, [&] {
-                return stopping_ || (nextToFill_ < handOffs_ && nextToFill_ < released_ + slots);
+                return stopping_ || (nextToFill_ < queuedTo_ && nextToFill_ < released_ + slots);
             });
             if (stopping_) return;
-            handOff = nextToFill_++;
-            blocks = blocks_;
-            fill = &fillers_[worker];
-            ++filling_;
+            number = nextToFill_++;
+            for (Run& queued : runs_)
+                if (number < queued.turn.firstHandOff + queued.handOffs) {
+                    run = &queued;
+                    break;
+                }
+            ++run->filling;
         }
-        Slot& slot = slotOf(handOff);
-        const std::int64_t first = handOff * kBlocksPerHandOff;
-        const std::int64_t count = std::min(kBlocksPerHandOff, blocks - first);
+        Slot& slot = slotOf(number);
+        const BlockPipeline::FillBlock& fill = run->fillers[worker];
+        const std::int64_t first = (number - run->turn.firstHandOff) * kBlocksPerHandOff;
+        const std::int64_t count = std::min(kBlocksPerHandOff, run->blocks - first);
         for (std::int64_t i = 0; i < count; ++i) {
             EntryBlock& block = slot.blocks[static_cast<std::size_t>(i)];
             empty(block);
-            (*fill)(first + i, block);
+            fill(first + i, block);
         }
         {
             const std::lock_guard held(lock_);
-            slot.filled = handOff;
-            --filling_;
+            slot.filled = number;
+            --run->filling;
         }
-        blockFilled_.notifyOne();  // only the caller waits, for a filled block or for the end
+        // Only the caller of the run the crew serves first waits, for a filled block or for
+        // the end of its run.
+        blockFilled_.notifyOne();
     }
 }
 

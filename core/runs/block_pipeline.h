@@ -5,6 +5,7 @@
 // threads meet a few dozen times per run instead of once per block. Only a fixed number of
 // blocks is in flight, so memory stays the same however long the run.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,13 @@ struct EntryBlock {
 
 class BlockCrew;
 
+// A pipeline's place on its crew. Hand-offs are numbered across the crew's pipelines, one
+// after another, so that a slot never holds a number it may be asked for again.
+struct CrewTurn {
+    std::uint64_t ticket = 0;
+    std::int64_t firstHandOff = 0;
+};
+
 class BlockPipeline {
   public:
     // Blocks a worker fills, and the caller takes, per meeting of the two.
@@ -41,9 +49,11 @@ class BlockPipeline {
     // With no workers every block is filled on the caller's thread when it is asked for.
     BlockPipeline(std::int64_t blocks, unsigned workers, const MakeFiller& makeFiller);
     // The blocks filled by `crew`'s threads into its blocks, which it keeps for the next
-    // pipeline. The crew serves one pipeline at a time: made while another holds it, this
-    // waits until that one ends. A crew without threads leaves the blocks to the caller, as
-    // no workers do.
+    // pipeline. The crew hands out one pipeline's blocks at a time, in the order they were
+    // made: one made while another is under way starts having its first blocks filled while
+    // that one's caller writes its last, and hands them out once that one has ended. Two at
+    // most are begun at a time; a third waits here. A crew without threads leaves the blocks
+    // to the caller, as no workers do.
     BlockPipeline(std::int64_t blocks, BlockCrew& crew, const MakeFiller& makeFiller);
     // Stops the workers, or hands the crew back idle; blocks not taken yet are dropped.
     ~BlockPipeline();
@@ -62,6 +72,7 @@ class BlockPipeline {
     BlockCrew* crew_ = nullptr;  // null when the caller fills the blocks
     FillBlock inlineFill_;
     EntryBlock inlineBlock_;
+    CrewTurn turn_;
     std::vector<EntryBlock>* handedOver_ = nullptr;  // the blocks of the latest hand-off
     std::int64_t taken_ = 0;                         // blocks handed to the caller so far
 };
@@ -87,34 +98,40 @@ class BlockCrew {
         std::vector<EntryBlock> blocks;
         std::int64_t filled = -1;  // the number of the hand-off it holds, once filled
     };
-    // A pipeline's blocks from now on, one filler for each thread, once the pipeline before
-    // has ended.
-    void begin(std::int64_t blocks, std::vector<BlockPipeline::FillBlock> fillers);
-    // The blocks of hand-off `handOff`, once filled; the caller is then done with those of
-    // the hand-off before.
-    std::vector<EntryBlock>& handOver(std::int64_t handOff);
-    // No hand-off starts any more; returns once the workers are done with the fillers.
-    void end();
+    using Turn = CrewTurn;
+    struct Run {
+        Turn turn;
+        std::int64_t handOffs = 0;
+        std::int64_t blocks = 0;
+        std::vector<BlockPipeline::FillBlock> fillers;  // one for each thread
+        unsigned filling = 0;                           // workers filling its hand-offs now
+    };
+    // A pipeline's blocks, after those of the pipelines before, once there is room for it.
+    Turn begin(std::int64_t blocks, std::vector<BlockPipeline::FillBlock> fillers);
+    // The blocks of the pipeline's hand-off `handOff`, once the pipelines before have ended
+    // and the blocks are filled; the caller is then done with those of the hand-off before.
+    std::vector<EntryBlock>& handOver(const Turn& turn, std::int64_t handOff);
+    // Once the pipelines before have ended: no more of its hand-offs start, and this returns
+    // once the workers are done with its fillers.
+    void end(const Turn& turn);
     void work(std::size_t worker);
     Slot& slotOf(std::int64_t handOff) {
         return slots_[static_cast<std::size_t>(handOff % static_cast<std::int64_t>(slots_.size()))];
     }
 
     std::vector<Slot> slots_;
-    // The pipeline's, set by begin() and end() under the lock.
-    std::vector<BlockPipeline::FillBlock> fillers_;
-    std::int64_t blocks_ = 0;
-    std::int64_t handOffs_ = 0;    // none: no pipeline, or no hand-off is to start
+    // Under the lock: the pipelines begun and not ended, in the order they take blocks.
+    std::deque<Run> runs_;
+    std::uint64_t nextTicket_ = 0;
+    std::int64_t queuedTo_ = 0;    // the hand-offs of every pipeline begun so far
     std::int64_t released_ = 0;    // hand-offs the caller is done with; their slots are free
     std::int64_t nextToFill_ = 0;  // the next hand-off a worker starts
-    unsigned filling_ = 0;         // workers filling a hand-off now
-    bool held_ = false;            // a pipeline has begun and not ended
     bool stopping_ = false;
     platform::HandOffLock lock_;
     platform::HandOffCondition slotFreed_;
-    // Only the caller of the pipeline that holds the crew waits on it.
+    // Only the caller of the first pipeline waits on it.
     platform::HandOffCondition blockFilled_;
-    // Pipelines that wait for the crew, made on other threads.
+    // Pipelines that wait for those before them to end.
     platform::HandOffCondition crewFreed_;
     std::vector<std::thread> threads_;
 };

@@ -208,16 +208,19 @@ TEST(BlockCrew, ServesPipelinesInTurnWithItsThreadsAndBlocks) {
     EXPECT_LE(threads.size(), kWorkers);
 }
 
-// Files of a plan may reach the crew at once, from threads of their own: a pipeline waits
-// for the one that holds the crew, and each still gets its own blocks only.
-TEST(BlockCrew, APipelineMadeWhileAnotherHoldsTheCrewWaitsForIt) {
+// Files of a plan reach the crew from threads of their own, the next while one is under
+// way: the crew hands out one pipeline's blocks after another's, never mixed, each its own,
+// with two pipelines begun at most.
+TEST(BlockCrew, PipelinesMadeAtOnceTakeTheirBlocksOneAfterAnother) {
     constexpr unsigned kWorkers = 2;
-    constexpr int kCallers = 4;
-    constexpr std::int64_t kBlocks = 2000;
+    constexpr std::int64_t kBlocks[] = {2000, 0, 1, 700, 9};
+    constexpr int kCallers = static_cast<int>(std::size(kBlocks));
     BlockCrew crew(kWorkers);
     std::latch together(kCallers);
-    std::atomic<int> holding = 0;
-    std::atomic<bool> heldTogether = false;
+    std::atomic<int> begun = 0;
+    std::atomic<bool> tooMany = false;
+    std::mutex guard;
+    std::vector<int> takenBy;  // the caller of each block taken, in the order taken
     std::vector<int> wrong(kCallers, 0);
     std::vector<std::thread> callers;
     for (int caller = 0; caller < kCallers; ++caller) {
@@ -229,18 +232,32 @@ TEST(BlockCrew, APipelineMadeWhileAnotherHoldsTheCrewWaitsForIt) {
                 };
             };
             together.arrive_and_wait();
-            BlockPipeline pipeline(kBlocks, crew, make);
-            if (++holding > 1) heldTogether = true;
-            for (std::int64_t n = 0; n < kBlocks; ++n) {
-                const EntryBlock* block = pipeline.next();
-                if (!block || block->bytes != mark + contentOf(n)) ++wrong[caller];
+            {
+                BlockPipeline pipeline(kBlocks[caller], crew, make);
+                if (++begun > 2) tooMany = true;
+                for (std::int64_t n = 0; n < kBlocks[caller]; ++n) {
+                    const EntryBlock* block = pipeline.next();
+                    if (!block || block->bytes != mark + contentOf(n)) ++wrong[caller];
+                    const std::lock_guard lock(guard);
+                    takenBy.push_back(caller);
+                }
+                if (pipeline.next() != nullptr) ++wrong[caller];
+                --begun;
             }
-            --holding;
         });
     }
     for (std::thread& caller : callers) caller.join();
     EXPECT_EQ(wrong, std::vector<int>(kCallers, 0));
-    EXPECT_FALSE(heldTogether);
+    EXPECT_FALSE(tooMany);
+    // Each caller's blocks in one stretch, as long as its pipeline.
+    std::vector<std::int64_t> stretch(kCallers, 0);
+    for (std::size_t i = 0; i < takenBy.size(); ++i) {
+        if (i > 0 && takenBy[i] != takenBy[i - 1]) {
+            EXPECT_EQ(stretch[static_cast<std::size_t>(takenBy[i])], 0) << "mixed at " << i;
+        }
+        ++stretch[static_cast<std::size_t>(takenBy[i])];
+    }
+    EXPECT_EQ(stretch, std::vector<std::int64_t>(std::begin(kBlocks), std::end(kBlocks)));
 }
 
 #ifdef __linux__
