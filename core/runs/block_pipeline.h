@@ -3,7 +3,9 @@
 // the earlier ones, and hands them to the caller strictly in order. A worker takes a run
 // of consecutive blocks at a time and the caller waits once per run of them, so that the
 // threads meet a few dozen times per run instead of once per block. Only a fixed number of
-// blocks is in flight, so memory stays the same however long the run.
+// blocks is in flight, so memory stays the same however long the run. The threads and
+// their blocks belong to a crew, which a run of one file makes for itself and a plan of
+// many keeps from one file's pipeline to the next.
 #include <cstdint>
 #include <deque>
 #include <functional>
