@@ -19,10 +19,11 @@ LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
                              RandomSource& random, LeadersRunProgress& progress,
                              const std::filesystem::path& file,
                              const LeaderBuilder::MessageReport& report,
-                             std::function<FileFailure()> mayReplace) {
+                             std::function<FileFailure()> mayReplace, BlockCrew* crew) {
     const FullRunEntries entries(plan, catalog, report);
-    const LeadersFileJob job{file, plan.ranges, entries.append(), blockWorkersForThisMachine(),
-                             std::move(mayReplace)};
+    const LeadersFileJob job{
+        file, plan.ranges, entries.append(), blockWorkersForThisMachine(), std::move(mayReplace),
+        crew};
     return writeLeadersFile(job, random, progress);
 }
 

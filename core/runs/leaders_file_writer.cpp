@@ -1,6 +1,7 @@
 #include "runs/leaders_file_writer.h"
 
 #include <limits>
+#include <optional>
 
 #include "files/durable_file.h"
 #include "runs/leader_blocks.h"
@@ -39,14 +40,20 @@ std::array<TypeRange, 3> consecutiveTypeRanges(std::int32_t firstId, std::int32_
     return ranges;
 }
 
-LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& random,
-                                     LeadersRunProgress& progress) {
-    const std::unique_ptr<DurableFile> durable = durableFileFor(job.file);
-    DurableFile& file = *durable;
-    if (!file.open()) return fileFailure(RunOutcome::CannotCreate, file);
+namespace {
+
+// Writes every block of the run into `file`, in order, and replays its leaders' progress;
+// the failure or refusal that ended it early. The pipeline, and with it the crew's hold on
+// the run, ends as this returns.
+std::optional<LeadersWriteOutcome> writeBlocks(const LeadersFileJob& job, RandomSource& random,
+                                               LeadersRunProgress& progress, DurableFile& file) {
     const LeaderBlocks blocks(job.ranges);
     const BlockFillers fillers = blockFillers(blocks, job, random);
-    BlockPipeline pipeline(blocks.blocks(), fillers.workers, fillers.make);
+    std::optional<BlockPipeline> pipeline;
+    if (job.crew && fillers.workers > 0)
+        pipeline.emplace(blocks.blocks(), *job.crew, fillers.make);
+    else
+        pipeline.emplace(blocks.blocks(), fillers.workers, fillers.make);
 
     // The caller writes each block as it comes and replays its leaders' progress, so the
     // follower hears of every leader in order and only on this thread.
@@ -58,13 +65,13 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
         for (std::int64_t id = range.first; id <= range.last; ++id) {
             if (unreported == 0) {
                 if (!block || !block->stopped) {
-                    block = pipeline.next();
+                    block = pipeline->next();
                     if (!file.write(block->bytes))
                         return fileFailure(RunOutcome::WriteFailed, file);
                     unreported = block->entries;
                 }
                 // A block ends early only at a leader whose text the code page cannot hold.
-                // The file, uncommitted, is discarded as this returns.
+                // The file, uncommitted, is discarded as the run returns.
                 if (unreported == 0) {
                     LeadersWriteOutcome refused;
                     refused.outcome = RunOutcome::Unrepresentable;
@@ -78,6 +85,18 @@ LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& ra
         }
         progress.typeFinished(range);
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& random,
+                                     LeadersRunProgress& progress) {
+    const std::unique_ptr<DurableFile> durable = durableFileFor(job.file);
+    DurableFile& file = *durable;
+    if (!file.open()) return fileFailure(RunOutcome::CannotCreate, file);
+    if (std::optional<LeadersWriteOutcome> ended = writeBlocks(job, random, progress, file))
+        return *ended;
     if (!file.commit(job.mayReplace)) return fileFailure(RunOutcome::WriteFailed, file);
     return {};
 }

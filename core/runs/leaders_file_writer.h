@@ -86,6 +86,9 @@ struct LeadersFileJob {
     // Asked just before the new file replaces the old one; a failure it returns keeps the
     // old file (WriteFailed with that failure). Empty: always replace.
     std::function<FileFailure()> mayReplace = {};
+    // When given, its threads fill the blocks in place of `workers` threads of the run's
+    // own, and it is free for the next file before `mayReplace` is asked.
+    BlockCrew* crew = nullptr;
 };
 
 struct LeadersWriteOutcome {

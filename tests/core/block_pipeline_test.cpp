@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -156,9 +157,112 @@ TEST(BlockPipeline, OneWorkerFillsEachHandOffsBlocksInOrder) {
     }
 }
 
+// Pipelines in turn on one crew: each hands out its own blocks in order, those of a
+// pipeline dropped early included, with the crew's threads and its blocks' memory.
+TEST(BlockCrew, ServesPipelinesInTurnWithItsThreadsAndBlocks) {
+    constexpr unsigned kWorkers = 3;
+    struct Turn {
+        std::int64_t blocks;
+        std::int64_t taken;  // fewer than `blocks`: dropped early, as a failed write does
+    };
+    constexpr Turn kTurns[] = {{300, 300}, {100000, 2}, {0, 0}, {1, 1}, {5, 5}, {300, 300}};
+    BlockCrew crew(kWorkers);
+    ASSERT_EQ(crew.workers(), kWorkers);
+    std::mutex guard;
+    std::vector<std::thread::id> threads;
+    std::vector<const char*> memory;  // where the blocks of the first turn were filled
+    for (std::size_t turn = 0; turn < std::size(kTurns); ++turn) {
+        const std::string mark = "turn " + std::to_string(turn) + " ";
+        std::atomic<bool> ended = false;
+        std::atomic<bool> filledAfterTheEnd = false;
+        BlockPipeline::MakeFiller make = [&] {
+            return [&, mark](std::int64_t number, EntryBlock& block) {
+                if (ended) filledAfterTheEnd = true;
+                block.bytes = mark + contentOf(number);
+                const std::lock_guard lock(guard);
+                if (std::find(threads.begin(), threads.end(), std::this_thread::get_id()) ==
+                    threads.end())
+                    threads.push_back(std::this_thread::get_id());
+            };
+        };
+        {
+            BlockPipeline pipeline(kTurns[turn].blocks, crew, make);
+            for (std::int64_t n = 0; n < kTurns[turn].taken; ++n) {
+                const EntryBlock* block = pipeline.next();
+                ASSERT_NE(block, nullptr) << mark << "block " << n;
+                EXPECT_EQ(block->bytes, mark + contentOf(n));
+                if (turn == 0) memory.push_back(block->bytes.data());
+                if (turn == std::size(kTurns) - 1) {
+                    EXPECT_NE(std::find(memory.begin(), memory.end(), block->bytes.data()),
+                              memory.end())
+                        << "block " << n << " in new memory";
+                }
+            }
+            if (kTurns[turn].taken == kTurns[turn].blocks) {
+                EXPECT_EQ(pipeline.next(), nullptr);
+            }
+        }
+        ended = true;
+        EXPECT_FALSE(filledAfterTheEnd) << mark;
+    }
+    EXPECT_LE(threads.size(), kWorkers);
+}
+
+// Files of a plan reach the crew from threads of their own, the next while one is under
+// way: the crew hands out one pipeline's blocks after another's, never mixed, each its own,
+// with two pipelines begun at most.
+TEST(BlockCrew, PipelinesMadeAtOnceTakeTheirBlocksOneAfterAnother) {
+    constexpr unsigned kWorkers = 2;
+    constexpr std::int64_t kBlocks[] = {2000, 0, 1, 700, 9};
+    constexpr int kCallers = static_cast<int>(std::size(kBlocks));
+    BlockCrew crew(kWorkers);
+    std::latch together(kCallers);
+    std::atomic<int> begun = 0;
+    std::atomic<bool> tooMany = false;
+    std::mutex guard;
+    std::vector<int> takenBy;  // the caller of each block taken, in the order taken
+    std::vector<int> wrong(kCallers, 0);
+    std::vector<std::thread> callers;
+    for (int caller = 0; caller < kCallers; ++caller) {
+        callers.emplace_back([&, caller] {
+            const std::string mark = "caller " + std::to_string(caller) + " ";
+            BlockPipeline::MakeFiller make = [mark] {
+                return [mark](std::int64_t number, EntryBlock& block) {
+                    block.bytes = mark + contentOf(number);
+                };
+            };
+            together.arrive_and_wait();
+            {
+                BlockPipeline pipeline(kBlocks[caller], crew, make);
+                if (++begun > 2) tooMany = true;
+                for (std::int64_t n = 0; n < kBlocks[caller]; ++n) {
+                    const EntryBlock* block = pipeline.next();
+                    if (!block || block->bytes != mark + contentOf(n)) ++wrong[caller];
+                    const std::lock_guard lock(guard);
+                    takenBy.push_back(caller);
+                }
+                if (pipeline.next() != nullptr) ++wrong[caller];
+                --begun;
+            }
+        });
+    }
+    for (std::thread& caller : callers) caller.join();
+    EXPECT_EQ(wrong, std::vector<int>(kCallers, 0));
+    EXPECT_FALSE(tooMany);
+    // Each caller's blocks in one stretch, as long as its pipeline.
+    std::vector<std::int64_t> stretch(kCallers, 0);
+    for (std::size_t i = 0; i < takenBy.size(); ++i) {
+        if (i > 0 && takenBy[i] != takenBy[i - 1]) {
+            EXPECT_EQ(stretch[static_cast<std::size_t>(takenBy[i])], 0) << "mixed at " << i;
+        }
+        ++stretch[static_cast<std::size_t>(takenBy[i])];
+    }
+    EXPECT_EQ(stretch, std::vector<std::int64_t>(std::begin(kBlocks), std::end(kBlocks)));
+}
+
 #ifdef __linux__
-// A user at the system's limit of processes gets no threads: the caller fills the blocks
-// itself, in order, with the fillers made for the workers.
+// A user at the system's limit of processes gets no threads, of a pipeline's own or of a
+// crew: the caller fills the blocks itself, in order, with the fillers made for the workers.
 TEST(BlockPipeline, WithoutThreadsTheCallerFillsEveryBlockItself) {
     constexpr int kThreadsStillStart = 77;
     constexpr std::int64_t kBlocks = 20;
@@ -170,13 +274,21 @@ TEST(BlockPipeline, WithoutThreadsTheCallerFillsEveryBlockItself) {
             return kThreadsStillStart;
         } catch (const std::system_error&) {
         }
-        auto record = std::make_shared<FillRecord>();
-        BlockPipeline pipeline(kBlocks, 3, recordingFillers(record));
-        for (std::int64_t n = 0; n < kBlocks; ++n) {
-            const EntryBlock* block = pipeline.next();
-            if (!block || block->bytes != contentOf(n)) return 2;
-        }
-        return pipeline.next() == nullptr && record->filled == kBlocks ? 0 : 3;
+        auto drain = [](BlockPipeline& pipeline, const FillRecord& record) {
+            for (std::int64_t n = 0; n < kBlocks; ++n) {
+                const EntryBlock* block = pipeline.next();
+                if (!block || block->bytes != contentOf(n)) return 2;
+            }
+            return pipeline.next() == nullptr && record.filled == kBlocks ? 0 : 3;
+        };
+        auto own = std::make_shared<FillRecord>();
+        BlockPipeline ownThreads(kBlocks, 3, recordingFillers(own));
+        if (const int failed = drain(ownThreads, *own)) return failed;
+        BlockCrew crew(3);
+        if (crew.workers() != 0) return 4;
+        auto crews = std::make_shared<FillRecord>();
+        BlockPipeline onTheCrew(kBlocks, crew, recordingFillers(crews));
+        return drain(onTheCrew, *crews);
     });
     if (status == kThreadsStillStart) GTEST_SKIP() << "the process limit does not hold here";
     EXPECT_EQ(status, 0);

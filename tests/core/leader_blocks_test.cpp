@@ -49,9 +49,9 @@ struct StreamWriting {
     }
 
     LeadersWriteOutcome write(const std::filesystem::path& file, RandomService& service,
-                              unsigned workers, Events& events) const {
+                              unsigned workers, Events& events, BlockCrew* crew = nullptr) const {
         const auto ranges = consecutiveTypeRanges(kFirstId, 1500, 0, 1100);  // 2600: 3 blocks
-        const LeadersFileJob job{file, ranges, entries(), workers};
+        const LeadersFileJob job{file, ranges, entries(), workers, {}, crew};
         RandomSource random(service, nullptr);
         return writeLeadersFile(job, random, events);
     }
@@ -144,4 +144,28 @@ TEST(SeededRun, SameSeedSameFileAndAnotherSeedAnotherFile) {
     const std::string first = run(kSeed, 2);
     EXPECT_EQ(run(kSeed, 5), first);
     EXPECT_NE(run(kSeed + 1, 2), first);
+}
+
+// Files written one after another through one crew, after a run it served stopped at a
+// leader the code page cannot hold, are those that runs with threads of their own write.
+TEST(SeededRun, FilesInTurnOnOneCrewAreThoseOfRunsAlone) {
+    constexpr unsigned kWorkers = 3;
+    constexpr std::uint64_t kSeeds[] = {kSeed, kSeed + 1, kSeed + 2};
+    TempFolder folder;
+    auto written = [&](const std::string& name, std::uint64_t seed, BlockCrew* crew,
+                       std::int32_t refused = -1) {
+        SeededRandom seeded(seed);
+        Events events;
+        const std::filesystem::path file = folder.path() / name;
+        const RunOutcome outcome =
+            StreamWriting{refused}.write(file, seeded, kWorkers, events, crew).outcome;
+        return outcome == RunOutcome::Completed ? readBytes(file) : std::string();
+    };
+    BlockCrew crew(kWorkers);
+    EXPECT_EQ(written("refused.txt", kSeed, &crew, kFirstId + 2100), "");
+    for (const std::uint64_t seed : kSeeds) {
+        const std::string alone = written("alone.txt", seed, nullptr);
+        ASSERT_FALSE(alone.empty());
+        EXPECT_EQ(written("crew.txt", seed, &crew), alone) << "seed " << seed;
+    }
 }

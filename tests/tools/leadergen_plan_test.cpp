@@ -114,12 +114,16 @@ TEST_F(LeadergenPlan, GoesToTheOutFolder) {
 TEST_F(LeadergenPlan, OneUnwrittenFileKeepsEveryPreviousFileAndLeavesNothing) {
     writeBytes(folder.path() / "GER.txt", "previous");
     std::filesystem::create_directories(folder.path() / "AUS.txt");  // no file can go there
+    // TEX, the country after, is under way as AUS fails.
+    writeBytes(folder.path() / "TEX.txt", "previous");
     const LeadergenResult r = plan(kPlan);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("AUS.txt"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(file("GER.txt"), "previous");
-    EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"AUS.txt", "GER.txt", "plan.toml"}));
+    EXPECT_EQ(file("TEX.txt"), "previous");
+    EXPECT_EQ(entriesOf(folder.path()),
+              (std::set<std::string>{"AUS.txt", "GER.txt", "TEX.txt", "plan.toml"}));
 }
 
 TEST_F(LeadergenPlan, TheModsIdsAreLeftFreeAndItsOwnFilesAreReplaced) {

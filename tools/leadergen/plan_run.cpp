@@ -70,40 +70,44 @@ struct Country {
 // then all replace their files, or, when one failed, none does.
 class ReplaceGate {
   public:
-    // Called by a writer just before its replace: the failure that keeps its old file.
-    FileFailure waitAtReplace() {
+    explicit ReplaceGate(std::size_t countries) : states_(countries, State::Writing) {}
+
+    // Called by writer `country` just before its replace: the failure that keeps its old
+    // file.
+    FileFailure waitAtReplace(std::size_t country) {
         std::unique_lock lock(mutex_);
-        ++arrived_;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return decided_; });
-        if (go_) return {};
+        states_[country] = State::AtReplace;
+        settled_.notify_one();
+        decided_.wait(lock, [this] { return decision_.has_value(); });
+        if (*decision_) return {};
         return {FileFailureKind::Other, "another country of the plan could not be written"};
     }
-    // The main thread: until `arrivals` writers wait, or `ended` (asked under the lock)
-    // says the last one started is gone without waiting. True when it ended.
-    bool awaitArrivals(int arrivals, const std::function<bool()>& ended) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return arrived_ >= arrivals || ended(); });
-        return ended() && arrived_ < arrivals;
-    }
-    void notifyEnded() {
+    // Called by writer `country` as it ends, replaced or not.
+    void ended(std::size_t country) {
         std::lock_guard lock(mutex_);
-        changed_.notify_all();
+        if (states_[country] == State::Writing) states_[country] = State::EndedUnwritten;
+        settled_.notify_one();
+    }
+    // The main thread: until writer `country` waits at its replace or has ended without
+    // reaching it; true when it ended.
+    bool awaitSettled(std::size_t country) {
+        std::unique_lock lock(mutex_);
+        settled_.wait(lock, [&] { return states_[country] != State::Writing; });
+        return states_[country] == State::EndedUnwritten;
     }
     void decide(bool go) {
         std::lock_guard lock(mutex_);
-        decided_ = true;
-        go_ = go;
-        changed_.notify_all();
+        decision_ = go;
+        decided_.notify_all();
     }
-    std::mutex& mutex() { return mutex_; }
 
   private:
+    enum class State : std::uint8_t { Writing, AtReplace, EndedUnwritten };
     std::mutex mutex_;
-    std::condition_variable changed_;
-    int arrived_ = 0;
-    bool decided_ = false;
-    bool go_ = false;
+    std::condition_variable settled_;  // only the main thread waits on it
+    std::condition_variable decided_;
+    std::vector<State> states_;
+    std::optional<bool> decision_;
 };
 
 std::optional<std::vector<Country>> parseCountries(int argc, char** argv,
@@ -211,15 +215,26 @@ void settleReplaces(PreviousFiles& previous, const std::vector<Country>& countri
             pathText(lost.keptAs));
 }
 
-// Writes every country, each waiting at its replace for the others, and replaces them all
-// or none; true when all were replaced.
+// Countries being written at a time: while one fills the crew's blocks, the next opens its
+// file and makes its entries, and the one before makes its file durable.
+constexpr std::size_t kCountriesInFlight = 2;
+
+// Writes every country, each waiting at its replace for the others; true when all were
+// replaced.
 bool writeAll(std::vector<Country>& countries, const RunSession& session) {
-    ReplaceGate gate;
+    // One crew fills every country's blocks in turn: its threads start and its blocks grow
+    // once for the plan.
+    BlockCrew crew(blockWorkersForThisMachine());
+    ReplaceGate gate(countries.size());
     PreviousFiles previous;
     std::vector<std::thread> writers;
-    std::vector<char> ended(countries.size(), 0);
     bool failed = false;
     for (std::size_t i = 0; i < countries.size() && !failed; ++i) {
+        // A writer that ended before its replace failed: no more countries start.
+        if (i >= kCountriesInFlight && gate.awaitSettled(i - kCountriesInFlight)) {
+            failed = true;
+            break;
+        }
         Country& c = countries[i];
         if (c.inv.seed)
             c.service = std::make_unique<SeededRandom>(*c.inv.seed);
@@ -230,21 +245,19 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
         writers.emplace_back([&, i] {
             Country& mine = countries[i];
             TerminalProgress progress(std::cerr, mine.inv.progress, mine.inv.verbose);
-            mine.written =
-                writeRun(*mine.plan, catalog::fullCatalog(), *mine.random, progress,
-                         mine.inv.output, reportBuilderMessage, [&gate, &previous, &mine] {
-                             const FileFailure stopped = gate.waitAtReplace();
-                             return stopped.failed() ? stopped : previous.keep(mine.inv.output);
-                         });
-            {
-                std::lock_guard lock(gate.mutex());
-                ended[i] = 1;
-            }
-            gate.notifyEnded();
+            mine.written = writeRun(
+                *mine.plan, catalog::fullCatalog(), *mine.random, progress, mine.inv.output,
+                reportBuilderMessage,
+                [&gate, &previous, &mine, i] {
+                    const FileFailure stopped = gate.waitAtReplace(i);
+                    return stopped.failed() ? stopped : previous.keep(mine.inv.output);
+                },
+                &crew);
+            gate.ended(i);
         });
-        // A writer that ended before its replace failed.
-        failed = gate.awaitArrivals(static_cast<int>(i) + 1, [&] { return ended[i] != 0; });
     }
+    for (std::size_t i = 0; i < writers.size(); ++i)
+        if (gate.awaitSettled(i)) failed = true;
     // Every range once more by the folders as they are now, with one reading for all.
     if (!failed && session.hasFolders()) {
         std::vector<RunSession::IdSpan> spans;
