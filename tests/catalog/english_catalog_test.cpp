@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/catalogs.h"
+#include "chinese_text.h"
 #include "records/catalog_numbers.h"
 #include "records/utf.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 using leadercore::Language;
 using leadercore::StringCatalog;
-
-bool hasChinese(std::u16string_view text) {
-    for (const char16_t c : text) {
-        if (c >= 0x3000 && c <= 0x9FFF) return true;  // CJK punctuation and ideographs
-        if (c >= 0xFF00 && c <= 0xFFEF) return true;  // full-width forms
-    }
-    return false;
-}
 
 bool inAnyPool(std::uint16_t number) {
     for (const PoolBounds pool :
@@ -97,7 +90,7 @@ TEST(EnglishCatalog, ShowsNoChineseOutsideTheNamePools) {
     for (const CatalogPair& pair : kPairs) {
         for (const auto& entry : pair.catalog(Language::English).entries()) {
             if (inAnyPool(entry.number)) continue;
-            EXPECT_FALSE(hasChinese(entry.text))
+            EXPECT_FALSE(holdsChinese(entry.text))
                 << pair.name << " " << entry.number << " " << leadercore::toUtf8(entry.text);
         }
     }

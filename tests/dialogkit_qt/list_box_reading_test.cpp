@@ -1,11 +1,10 @@
-// A list box whose items may be wider than itself (folder paths): it scrolls sideways to
-// show an item whole, never cuts one short with an ellipsis, and each item's tip is its
-// whole text.
+// A list box whose items may be wider than itself (folder paths) never cuts one short with
+// an ellipsis: the user scrolls sideways to it instead, as both backends do
+// (tests/dialogkit_contract).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QListWidget>
-#include <QScrollBar>
 
 #include "dialogkit_qt/test_access.h"
 #include "sample_dialog.h"
@@ -25,7 +24,7 @@ constexpr DialogTemplate kDialog{102, DialogKind::Popup,    u"Marvex", 100,
 constexpr char16_t kModFolder[] =
     u"C:\\Program Files (x86)\\Paradox Interactive\\Hearts of Iron III\\mod\\My Mod";
 
-TEST(ListBoxReading, ScrollsSidewaysToAWholeFolderWhichIsItsTip) {
+TEST(ListBoxReading, CutsNoFolderShortWithAnEllipsis) {
     dialogkit::testing::TestServices fakes;
     const std::unique_ptr<Surface> surface = fakes.toolkit.build(kDialog, sample::catalog());
     surface->showWindow(true);
@@ -34,9 +33,6 @@ TEST(ListBoxReading, ScrollsSidewaysToAWholeFolderWhichIsItsTip) {
     auto* list = static_cast<QListWidget*>(qt::widget(*surface, kList));
     QApplication::processEvents();
     EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
-    EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(list->item(1)->toolTip(), QString::fromStdU16String(kModFolder));
-    EXPECT_EQ(surface->toolTip(kList), u"Folders read");  // off the items, the list's own
 }
 
 }  // namespace

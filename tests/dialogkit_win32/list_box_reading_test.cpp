@@ -1,6 +1,7 @@
-// A list box whose items may be wider than itself (folder paths): it scrolls sideways as
-// far as the widest item reaches, and the item under the pointer shows its whole text as
-// the tip; off the items the list's own tip shows.
+// A list box whose items may be wider than itself (folder paths), as far as only Win32
+// shows it: the list's horizontal extent reaches as far as the widest item, and the tip
+// control keeps up with the list's own tip while the pointer is off the items. What both
+// backends show of such a list is in tests/dialogkit_contract.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -48,32 +49,27 @@ class ListBoxReading : public ::testing::Test {
     std::unique_ptr<Surface> surface = fakes.toolkit.build(kDialog, sample::catalog());
 };
 
-TEST_F(ListBoxReading, ScrollsSidewaysAsFarAsTheWidestFolder) {
+TEST_F(ListBoxReading, TheExtentReachesAsFarAsTheWidestFolder) {
     EXPECT_NE(GetWindowLongW(list(), GWL_STYLE) & WS_HSCROLL, 0);
     RECT client{};
     GetClientRect(list(), &client);
     const auto extent = SendMessageW(list(), LB_GETHORIZONTALEXTENT, 0, 0);
     EXPECT_GT(extent, client.right);
-    SCROLLINFO bar{};
-    bar.cbSize = sizeof bar;
-    bar.fMask = SIF_RANGE | SIF_PAGE;
-    ASSERT_TRUE(GetScrollInfo(list(), SB_HORZ, &bar));
-    EXPECT_GT(bar.nMax - bar.nMin + 1, static_cast<int>(bar.nPage));
     // Without folders nothing is left to scroll to.
     surface->clearItems(kList);
     EXPECT_EQ(SendMessageW(list(), LB_GETHORIZONTALEXTENT, 0, 0), 0);
 }
 
-TEST_F(ListBoxReading, TheFolderUnderThePointerIsTheTipOffTheFoldersTheListsOwn) {
+// The tip control shows an item's text while the pointer is on it; once the pointer has
+// left the items, a new tip of the list's own shows at once.
+TEST_F(ListBoxReading, ANewTipOfTheListsOwnShowsWhileThePointerIsOffTheFolders) {
     RECT second{};
     SendMessageW(list(), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
     pointAt({second.left + 2, (second.top + second.bottom) / 2});
-    EXPECT_EQ(surface->toolTip(kList), kModFolder);
     RECT client{};
     GetClientRect(list(), &client);
     pointAt({client.left + 2, client.bottom - 2});  // below the last folder
-    EXPECT_EQ(surface->toolTip(kList), u"Folders read");
-    surface->setToolTip(kList, u"Ordner");  // a language switch while off the folders
+    surface->setToolTip(kList, u"Ordner");          // a language switch while off the folders
     EXPECT_EQ(surface->toolTip(kList), u"Ordner");
 }
 

@@ -4,25 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "assistive_reader.h"
-#include "backend_services.h"
-#include "catalog/catalogs.h"
-#include "cycling_random.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
-#include "dialogkit/control_names.h"
-#include "dialogkit/language_choice.h"
-#include "dialogkit/memory_user_settings.h"
 #include "dialogkit/messages.h"
-#include "icon_resources.h"
 #include "kolbrin_ids.h"
-#include "main_dialog.h"
+#include "kolbrin_language_fixture.h"
 #include "modpanel/mod_panel_ids.h"
-#include "modpanel/mod_texts.h"
-#include "records/language.h"
-#include "temp_folder.h"
+#include "screen_reader_names.h"
 
 namespace kolbrin {
 namespace {
@@ -30,77 +20,42 @@ namespace {
 using namespace ids;
 namespace user = dialogkit::testing::user;
 namespace reader = dialogkit::testing::reader;
+using dialog_tests::kMainDialog;
 using leadercore::Language;
 
-class SilentPlatformTexts final : public dialogkit::PlatformTexts {
-  public:
-    void use(Language) override {}
-};
-
-const std::vector<std::uint32_t> kDraws{0x2468ace0u, 0x13579bdfu, 0xfedcba98u, 0x00000001u};
-
-struct NamedControl {
-    int id;
-    const char16_t* chinese;
-    const char16_t* english;
-};
-
-const NamedControl kNames[] = {
-    {kStyleList, u"名字风格", u"Names"},
-    {kCountryTag, u"国家", u"Country"},
-    {kSkillSlider, u"技能", u"Skill"},
-    {kSkillEdit, u"技能", u"Skill"},
-    {kPictureBase, u"图片", u"Picture"},
-    {kLandCount, u"陆军个数：", u"Land:"},
-    {kManualCounts, u"手动输入数量", u"Counts"},
-    {kByIdRange, u"使用ID生成", u"By ID"},
-    {modpanel::ids::kFirstId,
+const dialog_tests::NamedControl kNames[] = {
+    {kMainDialog, kStyleList, u"名字风格", u"Names"},
+    {kMainDialog, kCountryTag, u"国家", u"Country"},
+    {kMainDialog, kSkillSlider, u"技能", u"Skill"},
+    {kMainDialog, kSkillEdit, u"技能", u"Skill"},
+    {kMainDialog, kPictureBase, u"图片", u"Picture"},
+    {kMainDialog, kLandCount, u"陆军个数：", u"Land:"},
+    {kMainDialog, kManualCounts, u"手动输入数量", u"Counts"},
+    {kMainDialog, kByIdRange, u"使用ID生成", u"By ID"},
+    {kMainDialog, modpanel::ids::kFirstId,
      dialogkit::message(leadercore::Language::Chinese, dialogkit::MessageId::FirstIdLabel),
      dialogkit::message(leadercore::Language::English, dialogkit::MessageId::FirstIdLabel)},
-    {modpanel::ids::kSeed,
+    {kMainDialog, modpanel::ids::kSeed,
      dialogkit::message(leadercore::Language::Chinese, dialogkit::MessageId::SeedLabel),
      dialogkit::message(leadercore::Language::English, dialogkit::MessageId::SeedLabel)},
-    {modpanel::ids::kFolderList,
+    {kMainDialog, modpanel::ids::kFolderList,
      dialogkit::message(leadercore::Language::Chinese, dialogkit::MessageId::FoldersLabel),
      dialogkit::message(leadercore::Language::English, dialogkit::MessageId::FoldersLabel)},
 };
 
-class KolbrinAccessibility : public ::testing::Test {
+class KolbrinAccessibility : public testing::KolbrinLanguageWindow {
   protected:
-    void SetUp() override {
-        dialog.create();
-        main().showWindow(true);
-        user::settle();
-    }
-    dialogkit::Surface& main() { return dialog.surface(); }
-
     void expectEveryControlNamed(Language shown) {
-        for (const dialogkit::ControlSpec& row : mainDialogTemplate(shown).controls) {
-            if (!dialogkit::takesLabelName(row) || row.id == kTypeList) continue;  // 1009 hides
-            EXPECT_FALSE(reader::nameOf(main(), row.id).empty()) << "control " << row.id;
-        }
-        for (const NamedControl& named : kNames) {
-            EXPECT_EQ(reader::nameOf(main(), named.id),
-                      leadercore::inLanguage(shown, named.chinese, named.english))
-                << named.id;
-        }
+        dialog_tests::expectEveryRowNamed(main(), mainDialogTemplate(shown),
+                                          {kTypeList});  // 1009 hides
+        dialog_tests::expectNames(kNames, shown,
+                                  [this](int) -> dialogkit::Surface& { return main(); });
     }
-
-    dialogkit::MemoryUserSettings settings;
-    SilentPlatformTexts platformTexts;
-    dialogkit::LanguageChoice language{Language::Chinese, &catalog::compactCatalog, settings,
-                                       platformTexts};
-    dialogkit::testing::BackendServices kit{iconTable()};
-    dialogkit::testing::CyclingRandom random{kDraws};
-    TempFolder folder;
-    CMarvexDlg dialog{kit.services(language.catalog(), language.current()), random,
-                      folder.path() / "Leaders.txt", &language};
 };
 
 TEST_F(KolbrinAccessibility, EveryControlIsNamedInChineseAndAfterTheSwitchToEnglish) {
     expectEveryControlNamed(Language::Chinese);
-    kit.modal.answerPopupsWith(kCmdEnglish);
-    user::rightClickDialog(main());
+    toEnglish();
     expectEveryControlNamed(Language::English);
 }
 
@@ -116,10 +71,7 @@ TEST_F(KolbrinAccessibility, ThePanesNewTextIsAnnouncedAfterPreviewAndGenerate) 
     if (!reader::hearsAnnouncements())
         GTEST_SKIP() << "this platform delivers no accessibility events";
     const auto heard = [&recorder](const std::u16string& text) {
-        for (const reader::Announcement& said : recorder.heard()) {
-            if (said.control == kOutput && said.text == text) return true;
-        }
-        return false;
+        return dialog_tests::heardIn(recorder.heard(), kOutput, text);
     };
     EXPECT_TRUE(heard(preview));
     user::click(main(), kGenerate);

@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "backend_services.h"
-#include "catalog/catalogs.h"
 #include "cycling_random.h"
 #include "dialog_input.h"
 #include "dialogkit/language_choice.h"
-#include "dialogkit/memory_user_settings.h"
-#include "icon_resources.h"
 #include "kolbrin_ids.h"
-#include "main_dialog.h"
+#include "kolbrin_language_fixture.h"
 #include "temp_folder.h"
 
 namespace kolbrin {
@@ -25,43 +21,14 @@ using namespace ids;
 namespace user = dialogkit::testing::user;
 using leadercore::Language;
 
-class RecordingPlatformTexts final : public dialogkit::PlatformTexts {
-  public:
-    void use(Language language) override { used.push_back(language); }
-    std::vector<Language> used;
-};
-
-const std::vector<std::uint32_t> kDraws{0x2468ace0u, 0x13579bdfu, 0xfedcba98u, 0x00000001u};
-
-class KolbrinLanguage : public ::testing::Test {
+class KolbrinLanguage : public testing::KolbrinLanguageWindow {
   protected:
-    void SetUp() override {
-        dialog.create();
-        main().showWindow(true);
-        user::settle();
-    }
-    dialogkit::Surface& main() { return dialog.surface(); }
-    // The user opens the window's context menu and picks `command` from it.
-    void chooseFromContextMenu(int command) {
-        kit.modal.answerPopupsWith(command);
-        user::rightClickDialog(main());
-    }
     void generate(const char16_t* tag) {
         user::retype(main(), kCountryTag, tag);
         user::retype(main(), kLandCount, u"2");
         user::retype(main(), kAirCount, u"1");
         user::click(main(), kGenerate);
     }
-
-    dialogkit::MemoryUserSettings settings;
-    RecordingPlatformTexts platformTexts;
-    dialogkit::LanguageChoice language{Language::Chinese, &catalog::compactCatalog, settings,
-                                       platformTexts};
-    dialogkit::testing::BackendServices kit{iconTable()};
-    dialogkit::testing::CyclingRandom random{kDraws};
-    TempFolder folder;
-    CMarvexDlg dialog{kit.services(language.catalog(), language.current()), random,
-                      folder.path() / "Leaders.txt", &language};
 };
 
 TEST_F(KolbrinLanguage, TheContextMenuOffersBothLanguagesWithTheCurrentOneChecked) {
@@ -79,7 +46,7 @@ TEST_F(KolbrinLanguage, EnglishSwitchesTheWindowAtOnceAndKeepsWhatTheUserDid) {
     user::click(main(), kNoOldGuard);
     user::retype(main(), kSeaCount, u"7");
 
-    chooseFromContextMenu(kCmdEnglish);
+    toEnglish();
 
     auto& s = main();
     EXPECT_EQ(s.text(kPreview), u"Preview");
@@ -95,7 +62,7 @@ TEST_F(KolbrinLanguage, EnglishSwitchesTheWindowAtOnceAndKeepsWhatTheUserDid) {
     EXPECT_EQ(settings.read(dialogkit::kLanguageSetting), u"en");
     EXPECT_EQ(platformTexts.used.back(), Language::English);
 
-    chooseFromContextMenu(kCmdChinese);
+    toChinese();
     EXPECT_EQ(s.text(kPreview), u"预览");
     EXPECT_EQ(s.itemText(kStyleList, 3), u"法国风格");
     EXPECT_EQ(s.currentIndex(kStyleList), 3);
@@ -103,7 +70,7 @@ TEST_F(KolbrinLanguage, EnglishSwitchesTheWindowAtOnceAndKeepsWhatTheUserDid) {
 }
 
 TEST_F(KolbrinLanguage, ARefusalAndTheAboutBoxSpeakEnglish) {
-    chooseFromContextMenu(kCmdEnglish);
+    toEnglish();
     generate(u"");
     ASSERT_EQ(kit.prompter.boxes.size(), 2u);
     EXPECT_EQ(kit.prompter.boxes[0].text, u"Country tag must not be empty!");
@@ -117,7 +84,7 @@ TEST_F(KolbrinLanguage, ARefusalAndTheAboutBoxSpeakEnglish) {
 }
 
 TEST_F(KolbrinLanguage, ACountThatIsNoNumberIsRefusedInEnglish) {
-    chooseFromContextMenu(kCmdEnglish);
+    toEnglish();
     user::retype(main(), kLandCount, u"x");
     user::click(main(), kGenerate);
     ASSERT_FALSE(kit.prompter.boxes.empty());
@@ -130,8 +97,8 @@ TEST_F(KolbrinLanguage, LeadersTxtIsTheSameInBothLanguages) {
     ASSERT_FALSE(chinese.empty());
     std::filesystem::remove(folder.path() / "Leaders.txt");
 
-    chooseFromContextMenu(kCmdEnglish);
-    random = dialogkit::testing::CyclingRandom{kDraws};
+    toEnglish();
+    random = dialogkit::testing::CyclingRandom{testing::kDraws};
     generate(u"ENG");
     EXPECT_EQ(main().text(kOutput), u"File generated!");
     EXPECT_EQ(readBytes(folder.path() / "Leaders.txt"), chinese);

@@ -45,6 +45,35 @@ class KolbrinHost : public mod_tests::HostParts {
     static std::vector<mod_tests::Caption> englishCaptions() {
         return {{ids::kByIdGroup, u"By ID"}, {mod::kNextFree, u"&Next free"}};
     }
+    // A count box read twice warns twice, as both of the program's reads do; an empty tag is
+    // also a format error; a tag is checked only while its box says so.
+    static std::vector<mod_tests::Refusal> refusals() {
+        return {
+            {"letters in a count",
+             u"GER",
+             u"1",
+             u"x",
+             u"590000",
+             u"",
+             {"请输入一个整数。", "请输入一个整数。"}},
+            {"an empty tag",
+             u"",
+             u"1",
+             u"0",
+             u"590000",
+             u"",
+             {"国家代码不能为空！", "数据格式错误！"}},
+            {"no leaders", u"GER", u"0", u"0", u"590000", u"", {"没有要生成的将领。"}},
+            {"a first ID that is no number", u"GER", u"1", u"0", u"abc", u"", {"请输入一个整数。"}},
+            {"a seed that is no number",
+             u"GER",
+             u"1",
+             u"0",
+             u"590000",
+             u"x",
+             {mod_tests::kSeedRefusal}},
+        };
+    }
 
     KolbrinHost() : HostParts(iconTable()) {}
 
@@ -151,56 +180,6 @@ TEST(KolbrinModLayout, TheModControlsTextsFitInsideTheirGroupAtEveryDpi) {
     const auto surface = kit.toolkit.build(modRows, catalog::compactCatalog());
     dialog_tests::checkEveryText(*surface, modRows, catalog::compactCatalog(),
                                  dialog_tests::Judge::MustFit);
-}
-
-}  // namespace
-}  // namespace kolbrin
-
-namespace kolbrin {
-namespace {
-
-// A folder in the list adds no box to any refusal: each shows what it shows without one (a
-// count box read twice warns twice, as both of the program's reads do).
-TEST_F(KolbrinMods, EveryRefusalShowsTheSameBoxesWithAndWithoutFolders) {
-    struct Case {
-        const char* what;
-        const char16_t* tag;
-        const char16_t* land;
-        const char16_t* air;
-        const char16_t* firstId;
-        const char16_t* seed;
-        mod_tests::Texts boxes;
-    };
-    const char* seedRefusal = "随机种子须为空，或为介于 0 和 18446744073709551615 之间的整数。";
-    const Case cases[] = {
-        {"letters in a count",
-         u"GER",
-         u"1",
-         u"x",
-         u"590000",
-         u"",
-         {"请输入一个整数。", "请输入一个整数。"}},
-        {"an empty tag", u"", u"1", u"0", u"590000", u"", {"国家代码不能为空！", "数据格式错误！"}},
-        {"no leaders", u"GER", u"0", u"0", u"590000", u"", {"没有要生成的将领。"}},
-        {"a first ID that is no number", u"GER", u"1", u"0", u"abc", u"", {"请输入一个整数。"}},
-        {"a seed that is no number", u"GER", u"1", u"0", u"590000", u"x", {seedRefusal}},
-    };
-    const std::filesystem::path modFolder = host.folder.path() / "EmptyMod";
-    std::filesystem::create_directories(modFolder);
-    for (const Case& c : cases) {
-        for (const bool withFolder : {false, true}) {
-            host.store = dialogkit::MemoryUserSettings();
-            host.open();
-            if (withFolder) addFolder(modFolder);
-            host.enterRun(c.tag, c.land, c.air, u"0");
-            user::retype(host.main(), mod::kFirstId, c.firstId);
-            user::retype(host.main(), mod::kSeed, c.seed);
-            host.fakes.prompter.boxes.clear();
-            generate();
-            EXPECT_EQ(host.warnings(), c.boxes)
-                << c.what << (withFolder ? ", a folder listed" : "");
-        }
-    }
 }
 
 }  // namespace

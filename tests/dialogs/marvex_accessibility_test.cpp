@@ -7,49 +7,24 @@
 #include <vector>
 
 #include "assistive_reader.h"
-#include "backend_services.h"
-#include "catalog/catalogs.h"
-#include "code_pages/code_page.h"
-#include "cycling_random.h"
 #include "dialog_input.h"
 #include "dialog_templates.h"
-#include "dialogkit/control_names.h"
-#include "dialogkit/language_choice.h"
-#include "dialogkit/memory_user_settings.h"
 #include "dialogkit/messages.h"
-#include "icon_resources.h"
-#include "main_dialog.h"
 #include "marvex_ids.h"
+#include "marvex_language_fixture.h"
 #include "modpanel/mod_panel_ids.h"
-#include "modpanel/mod_texts.h"
 #include "records/language.h"
-#include "records/utf.h"
-#include "temp_folder.h"
+#include "screen_reader_names.h"
 
 namespace marvex::testing {
 namespace {
 
 namespace user = dialogkit::testing::user;
 namespace reader = dialogkit::testing::reader;
+using dialog_tests::kMainDialog;
 using leadercore::Language;
 
-class SilentPlatformTexts final : public dialogkit::PlatformTexts {
-  public:
-    void use(Language) override {}
-};
-
-const std::vector<std::uint32_t> kDraws{0x12345678u, 0x9abcdef0u, 0x0f1e2d3cu, 0x80000000u};
-
-constexpr int kMainDialog = -1;  // the page column of a main dialog's control
-
-struct NamedControl {
-    int page;  // kMainDialog or a page index
-    int id;
-    const char16_t* chinese;
-    const char16_t* english;
-};
-
-const NamedControl kNames[] = {
+const dialog_tests::NamedControl kNames[] = {
     {kMainDialog, ids::kLandCount, u"陆军个数：", u"Land:"},
     {kMainDialog, ids::kAirCount, u"空军个数：", u"Air:"},
     {kMainDialog, ids::kSeaCount, u"海军个数：", u"Naval:"},
@@ -70,65 +45,30 @@ const NamedControl kNames[] = {
     {5, ids::kPortraitSetList, u"头像组", u"Portrait set"},
 };
 
-class MarvexAccessibility : public ::testing::Test {
+class MarvexAccessibility : public MarvexLanguageWindow {
   protected:
-    void SetUp() override {
-        dialog.create();
-        main().showWindow(true);
-        user::settle();
-    }
-    dialogkit::Surface& main() { return dialog.surface(); }
-    dialogkit::Surface& page(int index) { return dialog.page(index).surface(); }
     dialogkit::Surface& holder(int index) { return index == kMainDialog ? main() : page(index); }
 
-    // Every row that shows no caption but takes the focus has a name, and the listed ones
-    // have theirs.
+    // Every row that shows no caption but takes the focus has a name, the listed ones have
+    // theirs, and each page is named by its tab.
     void expectEveryControlNamed(Language shown) {
-        const auto everyRowNamed = [](dialogkit::Surface& surface,
-                                      const dialogkit::DialogTemplate& dialog) {
-            for (const dialogkit::ControlSpec& row : dialog.controls) {
-                if (!dialogkit::takesLabelName(row)) continue;
-                EXPECT_FALSE(reader::nameOf(surface, row.id).empty())
-                    << "dialog " << dialog.id << " control " << row.id;
-            }
-        };
-        everyRowNamed(main(), mainDialogTemplate(shown));
+        dialog_tests::expectEveryRowNamed(main(), mainDialogTemplate(shown));
         for (int index = 0; index < ids::kPageCount; ++index)
-            everyRowNamed(page(index), pageTemplate(index, shown));
-        for (const NamedControl& named : kNames) {
-            EXPECT_EQ(reader::nameOf(holder(named.page), named.id),
-                      leadercore::inLanguage(shown, named.chinese, named.english))
-                << named.id;
-        }
+            dialog_tests::expectEveryRowNamed(page(index), pageTemplate(index, shown));
+        dialog_tests::expectNames(
+            kNames, shown, [this](int index) -> dialogkit::Surface& { return holder(index); });
         for (int index = 0; index < ids::kPageCount; ++index)
             EXPECT_EQ(reader::windowName(page(index)), main().itemText(ids::kTabs, index));
     }
-
-    dialogkit::MemoryUserSettings settings;
-    SilentPlatformTexts platformTexts;
-    dialogkit::LanguageChoice language{Language::Chinese, &catalog::fullCatalog, settings,
-                                       platformTexts};
-    dialogkit::testing::BackendServices fakes{iconTable()};
-    dialogkit::testing::CyclingRandom random{kDraws};
-    leadercore::CodePage codePage = leadercore::CodePage::Latin1;
-    TempFolder folder;
-    runview::RunTexts shownTexts = runview::chineseRunTexts();
-    MarvexContext context{fakes.services(language.catalog(), language.current()),
-                          random,
-                          codePage,
-                          folder.path() / "Leaders.txt",
-                          shownTexts,
-                          &language};
-    CMarvexDlg dialog{context};
 };
 
 TEST_F(MarvexAccessibility, EveryControlIsNamedInChineseAndAfterTheSwitchToEnglish) {
     expectEveryControlNamed(Language::Chinese);
     EXPECT_EQ(reader::windowName(page(0)), u"全局");
-    user::chooseMenuCommand(main(), ids::kCmdEnglish);
+    toEnglish();
     expectEveryControlNamed(Language::English);
     EXPECT_EQ(reader::windowName(page(0)), u"IDs");
-    user::chooseMenuCommand(main(), ids::kCmdChinese);
+    toChinese();
     expectEveryControlNamed(Language::Chinese);
 }
 
@@ -136,13 +76,6 @@ TEST_F(MarvexAccessibility, EveryControlIsNamedInChineseAndAfterTheSwitchToEngli
 std::u16string withoutReturns(std::u16string text) {
     std::erase(text, u'\r');
     return text;
-}
-
-bool heardInPane(const std::vector<reader::Announcement>& heard, const std::u16string& text) {
-    for (const reader::Announcement& said : heard) {
-        if (said.control == ids::kOutput && said.text == text) return true;
-    }
-    return false;
 }
 
 TEST_F(MarvexAccessibility, ThePanesNewTextIsAnnouncedAfterPreviewAndGenerate) {
@@ -158,10 +91,10 @@ TEST_F(MarvexAccessibility, ThePanesNewTextIsAnnouncedAfterPreviewAndGenerate) {
     EXPECT_EQ(withoutReturns(reader::nameOf(main(), ids::kOutput)), withoutReturns(preview));
     if (!reader::hearsAnnouncements())
         GTEST_SKIP() << "this platform delivers no accessibility events";
-    EXPECT_TRUE(heardInPane(recorder.heard(), preview));
+    EXPECT_TRUE(dialog_tests::heardIn(recorder.heard(), ids::kOutput, preview));
     user::click(main(), ids::kGenerate);
     user::settle();
-    EXPECT_TRUE(heardInPane(recorder.heard(), u"文件生成成功！"));
+    EXPECT_TRUE(dialog_tests::heardIn(recorder.heard(), ids::kOutput, u"文件生成成功！"));
     // The next success is news again, though the pane said the same before.
     const std::size_t before = recorder.heard().size();
     user::click(main(), ids::kGenerate);

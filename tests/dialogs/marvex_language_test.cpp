@@ -7,21 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "backend_services.h"
-#include "catalog/catalogs.h"
-#include "code_pages/code_page.h"
+#include "chinese_text.h"
 #include "cycling_random.h"
 #include "dialog_input.h"
 #include "dialogkit/language_choice.h"
-#include "dialogkit/memory_user_settings.h"
-#include "icon_resources.h"
-#include "main_dialog.h"
 #include "marvex_ids.h"
+#include "marvex_language_fixture.h"
 #include "records/utf.h"
-#include "runview/run_texts.h"
 #include "temp_folder.h"
-#include "text_fit_check.h"
-#include "tool_commands.h"
 
 namespace marvex::testing {
 namespace {
@@ -29,30 +22,8 @@ namespace {
 namespace user = dialogkit::testing::user;
 using leadercore::Language;
 
-class RecordingPlatformTexts final : public dialogkit::PlatformTexts {
-  public:
-    void use(Language language) override { used.push_back(language); }
-    std::vector<Language> used;
-};
-
-// The values of a short run, the same for every run of a case.
-const std::vector<std::uint32_t> kDraws{0x12345678u, 0x9abcdef0u, 0x0f1e2d3cu, 0x80000000u};
-
-class MarvexLanguage : public ::testing::Test {
+class MarvexLanguage : public MarvexLanguageWindow {
   protected:
-    void SetUp() override {
-        // As the start-up does: the run's texts follow the choice, like the catalog.
-        language.follow([this](Language chosen) { shownTexts = runview::runTexts(chosen); });
-        dialog.create();
-        const std::u16string programFolder = (folder.path() / "").u16string();
-        connectToolCommands(dialog,
-                            {programFolder, [] { return std::u16string(); }, folder.path()});
-        main().showWindow(true);
-        user::settle();
-    }
-
-    dialogkit::Surface& main() { return dialog.surface(); }
-    dialogkit::Surface& page(int index) { return dialog.page(index).surface(); }
     void generate(const char16_t* tag) {
         user::chooseTab(main(), ids::kTabs, ids::kCountryPageIndex);
         user::retype(page(ids::kCountryPageIndex), ids::kCountryTag, tag);
@@ -60,23 +31,6 @@ class MarvexLanguage : public ::testing::Test {
         user::retype(main(), ids::kSeaCount, u"1");
         user::click(main(), ids::kGenerate);
     }
-
-    dialogkit::MemoryUserSettings settings;
-    RecordingPlatformTexts platformTexts;
-    dialogkit::LanguageChoice language{Language::Chinese, &catalog::fullCatalog, settings,
-                                       platformTexts};
-    dialogkit::testing::BackendServices fakes{iconTable()};
-    dialogkit::testing::CyclingRandom random{kDraws};
-    leadercore::CodePage codePage = leadercore::CodePage::Latin1;
-    TempFolder folder;
-    runview::RunTexts shownTexts = runview::chineseRunTexts();
-    MarvexContext context{fakes.services(language.catalog(), language.current()),
-                          random,
-                          codePage,
-                          folder.path() / "Leaders.txt",
-                          shownTexts,
-                          &language};
-    CMarvexDlg dialog{context};
 };
 
 TEST_F(MarvexLanguage, StartsInChineseWithTheLanguageMenuLastAndWritesNoSetting) {
@@ -96,7 +50,7 @@ TEST_F(MarvexLanguage, EnglishSwitchesTheWindowAtOnceAndKeepsWhatTheUserDid) {
     user::click(page(ids::kCountryPageIndex), ids::kAllowCustomCountry);
     user::retype(main(), ids::kAirCount, u"12");
 
-    user::chooseMenuCommand(main(), ids::kCmdEnglish);
+    toEnglish();
 
     auto& s = main();
     EXPECT_EQ(s.title(), u"Marvex");
@@ -126,8 +80,8 @@ TEST_F(MarvexLanguage, EnglishSwitchesTheWindowAtOnceAndKeepsWhatTheUserDid) {
 }
 
 TEST_F(MarvexLanguage, ChineseAgainBringsBackEveryChineseCaption) {
-    user::chooseMenuCommand(main(), ids::kCmdEnglish);
-    user::chooseMenuCommand(main(), ids::kCmdChinese);
+    toEnglish();
+    toChinese();
     EXPECT_EQ(main().text(ids::kPreview), u"预览");
     EXPECT_EQ(main().itemText(ids::kTabs, 0), u"全局");
     EXPECT_EQ(main().menuItemText(ids::kCmdExportSettings), u"导出设置(&E)");
@@ -138,7 +92,7 @@ TEST_F(MarvexLanguage, ChineseAgainBringsBackEveryChineseCaption) {
 }
 
 TEST_F(MarvexLanguage, ARefusalIsShownInEnglish) {
-    user::chooseMenuCommand(main(), ids::kCmdEnglish);
+    toEnglish();
     generate(u"");
     ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
     EXPECT_EQ(fakes.prompter.boxes[0].text, u"Country tag must not be empty!");
@@ -147,7 +101,7 @@ TEST_F(MarvexLanguage, ARefusalIsShownInEnglish) {
 
 TEST_F(MarvexLanguage, AFileThatCannotBeCreatedIsReportedInEnglish) {
     std::filesystem::create_directory(folder.path() / "Leaders.txt");
-    user::chooseMenuCommand(main(), ids::kCmdEnglish);
+    toEnglish();
     generate(u"GER");
     ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
     const std::u16string& report = fakes.prompter.boxes[0].text;
@@ -157,7 +111,7 @@ TEST_F(MarvexLanguage, AFileThatCannotBeCreatedIsReportedInEnglish) {
 }
 
 TEST_F(MarvexLanguage, TheAboutBoxAndTheMusicBuilderSpeakEnglish) {
-    user::chooseMenuCommand(main(), ids::kCmdEnglish);
+    toEnglish();
     std::u16string ok;
     fakes.modal.queueDialog(
         [&ok](dialogkit::Surface& about) { ok = about.text(dialogkit::kIdOk); });
@@ -175,14 +129,14 @@ TEST_F(MarvexLanguage, TheAboutBoxAndTheMusicBuilderSpeakEnglish) {
 TEST_F(MarvexLanguage, FileNewReportsADumpItCannotWriteInEnglish) {
     // out.txt as a folder cannot be replaced by a file.
     std::filesystem::create_directory(folder.path() / "out.txt");
-    user::chooseMenuCommand(main(), ids::kCmdEnglish);
+    toEnglish();
     user::chooseMenuCommand(main(), ids::kCmdNew);
     ASSERT_EQ(fakes.prompter.boxes.size(), 1u);
     const std::u16string& report = fakes.prompter.boxes[0].text;
     EXPECT_EQ(report.rfind(u"Could not create out.txt.\r\n", 0), 0u) << leadercore::toUtf8(report);
     EXPECT_NE(report.find((folder.path() / "out.txt").u16string()), std::u16string::npos)
         << leadercore::toUtf8(report);
-    EXPECT_FALSE(dialog_tests::holdsChinese(report)) << leadercore::toUtf8(report);
+    EXPECT_FALSE(holdsChinese(report)) << leadercore::toUtf8(report);
 }
 
 // The same settings and draws write the same bytes whichever language the window speaks.
@@ -192,7 +146,7 @@ TEST_F(MarvexLanguage, LeadersTxtIsTheSameInBothLanguages) {
     ASSERT_FALSE(chinese.empty());
     std::filesystem::remove(folder.path() / "Leaders.txt");
 
-    user::chooseMenuCommand(main(), ids::kCmdEnglish);
+    toEnglish();
     random = dialogkit::testing::CyclingRandom{kDraws};
     generate(u"GER");
     EXPECT_EQ(main().text(ids::kOutput), u"File generated!");

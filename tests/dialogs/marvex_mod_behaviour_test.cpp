@@ -61,6 +61,23 @@ class MarvexHost : public mod_tests::HostParts {
     static std::vector<mod_tests::Caption> englishCaptions() {
         return {{mod::kNextFree, u"&Next free range from the first ID"}};
     }
+    // Each refusal is one box.
+    static std::vector<mod_tests::Refusal> refusals() {
+        return {
+            {"letters in a count", u"GER", u"1", u"x", u"590000", u"", {"请输入一个整数。"}},
+            {"an empty tag", u"", u"1", u"0", u"590000", u"", {"国家代码不能为空！"}},
+            {"an unknown tag", u"XYZ", u"1", u"0", u"590000", u"", {"国家代码不存在！"}},
+            {"no leaders", u"GER", u"0", u"0", u"590000", u"", {"没有要生成的将领。"}},
+            {"a first ID that is no number", u"GER", u"1", u"0", u"abc", u"", {"请输入一个整数。"}},
+            {"a seed that is no number",
+             u"GER",
+             u"1",
+             u"0",
+             u"590000",
+             u"x",
+             {mod_tests::kSeedRefusal}},
+        };
+    }
 
     MarvexHost() : HostParts(iconTable()) {
         language.follow([this](Language chosen) { shownTexts = runview::runTexts(chosen); });
@@ -278,50 +295,6 @@ TEST(MarvexModLayout, ThePageTextsFitAtEveryDpi) {
     const auto built = fakes.toolkit.build(page, catalog::fullCatalog(), main.get(), ids::kTabs);
     dialog_tests::checkEveryText(*built, page, catalog::fullCatalog(),
                                  dialog_tests::Judge::MustFit);
-}
-
-}  // namespace
-}  // namespace marvex
-
-namespace marvex {
-namespace {
-
-// Every refusal is shown once, and a folder in the list adds no box to any of them.
-TEST_F(MarvexMods, EveryRefusalIsShownOnceWithAndWithoutFolders) {
-    struct Case {
-        const char* what;
-        const char16_t* tag;
-        const char16_t* land;
-        const char16_t* air;
-        const char16_t* firstId;
-        const char16_t* seed;
-        mod_tests::Texts boxes;
-    };
-    const char* seedRefusal = "随机种子须为空，或为介于 0 和 18446744073709551615 之间的整数。";
-    const Case cases[] = {
-        {"letters in a count", u"GER", u"1", u"x", u"590000", u"", {"请输入一个整数。"}},
-        {"an empty tag", u"", u"1", u"0", u"590000", u"", {"国家代码不能为空！"}},
-        {"an unknown tag", u"XYZ", u"1", u"0", u"590000", u"", {"国家代码不存在！"}},
-        {"no leaders", u"GER", u"0", u"0", u"590000", u"", {"没有要生成的将领。"}},
-        {"a first ID that is no number", u"GER", u"1", u"0", u"abc", u"", {"请输入一个整数。"}},
-        {"a seed that is no number", u"GER", u"1", u"0", u"590000", u"x", {seedRefusal}},
-    };
-    const std::filesystem::path modFolder = host.folder.path() / "EmptyMod";
-    std::filesystem::create_directories(modFolder);
-    for (const Case& c : cases) {
-        for (const bool withFolder : {false, true}) {
-            host.store = dialogkit::MemoryUserSettings();
-            host.open();
-            if (withFolder) addFolder(modFolder);
-            host.enterRun(c.tag, c.land, c.air, u"0");
-            user::retype(host.mods(), mod::kFirstId, c.firstId);
-            user::retype(host.mods(), mod::kSeed, c.seed);
-            host.fakes.prompter.boxes.clear();
-            generate();
-            EXPECT_EQ(host.warnings(), c.boxes)
-                << c.what << (withFolder ? ", a folder listed" : "");
-        }
-    }
 }
 
 }  // namespace

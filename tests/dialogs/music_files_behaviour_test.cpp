@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "chinese_text.h"
 #include "dialog_fixtures/music_files_fixture.h"
 #include "dialog_input.h"
 #include "marvex_ids.h"
@@ -241,7 +242,7 @@ TEST_F(MusicFiles, InEnglishNoTextItShowsIsChinese) {
     shown.push_back(fakes.prompter.boxes[0].text);
     for (const std::u16string& text : shown) {
         EXPECT_FALSE(text.empty());
-        EXPECT_FALSE(dialog_tests::holdsChinese(text)) << leadercore::toUtf8(text);
+        EXPECT_FALSE(holdsChinese(text)) << leadercore::toUtf8(text);
     }
     EXPECT_FALSE(std::filesystem::exists(songFile()));
 }

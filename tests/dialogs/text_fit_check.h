@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chinese_text.h"
 #include "dialogkit/dialog_template.h"
 #include "dialogkit/surface.h"
 #include "dialogkit/template_rows.h"
@@ -70,12 +71,6 @@ enum class Judge { MustFit, ListOnly };
 // English texts hold no Chinese character and start with no blank; the Chinese ones are
 // as the program has always shown them (" reserved" included).
 enum class Wording { Chinese, English };
-
-inline bool holdsChinese(std::u16string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char16_t c) {
-        return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-    });
-}
 
 // What a language of ours must never show: a word left in Chinese, or a caption that starts
 // with a blank.

@@ -3,11 +3,11 @@
 // name that looks like a value's mark is shown as the user named the file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "chinese_text.h"
 #include "dialogkit/messages.h"
 #include "music/song_file.h"
 #include "records/utf.h"
@@ -26,12 +26,6 @@ using ProbeStatus = leadercore::TextFileResult::Status;
 // The block of these messages runs from the first to the last, in the registry's order.
 constexpr MessageId kFirstMessage = MessageId::MusicNoFileChosen;
 constexpr MessageId kLastMessage = MessageId::ProbeUnrepresentable;
-
-bool holdsChinese(std::u16string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char16_t c) {
-        return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-    });
-}
 
 TEST(MusicAndProbeWords, EachEnglishTextTakesTheValuesOfTheChineseOne) {
     for (auto i = static_cast<std::size_t>(kFirstMessage);

@@ -4,8 +4,9 @@
 // build: a run nobody touched starts at 590000 and a typed seed gives the same bytes every
 // run, the first ID places a run, refused values write nothing, a range that holds a defined
 // ID is refused naming its place, the next free range holds over two runs into one mod,
-// folders are listed once, Check IDs lists every ID defined twice, and what the user left is
-// shown at the next start. The same in English: mod_panel_english_cases.h.
+// folders are listed once, Check IDs lists every ID defined twice, what the user left is
+// shown at the next start, and a listed folder adds no box to any of the host's refusals. The same
+// in English: mod_panel_english_cases.h.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -365,8 +366,30 @@ TYPED_TEST_P(ModPanel, PreviewKnowsTheTagsTheListedFoldersDefine) {
     EXPECT_FALSE(std::filesystem::exists(h.leadersFile));
 }
 
+// Every refusal of the host's shows its boxes, and a folder in the list adds none to any.
+TYPED_TEST_P(ModPanel, EveryRefusalShowsTheSameBoxesWithAndWithoutFolders) {
+    auto& h = this->host;
+    const std::filesystem::path emptyMod = h.folder.path() / "EmptyMod";
+    std::filesystem::create_directories(emptyMod);
+    for (const Refusal& refusal : TypeParam::refusals()) {
+        for (const bool withFolder : {false, true}) {
+            h.store = dialogkit::MemoryUserSettings();
+            h.open();
+            if (withFolder) this->addFolder(emptyMod);
+            h.enterRun(refusal.tag, refusal.land, refusal.air, u"0");
+            user::retype(h.mods(), mod::kFirstId, refusal.firstId);
+            user::retype(h.mods(), mod::kSeed, refusal.seed);
+            h.fakes.prompter.boxes.clear();
+            this->generate();
+            EXPECT_EQ(h.warnings(), refusal.boxes)
+                << refusal.what << (withFolder ? ", a folder listed" : "");
+        }
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ModPanel,
                             AnUntouchedRunIsTheRunOfEveryStartAndATypedSeedGivesItsBytesEveryRun,
+                            EveryRefusalShowsTheSameBoxesWithAndWithoutFolders,
                             TheFirstIdPlacesTheRun,
                             AFirstIdOrSeedOutsideItsLimitsIsRefusedBeforeAnythingIsWritten,
                             ARunWhoseRangeHoldsADefinedIdIsRefusedNamingItsFileAndLine,

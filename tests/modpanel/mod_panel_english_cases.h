@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chinese_text.h"
 #include "dialog_input.h"
 #include "mod_controls_support.h"
 #include "mod_panel_window.h"
@@ -22,13 +23,6 @@ namespace mod_tests {
 
 namespace user = dialogkit::testing::user;
 namespace mod = modpanel::ids;
-
-// Whether `text` (UTF-8) holds a CJK character or a full-width sign.
-inline bool holdsChineseWords(const std::string& text) {
-    for (const char16_t c : leadercore::fromUtf8(text))
-        if ((c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF)) return true;
-    return false;
-}
 
 template <class Host>
 class ModPanelInEnglish : public ModPanelWindow<Host> {};
@@ -219,9 +213,9 @@ TYPED_TEST_P(ModPanelInEnglish, ALockRefusalIsWordedWhollyInTheWindowsLanguage) 
         // Why, after the lock file's name: the window's language, not leadergen's English.
         const std::size_t why = named + std::string(modids::kLockFileName).size();
         const std::string reason = box.substr(why, box.size() - why - wording.closing.size());
-        EXPECT_EQ(holdsChineseWords(reason), !wording.english) << box;
+        EXPECT_EQ(holdsChinese(reason), !wording.english) << box;
         if (wording.english) {
-            EXPECT_FALSE(holdsChineseWords(box)) << box;
+            EXPECT_FALSE(holdsChinese(box)) << box;
         }
         EXPECT_FALSE(std::filesystem::exists(h.leadersFile)) << box;
     }

@@ -5,8 +5,9 @@
 // program's host adds its window and the way its user reaches the controls:
 //   open(leaders), main(), mods(), enterRun(tag, land, air, sea), toEnglish(), toChinese(),
 //   leave() (the program's own way out), englishCaptions() (captions of its own),
-//   requireKnownTags() (the window checks the tag against the known ones), and the numbers
-//   kGenerate, kPreview, kOutput, kByIdRange and the text kProgramSeed.
+//   requireKnownTags() (the window checks the tag against the known ones), refusals() (the
+//   runs its window refuses and the boxes it shows for each), and the numbers kGenerate,
+//   kPreview, kOutput, kByIdRange and the text kProgramSeed.
 // ModPanelWindow is the fixture of the cases over such a host.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,20 @@ struct Caption {
     int id;
     std::u16string text;
 };
+
+// A run a window refuses, as the user enters it (no sea leaders), and the boxes it shows.
+struct Refusal {
+    const char* what;
+    const char16_t* tag;
+    const char16_t* land;
+    const char16_t* air;
+    const char16_t* firstId;
+    const char16_t* seed;
+    Texts boxes;
+};
+
+inline constexpr const char* kSeedRefusal =
+    "随机种子须为空，或为介于 0 和 18446744073709551615 之间的整数。";
 
 // The platform's own texts stay as they are: the cases read only the program's.
 class SilentPlatformTexts final : public dialogkit::PlatformTexts {

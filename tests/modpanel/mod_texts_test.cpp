@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chinese_text.h"
 #include "modpanel/mod_texts.h"
 #include "records/utf.h"
 #include "template_slots.h"
@@ -33,10 +34,7 @@ TEST(ModTexts, EveryEnglishTemplateTakesTheValuesOfTheChineseOne) {
 
 TEST(ModTexts, TheEnglishHoldsNoChineseWord) {
     for (const std::u16string_view text : everyText(modTexts(Language::English))) {
-        for (const char16_t c : text) {
-            EXPECT_FALSE((c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF))
-                << leadercore::toUtf8(text);
-        }
+        EXPECT_FALSE(holdsChinese(text)) << leadercore::toUtf8(text);
     }
 }
 

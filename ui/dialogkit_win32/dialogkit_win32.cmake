@@ -35,6 +35,7 @@ if(LEADERS_BUILD_TESTS)
     ${dialogkit_testing_dir}/win32_dialog_input.cpp
     ${dialogkit_testing_dir}/win32_assistive_reader.cpp
     ${dialogkit_testing_dir}/win32_input.cpp
+    ${dialogkit_testing_dir}/win32_list_reading.cpp
     ${dialogkit_testing_dir}/win32_text_room.cpp)
   # backend_services.h of this backend, for the dialog tests that run on both.
   target_include_directories(dialogkit_win32_testing PUBLIC
