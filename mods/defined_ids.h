@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mods/read_failure.h"
+
 namespace modids {
 
 struct DefinedId {
@@ -20,7 +22,7 @@ struct DefinedId {
 
 struct ScanError {
     int line;
-    std::string reason;
+    ScanFault fault;
 };
 
 struct DefinedIds {
