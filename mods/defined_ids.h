@@ -7,7 +7,6 @@
 // ends may be CRLF or LF.
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
