@@ -11,6 +11,7 @@
 #include "code_pages/code_page.h"
 #include "mods/id_index.h"
 #include "mods/mod_folders.h"
+#include "mods/read_failure_words.h"
 #include "records/leader_record.h"
 #include "records/leader_text.h"
 
@@ -70,8 +71,10 @@ int main(int argc, char** argv) {
         const auto start = Clock::now();
         modids::ModIds read = modids::readModIds({mod}, {});
         const auto readDone = Clock::now();
-        if (!read.error.empty() || static_cast<int>(read.places.size()) != kLeaders) {
-            std::fprintf(stderr, "mod_scan_bench: %s\n", read.error.c_str());
+        if (read.failure || static_cast<int>(read.places.size()) != kLeaders) {
+            const std::string why = read.failure ? modids::englishReadFailure(*read.failure)
+                                                 : "not every leader was read";
+            std::fprintf(stderr, "mod_scan_bench: %s\n", why.c_str());
             return 1;
         }
         const modids::IdIndex index(std::move(read.places));

@@ -36,6 +36,7 @@ add_library(marvextooldialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/music/music_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/music/music_files_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/music/music_files_template.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_refusal_reason.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_transfer_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_transfer_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_dialogs/settings_transfer/settings_transfer_template.cpp

@@ -6,6 +6,7 @@
 #include "modpanel/duplicates_dialog.h"
 #include "modpanel/mod_panel_ids.h"
 #include "modpanel/mod_texts.h"
+#include "modpanel/read_reason.h"
 #include "modpanel/remembered_settings.h"
 #include "modpanel/seed_text.h"
 #include "mods/defined_tags.h"
@@ -174,8 +175,9 @@ void ModPanel::onCheckIds() {
     std::vector<std::filesystem::path> listed;
     for (const std::u16string& folder : folders()) listed.emplace_back(folder);
     modids::ModIds read = modids::readModIds(listed, {});
-    if (!read.error.empty()) {
-        services_.prompter.warning(text::readFailure(texts(), read.error));
+    if (read.failure) {
+        services_.prompter.warning(
+            text::readFailure(texts(), text::readReason(services_.language, *read.failure)));
         return;
     }
     const modids::IdIndex inUse(std::move(read.places));

@@ -17,12 +17,24 @@ leadercore::SettingEntry single(std::string_view key, std::string value) {
     return {std::string(key), {std::move(value)}, false, 0};
 }
 
-// Puts the entry's value in; a reason when it is refused.
-std::optional<std::string> putFolders(const leadercore::SettingEntry& entry, ModSettings& mods) {
-    if (!entry.list) return "takes a list";
+using leadercore::EntryRefusalKind;
+
+// Why an entry's value is not taken: its kind, and the value refused when there is one.
+struct Refused {
+    EntryRefusalKind kind;
+    std::optional<std::string> value;
+};
+
+Refused refusedValue(const std::string& value) {
+    return {EntryRefusalKind::RefusedValue, value};
+}
+
+// Puts the entry's value in; why not when it is refused.
+std::optional<Refused> putFolders(const leadercore::SettingEntry& entry, ModSettings& mods) {
+    if (!entry.list) return Refused{EntryRefusalKind::TakesList, {}};
     std::vector<std::u16string> listed;
     for (const std::string& value : entry.values) {
-        if (value.empty()) return "refused value ''";
+        if (value.empty()) return refusedValue(value);
         std::u16string folder = leadercore::fromUtf8(value);
         // The list holds a folder once, as Add keeps it.
         if (std::find(listed.begin(), listed.end(), folder) == listed.end())
@@ -32,21 +44,21 @@ std::optional<std::string> putFolders(const leadercore::SettingEntry& entry, Mod
     return std::nullopt;
 }
 
-std::optional<std::string> putNextFree(const leadercore::SettingEntry& entry, ModSettings& mods) {
-    if (entry.list || entry.values.size() != 1) return "takes one value, not a list";
+std::optional<Refused> putNextFree(const leadercore::SettingEntry& entry, ModSettings& mods) {
+    if (entry.list || entry.values.size() != 1) return Refused{EntryRefusalKind::TakesOneValue, {}};
     const std::string& value = entry.values.front();
-    if (value != "true" && value != "false") return "refused value '" + value + "'";
+    if (value != "true" && value != "false") return refusedValue(value);
     mods.nextFree = value == "true";
     return std::nullopt;
 }
 
-std::optional<std::string> putSeed(const leadercore::SettingEntry& entry, ModSettings& mods) {
-    if (entry.list || entry.values.size() != 1) return "takes one value, not a list";
+std::optional<Refused> putSeed(const leadercore::SettingEntry& entry, ModSettings& mods) {
+    if (entry.list || entry.values.size() != 1) return Refused{EntryRefusalKind::TakesOneValue, {}};
     const std::string& value = entry.values.front();
     // The box's empty text is the system's randomness, which a file says by leaving the
     // key out; leadergen takes no empty seed either.
     const SeedText seed = readSeedText(leadercore::fromUtf8(value));
-    if (!seed.valid || !seed.seed) return "refused value '" + value + "'";
+    if (!seed.valid || !seed.seed) return refusedValue(value);
     mods.seed = leadercore::fromUtf8(std::to_string(*seed.seed));
     return std::nullopt;
 }
@@ -76,7 +88,7 @@ std::optional<ModSettings> withModEntries(const ModSettings& mods,
                                           leadercore::SnapshotRefusal& refusal) {
     ModSettings changed = mods;
     for (const leadercore::SettingEntry& entry : entries) {
-        std::optional<std::string> refused;
+        std::optional<Refused> refused;
         if (entry.key == keys::kMod)
             refused = putFolders(entry, changed);
         else if (entry.key == keys::kNextFree)
@@ -84,7 +96,7 @@ std::optional<ModSettings> withModEntries(const ModSettings& mods,
         else if (entry.key == keys::kSeed)
             refused = putSeed(entry, changed);
         if (refused) {
-            refusal = {entry.line, entry.key, std::move(*refused)};
+            refusal = {entry.line, entry.key, refused->kind, std::move(refused->value)};
             return std::nullopt;
         }
     }

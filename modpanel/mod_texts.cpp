@@ -66,8 +66,8 @@ std::u16string seedRefusal(const ModTexts& texts) {
     return fillText(texts.seedRefusal, {{u"highest", highest}});
 }
 
-std::u16string readFailure(const ModTexts& texts, std::string_view readerError) {
-    return fillText(texts.readFailure, {{u"reason", leadercore::fromUtf8(readerError)}});
+std::u16string readFailure(const ModTexts& texts, std::u16string_view reason) {
+    return fillText(texts.readFailure, {{u"reason", reason}});
 }
 
 std::u16string idTaken(const ModTexts& texts, const modids::IdPlace& where) {

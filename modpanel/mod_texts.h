@@ -22,7 +22,7 @@ struct ModTexts {
     std::u16string_view folderChooserTitle;
     std::u16string_view nothingWritten;
     std::u16string_view seedRefusal;        // {highest}
-    std::u16string_view readFailure;        // {reason}: the reader's words (file, line, reason)
+    std::u16string_view readFailure;        // {reason}: why, as readReason words it
     std::u16string_view idTaken;            // {id} {place}
     std::u16string_view noFreeRange;        // {count} {first} {highest}
     std::u16string_view rangeMoved;         // {asked} {id} {place} {range}
@@ -39,8 +39,8 @@ const ModTexts& modTexts(leadercore::Language language);
 
 // A seed that is neither empty nor a number from 0 to 2^64-1.
 std::u16string seedRefusal(const ModTexts& texts);
-// The folders could not be read: the reader's words (file, line, reason).
-std::u16string readFailure(const ModTexts& texts, std::string_view readerError);
+// The folders could not be read, for `reason` (read_reason.h).
+std::u16string readFailure(const ModTexts& texts, std::u16string_view reason);
 // The run's range holds an ID already defined at `place`.
 std::u16string idTaken(const ModTexts& texts, const modids::IdPlace& place);
 // No `count` free IDs in a row from `firstId` up to `highestId`.

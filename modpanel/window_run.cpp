@@ -3,6 +3,7 @@
 
 #include "files/path_text.h"
 #include "modpanel/lock_reason.h"
+#include "modpanel/read_reason.h"
 #include "mods/mod_folders.h"
 #include "records/utf.h"
 #include "runs/generation_settings.h"
@@ -39,8 +40,8 @@ void WindowRunReporter::lockFailed(const modids::LockFailure& failure) {
     prompter_.warning(text::lockFailure(texts(), text::lockReason(language_, failure)));
 }
 
-void WindowRunReporter::readFailed(const std::string& reason) {
-    prompter_.warning(text::readFailure(texts(), reason) + u"\r\n" +
+void WindowRunReporter::readFailed(const modids::ReadFailure& failure) {
+    prompter_.warning(text::readFailure(texts(), text::readReason(language_, failure)) + u"\r\n" +
                       std::u16string(texts().nothingWritten));
 }
 
@@ -73,6 +74,11 @@ void WindowRunReporter::placed(const modids::RangePlacement& placed, std::int64_
 leadercore::FileFailure WindowRunReporter::definedMeanwhile(const modids::IdPlace& used) {
     return {leadercore::FileFailureKind::Other,
             leadercore::toUtf8(text::definedMeanwhile(texts(), used))};
+}
+
+leadercore::FileFailure WindowRunReporter::rereadFailed(const modids::ReadFailure& failure) {
+    return {leadercore::FileFailureKind::Other,
+            leadercore::toUtf8(text::readFailure(texts(), text::readReason(language_, failure)))};
 }
 
 WindowRun::WindowRun(std::int32_t firstId, leadercore::ModScope scope,

@@ -43,10 +43,11 @@ class WindowRunReporter final : public leadercore::RunReporter {
     void stillWaiting() override { window_.paintPending(); }
     void folderBusy(const std::string& folder) override;
     void lockFailed(const modids::LockFailure& failure) override;
-    void readFailed(const std::string& reason) override;
+    void readFailed(const modids::ReadFailure& failure) override;
     void placed(const modids::RangePlacement& placement, std::int64_t askedFirst,
                 std::int64_t count) override;
     leadercore::FileFailure definedMeanwhile(const modids::IdPlace& used) override;
+    leadercore::FileFailure rereadFailed(const modids::ReadFailure& failure) override;
 
     // With the next free range: which range the run took, for the pane after a success.
     const PaneNote& paneNote() const { return paneNote_; }

@@ -50,8 +50,7 @@ class Scanner {
 
     DefinedIds run() {
         while (at_ < bytes_.size() && !result_.error) step();
-        if (!result_.error && depth_ > 0)
-            fail(blockLine_, "the block opened on this line is never closed");
+        if (!result_.error && depth_ > 0) fail(blockLine_, ScanFault::BlockNeverClosed);
         return std::move(result_);
     }
 
@@ -110,7 +109,7 @@ class Scanner {
         const int opened = line_;
         const std::size_t close = bytes_.find('"', at_ + 1);
         if (close == std::string_view::npos) {
-            fail(opened, "the quoted text opened on this line is never closed");
+            fail(opened, ScanFault::QuoteNeverClosed);
             return;
         }
         line_ +=
@@ -132,7 +131,7 @@ class Scanner {
 
     void close() {
         if (depth_ == 0) {
-            fail(line_, "a closing brace with no block open");
+            fail(line_, ScanFault::StrayClosingBrace);
             return;
         }
         --depth_;
@@ -169,7 +168,7 @@ class Scanner {
         expect_ = Expect::EqualsAfterId;
     }
 
-    void fail(int line, const char* reason) { result_.error = ScanError{line, reason}; }
+    void fail(int line, ScanFault fault) { result_.error = ScanError{line, fault}; }
 
     std::string_view bytes_;
     std::size_t at_ = 0;

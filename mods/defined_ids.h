@@ -7,9 +7,10 @@
 // ends may be CRLF or LF.
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "mods/read_failure.h"
 
 namespace modids {
 
@@ -20,7 +21,7 @@ struct DefinedId {
 
 struct ScanError {
     int line;
-    std::string reason;
+    ScanFault fault;
 };
 
 struct DefinedIds {

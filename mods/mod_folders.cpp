@@ -34,14 +34,16 @@ bool isReplacedFile(const fs::path& file, const std::vector<fs::path>& replaced)
 }
 
 // The entries of `folder` that `keep` takes, in name order, each named as `folder` is
-// spelt; false (with `error`) when the folder cannot be listed.
+// spelt; false (with `failure`) when the folder cannot be listed.
 bool listEntries(const fs::path& folder,
                  const std::function<bool(const platform::FolderEntry&)>& keep,
-                 std::vector<fs::path>& found, std::string& error) {
+                 std::vector<fs::path>& found, ReadFailure& failure) {
     std::vector<platform::FolderEntry> entries;
     std::string reason;
     if (!platform::listFolder(folder, entries, reason)) {
-        error = leadercore::pathText(folder) + ": " + reason;
+        failure.kind = ReadFailureKind::CannotList;
+        failure.where = leadercore::pathText(folder);
+        failure.system = std::move(reason);
         return false;
     }
     for (const platform::FolderEntry& entry : entries)
@@ -53,13 +55,18 @@ bool listEntries(const fs::path& folder,
 // The sub-folders of `folder` named `name` in any case: on a disk that tells case apart
 // there may be more than one, and the IDs of each count.
 bool childFolders(const fs::path& folder, std::string_view name, std::vector<fs::path>& found,
-                  std::string& error) {
+                  ReadFailure& failure) {
     return listEntries(
         folder,
         [name](const platform::FolderEntry& entry) {
             return entry.folder && namedIgnoringCase(entry.name, name);
         },
-        found, error);
+        found, failure);
+}
+
+bool failWith(ReadFailure failure, ModIds& result) {
+    result.failure = std::move(failure);
+    return false;
 }
 
 bool readFile(const fs::path& file, ModIds& result) {
@@ -68,14 +75,20 @@ bool readFile(const fs::path& file, ModIds& result) {
     const std::optional<std::string> bytes =
         leadercore::readWholeInputFile(file, kMaxLeadersFileBytes, failure);
     if (!bytes) {
-        result.error = name + ": " + failure.systemText;
-        return false;
+        ReadFailure unread;
+        unread.kind = ReadFailureKind::CannotRead;
+        unread.where = name;
+        unread.file = std::move(failure);
+        return failWith(std::move(unread), result);
     }
     const DefinedIds defined = scanDefinedIds(*bytes);
     if (defined.error) {
-        result.error =
-            name + ":" + std::to_string(defined.error->line) + ": " + defined.error->reason;
-        return false;
+        ReadFailure unparsed;
+        unparsed.kind = ReadFailureKind::Unparsable;
+        unparsed.where = name;
+        unparsed.line = defined.error->line;
+        unparsed.fault = defined.error->fault;
+        return failWith(std::move(unparsed), result);
     }
     for (const DefinedId& id : defined.ids) result.places.push_back({id.id, name, id.line});
     ++result.filesRead;
@@ -83,18 +96,21 @@ bool readFile(const fs::path& file, ModIds& result) {
 }
 
 bool readFolder(const fs::path& folder, const std::vector<fs::path>& replaced, ModIds& result) {
+    ReadFailure failure;
     if (!platform::isFolder(folder)) {
-        result.error = leadercore::pathText(folder) + ": no such folder";
-        return false;
+        failure.kind = ReadFailureKind::NoSuchFolder;
+        failure.where = leadercore::pathText(folder);
+        return failWith(std::move(failure), result);
     }
     std::vector<fs::path> leaders;
-    if (!leaderFolders(folder, leaders, result.error)) return false;
+    if (!leaderFolders(folder, leaders, failure)) return failWith(std::move(failure), result);
     for (const fs::path& leadersFolder : leaders) {
         std::vector<fs::path> files;
         const auto isLeaderFile = [](const platform::FolderEntry& entry) {
             return entry.regularFile && isTextFile(entry.name);
         };
-        if (!listEntries(leadersFolder, isLeaderFile, files, result.error)) return false;
+        if (!listEntries(leadersFolder, isLeaderFile, files, failure))
+            return failWith(std::move(failure), result);
         for (const fs::path& file : files)
             if (!isReplacedFile(file, replaced) && !readFile(file, result)) return false;
     }
@@ -116,11 +132,11 @@ bool namedIgnoringCase(const fs::path& path, std::string_view name) {
     return true;
 }
 
-bool leaderFolders(const fs::path& folder, std::vector<fs::path>& found, std::string& error) {
+bool leaderFolders(const fs::path& folder, std::vector<fs::path>& found, ReadFailure& failure) {
     std::vector<fs::path> histories;
-    if (!childFolders(folder, "history", histories, error)) return false;
+    if (!childFolders(folder, "history", histories, failure)) return false;
     for (const fs::path& history : histories)
-        if (!childFolders(history, "leaders", found, error)) return false;
+        if (!childFolders(history, "leaders", found, failure)) return false;
     return true;
 }
 

@@ -4,9 +4,12 @@
 // finds them.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "mods/read_failure.h"
 
 namespace modids {
 
@@ -20,7 +23,7 @@ struct IdPlace {
 struct ModIds {
     std::vector<IdPlace> places;  // folder by folder, files in name order, IDs in file order
     int filesRead = 0;
-    std::string error;  // empty when every file was read: else names the file (and line)
+    std::optional<ReadFailure> failure;  // none when every file was read
 };
 
 // The file being replaced (`replaced`) is left out when it lies in a folder read: its IDs
@@ -38,9 +41,9 @@ ModIds readModIdsReplacing(const std::vector<std::filesystem::path>& folders,
 bool namedIgnoringCase(const std::filesystem::path& path, std::string_view name);
 
 // The history/leaders folders of `folder`, in any case, in name order: none when it has
-// none. False (with `error`) when a folder on the way cannot be listed.
+// none. False (with `failure`) when a folder on the way cannot be listed.
 bool leaderFolders(const std::filesystem::path& folder, std::vector<std::filesystem::path>& found,
-                   std::string& error);
+                   ReadFailure& failure);
 
 // How a place is named in messages: "FILE:LINE".
 std::string describePlace(const IdPlace& place);

@@ -33,7 +33,7 @@ std::vector<modids::LockedFolder> RunSession::lockedFolders() const {
     std::vector<fs::path> read;
     for (const fs::path& folder : scope_.folders) {
         // A folder that cannot be listed is named by the reading that follows.
-        std::string ignored;
+        modids::ReadFailure ignored;
         modids::leaderFolders(folder, read, ignored);
     }
     std::vector<modids::LockedFolder> locked(read.begin(), read.end());
@@ -78,8 +78,8 @@ bool RunSession::lockAndRead() {
 
 bool RunSession::readInUse() {
     modids::ModIds read = modids::readModIdsReplacing(scope_.folders, replacedFiles());
-    if (!read.error.empty()) {
-        reporter_.readFailed(read.error);
+    if (read.failure) {
+        reporter_.readFailed(*read.failure);
         return false;
     }
     filesRead_ = read.filesRead;
@@ -114,7 +114,7 @@ FileFailure RunSession::stillFree(std::int64_t first, std::int64_t count) const 
 
 FileFailure RunSession::stillFree(const std::vector<IdSpan>& spans) const {
     modids::ModIds read = modids::readModIdsReplacing(scope_.folders, replacedFiles());
-    if (!read.error.empty()) return {FileFailureKind::Other, read.error};
+    if (read.failure) return reporter_.rereadFailed(*read.failure);
     const modids::IdIndex now(std::move(read.places));
     for (const IdSpan& span : spans)
         if (const modids::IdPlace* used = now.firstUsedIn(span.first, span.first + span.count - 1))

@@ -44,8 +44,8 @@ class RunReporter {
     // that this user may not read, a lock the system refuses): its kind, the lock file and
     // the system's words. The run writes nothing.
     virtual void lockFailed(const modids::LockFailure& failure) = 0;
-    // The folders could not be read: the reader's words. The run writes nothing.
-    virtual void readFailed(const std::string& reason) = 0;
+    // The folders could not be read: which one and why. The run writes nothing.
+    virtual void readFailed(const modids::ReadFailure& failure) = 0;
     // Where the range `count` IDs from `askedFirst` went; Taken and NoFreeRange refuse
     // the run.
     virtual void placed(const modids::RangePlacement& placement, std::int64_t askedFirst,
@@ -53,6 +53,9 @@ class RunReporter {
     // The re-check found one of the run's IDs defined at `used` since the reading: the
     // failure that keeps the old file, in the program's words.
     virtual FileFailure definedMeanwhile(const modids::IdPlace& used) = 0;
+    // The re-check could not read the folders again: the failure that keeps the old file,
+    // in the program's words.
+    virtual FileFailure rereadFailed(const modids::ReadFailure& failure) = 0;
 };
 
 // What a program's Generate gets from placing its run: the first ID the run takes and the

@@ -217,13 +217,13 @@ std::optional<GenerationSettings> withEntries(const GenerationSettings& settings
         if (isRunOnlyKey(entry.key)) continue;
         const auto setter = setters().find(entry.key);
         if (setter == setters().end()) {
-            refusal = {entry.line, entry.key, "no such setting"};
+            refusal = {entry.line, entry.key, EntryRefusalKind::NoSuchSetting, {}};
             return std::nullopt;
         }
         if (entry.list || entry.values.size() != 1 || !setter->second(entry.values[0], changed)) {
-            refusal = {entry.line, entry.key,
-                       "refused value" +
-                           (entry.values.empty() ? std::string() : " '" + entry.values[0] + "'")};
+            refusal = {
+                entry.line, entry.key, EntryRefusalKind::RefusedValue,
+                entry.values.empty() ? std::nullopt : std::optional<std::string>(entry.values[0])};
             return std::nullopt;
         }
     }

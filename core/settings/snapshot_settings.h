@@ -25,11 +25,21 @@ struct SettingGroups {
 // The snapshot's settings of `groups`, as the run would read them (generationRequest).
 std::vector<SettingEntry> snapshotEntries(const GenerationSettings& settings, SettingGroups groups);
 
-// Why entries were not taken: the entry's line and key and the reason, in English.
+// Why an entry was not taken. A new kind is one more case in every switch that words one,
+// and the build names each switch still missing it.
+enum class EntryRefusalKind {
+    NoSuchSetting,  // no setting has the key
+    RefusedValue,   // the value is none the setting takes: `value` when the entry gives one
+    TakesList,      // the setting takes a list, and the entry gives one value
+    TakesOneValue,  // the setting takes one value, and the entry gives a list
+};
+
+// The entry's line and key and why it was not taken.
 struct SnapshotRefusal {
     std::uint32_t line = 0;
     std::string key;
-    std::string reason;
+    EntryRefusalKind kind = EntryRefusalKind::RefusedValue;
+    std::optional<std::string> value;  // RefusedValue: the value refused, when there is one
 };
 
 // `settings` with the entries' values put in; none, and `refusal` filled, when a key is

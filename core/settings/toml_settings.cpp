@@ -25,13 +25,12 @@ std::optional<std::string> scalarText(const toml::node& node) {
 }
 
 // Set field by field: GCC 12 takes a braced refusal's empty failure for uninitialized.
-void refuseAt(SettingsRefusal& refusal, std::uint32_t line, std::string key, std::string reason) {
+void refuseAt(SettingsRefusal& refusal, std::uint32_t line, std::string key,
+              SettingsRefusalKind kind) {
     refusal.line = line;
     refusal.key = std::move(key);
-    refusal.reason = std::move(reason);
+    refusal.kind = kind;
 }
-
-constexpr const char* kValueKinds = "takes a number, a text, true or false, or a list of those";
 
 // The entry for `key`, or the refusal that names it.
 std::optional<SettingEntry> entryOf(const std::string& key, const toml::node& node,
@@ -42,7 +41,7 @@ std::optional<SettingEntry> entryOf(const std::string& key, const toml::node& no
         for (const toml::node& element : *array) {
             std::optional<std::string> text = scalarText(element);
             if (!text) {
-                refuseAt(refusal, lineOf(element), key, kValueKinds);
+                refuseAt(refusal, lineOf(element), key, SettingsRefusalKind::NotAValue);
                 return std::nullopt;
             }
             entry.values.push_back(std::move(*text));
@@ -51,7 +50,7 @@ std::optional<SettingEntry> entryOf(const std::string& key, const toml::node& no
     }
     std::optional<std::string> text = scalarText(node);
     if (!text) {
-        refuseAt(refusal, entry.line, key, kValueKinds);
+        refuseAt(refusal, entry.line, key, SettingsRefusalKind::NotAValue);
         return std::nullopt;
     }
     entry.values.push_back(std::move(*text));
@@ -72,7 +71,7 @@ bool readEntries(const toml::table& table, std::vector<SettingEntry>& entries,
                  SettingsRefusal& refusal) {
     for (const auto& [key, node] : inFileOrder(table)) {
         if (node->is_table()) {
-            refuseAt(refusal, lineOf(*node), key, "a table may hold settings only, not tables");
+            refuseAt(refusal, lineOf(*node), key, SettingsRefusalKind::TableInTable);
             return false;
         }
         std::optional<SettingEntry> entry = entryOf(key, *node, refusal);
@@ -120,7 +119,8 @@ SettingsRead parseSettingsText(std::string_view text) {
     try {
         root = toml::parse(text);
     } catch (const toml::parse_error& error) {
-        refuseAt(read.refusal, error.source().begin.line, {}, std::string(error.description()));
+        refuseAt(read.refusal, error.source().begin.line, {}, SettingsRefusalKind::NotToml);
+        read.refusal.parserWords = std::string(error.description());
         return read;
     }
     SettingsDocument document;

@@ -35,13 +35,22 @@ struct SettingsDocument {
     std::vector<SettingsTable> tables;  // in the file's order
 };
 
+// Why a file's text is no settings file. A new kind is one more case in every switch that
+// words one, and the build names each switch still missing it.
+enum class SettingsRefusalKind {
+    NotToml,       // the TOML reader refused the text: `parserWords` say why
+    NotAValue,     // a key's value is no number, text, true or false, nor a list of those
+    TableInTable,  // a table holds a table
+};
+
 // Why a file gave no document: it could not be read (`failure`), or its text is no
-// settings file (`line` and `reason`).
+// settings file (`line`, `kind` and, for a key, `key`).
 struct SettingsRefusal {
     FileFailure failure;
     std::uint32_t line = 0;
-    std::string key;     // the key concerned, when there is one
-    std::string reason;  // English, from the TOML reader or the shape check
+    std::string key;  // the key concerned, when there is one
+    SettingsRefusalKind kind = SettingsRefusalKind::NotToml;
+    std::string parserWords;  // NotToml: the TOML reader's own words, in English
 };
 
 struct SettingsRead {

@@ -2,17 +2,19 @@
 // line gives them, and a written document that reads back to itself.
 #include <gtest/gtest.h>
 
+#include "settings/settings_refusal_words.h"
 #include "settings/toml_settings.h"
 
 namespace {
 
 using leadercore::parseSettingsText;
 using leadercore::SettingsDocument;
+using Kind = leadercore::SettingsRefusalKind;
 
 TEST(TomlSettings, KeepsTheFilesOrderOfKeysAndTables) {
     const auto read =
         parseSettingsText("seed = 7\nland = 3\n\n[TEX]\nsea = 1\nair = 2\n\n[GER]\nland = 5\n");
-    ASSERT_TRUE(read.document) << read.refusal.reason;
+    ASSERT_TRUE(read.document) << leadercore::englishSettingsRefusal(read.refusal);
     const SettingsDocument& d = *read.document;
     ASSERT_EQ(d.entries.size(), 2u);
     EXPECT_EQ(d.entries[0].key, "seed");
@@ -46,6 +48,7 @@ struct RefusedText {
     const char* text;
     std::uint32_t line;
     const char* key;
+    leadercore::SettingsRefusalKind kind;
 };
 
 class TomlSettingsRefusal : public ::testing::TestWithParam<RefusedText> {};
@@ -56,17 +59,20 @@ TEST_P(TomlSettingsRefusal, NamesTheLineAndTheKey) {
     ASSERT_FALSE(read.document);
     EXPECT_EQ(read.refusal.line, c.line);
     EXPECT_EQ(read.refusal.key, c.key);
-    EXPECT_FALSE(read.refusal.reason.empty());
+    EXPECT_EQ(read.refusal.kind, c.kind);
+    EXPECT_FALSE(leadercore::englishSettingsRefusal(read.refusal).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TomlSettingsRefusal,
-    ::testing::Values(RefusedText{"NoToml", "land = 1\nair = \n", 2, ""},
-                      RefusedText{"Fraction", "land = 1\nair = 2.5\n", 2, "air"},
-                      RefusedText{"Date", "\nseed = 1979-05-27\n", 2, "seed"},
-                      RefusedText{"ListOfTables", "mod = [1, {a = 2}]\n", 1, "mod"},
-                      RefusedText{"TableInATable", "[GER]\nland = 1\n[GER.x]\nair = 1\n", 3, "x"},
-                      RefusedText{"KeyTwice", "land = 1\nland = 2\n", 2, ""}),
+    ::testing::Values(RefusedText{"NoToml", "land = 1\nair = \n", 2, "", Kind::NotToml},
+                      RefusedText{"Fraction", "land = 1\nair = 2.5\n", 2, "air", Kind::NotAValue},
+                      RefusedText{"Date", "\nseed = 1979-05-27\n", 2, "seed", Kind::NotAValue},
+                      RefusedText{"ListOfTables", "mod = [1, {a = 2}]\n", 1, "mod",
+                                  Kind::NotAValue},
+                      RefusedText{"TableInATable", "[GER]\nland = 1\n[GER.x]\nair = 1\n", 3, "x",
+                                  Kind::TableInTable},
+                      RefusedText{"KeyTwice", "land = 1\nland = 2\n", 2, "", Kind::NotToml}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TomlSettings, WrittenDocumentReadsBackToItself) {
@@ -79,7 +85,7 @@ TEST(TomlSettings, WrittenDocumentReadsBackToItself) {
                  {"mod", {"C:\\hoi3", "mods/\"quoted\""}, true, 0}};
     d.tables = {{"TEX", 0, {{"air", {"2"}, false, 0}}}, {"GER", 0, {}}};
     const auto read = parseSettingsText(leadercore::settingsFileText(d));
-    ASSERT_TRUE(read.document) << read.refusal.reason;
+    ASSERT_TRUE(read.document) << leadercore::englishSettingsRefusal(read.refusal);
     const SettingsDocument& back = *read.document;
     ASSERT_EQ(back.entries.size(), d.entries.size());
     for (std::size_t i = 0; i < d.entries.size(); ++i) {

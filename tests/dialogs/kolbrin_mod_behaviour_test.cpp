@@ -18,6 +18,7 @@
 #include "mod_controls_support.h"
 #include "mod_panel_cases.h"
 #include "mod_panel_english_cases.h"
+#include "mod_panel_reason_cases.h"
 #include "mod_panel_window.h"
 #include "modpanel/mod_panel_ids.h"
 #include "other_run_lock.h"
@@ -118,6 +119,8 @@ class KolbrinHost : public mod_tests::HostParts {
 namespace mod_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(KolbrinModPanel, ModPanel, kolbrin::KolbrinHost);
 INSTANTIATE_TYPED_TEST_SUITE_P(KolbrinModPanelInEnglish, ModPanelInEnglish, kolbrin::KolbrinHost);
+INSTANTIATE_TYPED_TEST_SUITE_P(KolbrinModPanelReadReasons, ModPanelReadReasons,
+                               kolbrin::KolbrinHost);
 }  // namespace mod_tests
 
 namespace kolbrin {

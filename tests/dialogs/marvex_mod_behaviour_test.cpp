@@ -24,6 +24,7 @@
 #include "mod_leaders.h"
 #include "mod_panel_cases.h"
 #include "mod_panel_english_cases.h"
+#include "mod_panel_reason_cases.h"
 #include "mod_panel_window.h"
 #include "modpanel/mod_panel_ids.h"
 #include "other_run_lock.h"
@@ -127,6 +128,7 @@ class MarvexHost : public mod_tests::HostParts {
 namespace mod_tests {
 INSTANTIATE_TYPED_TEST_SUITE_P(MarvexModPanel, ModPanel, marvex::MarvexHost);
 INSTANTIATE_TYPED_TEST_SUITE_P(MarvexModPanelInEnglish, ModPanelInEnglish, marvex::MarvexHost);
+INSTANTIATE_TYPED_TEST_SUITE_P(MarvexModPanelReadReasons, ModPanelReadReasons, marvex::MarvexHost);
 }  // namespace mod_tests
 
 namespace marvex {
@@ -282,7 +284,7 @@ TEST_F(MarvexMods, ARefusedModKeyImportsNothing) {
                                {leadercore::pathText16(file)}};
     user::click(transfer.surface(), ids::kTransferImport);
     const std::string said = leadercore::toUtf8(transfer.surface().text(ids::kTransferResult));
-    EXPECT_NE(said.find(":2: mod: takes a list"), std::string::npos) << said;
+    EXPECT_NE(said.find(":2: mod: 须为列表"), std::string::npos) << said;
     EXPECT_EQ(host.mods().itemCount(mod::kFolderList), 0);
     EXPECT_EQ(host.dialog->currentSettings()->countryTag, tag);
 }

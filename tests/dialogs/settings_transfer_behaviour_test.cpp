@@ -10,10 +10,13 @@
 
 #include "dialog_fixtures/settings_transfer_fixture.h"
 #include "dialog_input.h"
+#include "dialogkit/messages.h"
 #include "files/path_text.h"
 #include "marvex_ids.h"
+#include "reason_words.h"
 #include "records/utf.h"
 #include "temp_folder.h"
+#include "text_fit_check.h"
 
 namespace marvex::testing {
 namespace {
@@ -184,6 +187,40 @@ TEST_P(SettingsTransferRefusal, IsSaidWithLineAndKeyAndChangesNothing) {
     EXPECT_EQ(held.countryTag, u"GER");
 }
 
+// The why after the place is the window's: in Chinese no English word of ours is left in
+// it (the TOML reader's own words stand in parentheses), in English no Chinese is in the
+// whole result.
+TEST_P(SettingsTransferRefusal, IsWordedWhollyInTheWindowsLanguage) {
+    const RefusedImport& c = GetParam();
+    for (const leadercore::Language spoken :
+         {leadercore::Language::Chinese, leadercore::Language::English}) {
+        const bool english = spoken == leadercore::Language::English;
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        language = spoken;
+        open(TransferMode::Import);
+        chooseToOpen("in.toml", c.text);
+        user::click(surface(), ids::kTransferImport);
+        const std::u16string said = result();
+        const std::u16string_view failed =
+            dialogkit::message(spoken, dialogkit::MessageId::TransferImportFailed);
+        const std::u16string opening(failed.substr(0, failed.find(u"{reason}")));
+        EXPECT_TRUE(startsWith(said, opening)) << leadercore::toUtf8(said);
+        const std::size_t placed = said.find(leadercore::fromUtf8(c.said));
+        ASSERT_NE(placed, std::u16string::npos) << leadercore::toUtf8(said);
+        const std::u16string why = said.substr(placed + std::string_view(c.said).size());
+        EXPECT_FALSE(why.empty()) << leadercore::toUtf8(said);
+        if (english) {
+            EXPECT_FALSE(dialog_tests::holdsChinese(said)) << leadercore::toUtf8(said);
+        } else {
+            EXPECT_TRUE(dialog_tests::holdsChinese(why)) << leadercore::toUtf8(said);
+            EXPECT_EQ(reason_tests::englishWordsOutsideSystemWords(why),
+                      std::vector<std::u16string>{})
+                << leadercore::toUtf8(said);
+        }
+        EXPECT_EQ(shown, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsTransferRefusal,
     ::testing::Values(
@@ -195,7 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedImport{"SeedPast64Bits", "country = \"TEX\"\nseed = \"18446744073709551616\"\n",
                       ":2: seed"},
         RefusedImport{"NextFreeNoFlag", "country = \"TEX\"\nnext-free = 1\n", ":2: next-free"},
-        RefusedImport{"AnEmptyFolder", "country = \"TEX\"\nmod = ['']\n", ":2: mod"}),
+        RefusedImport{"AnEmptyFolder", "country = \"TEX\"\nmod = ['']\n", ":2: mod"},
+        RefusedImport{"AFraction", "country = \"TEX\"\nskill = 2.5\n", ":2: skill"},
+        RefusedImport{"ATableInATable", "[TEX]\nland = 1\n[TEX.x]\nair = 1\n", ":3: x"},
+        RefusedImport{"OneFolderForAList", "country = \"TEX\"\nmod = 'a'\n", ":2: mod"},
+        RefusedImport{"AListOfSeeds", "country = \"TEX\"\nseed = [1]\n", ":2: seed"},
+        RefusedImport{"AnEmptyListOfSkills", "country = \"TEX\"\nskill = []\n", ":2: skill"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTransfer, AMissingFileIsSaid) {

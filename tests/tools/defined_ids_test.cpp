@@ -14,7 +14,8 @@ struct ScanCase {
     const char* name;
     std::string bytes;
     Ids ids;
-    int errorLine = 0;  // 0: the file parses
+    int errorLine = 0;                                              // 0: the file parses
+    modids::ScanFault fault = modids::ScanFault::BlockNeverClosed;  // when it does not
 };
 
 void PrintTo(const ScanCase& c, std::ostream* os) {
@@ -29,12 +30,12 @@ TEST_P(ScanDefinedIds, FindsTopLevelIdsOnly) {
     Ids ids;
     for (const modids::DefinedId& id : found.ids) ids.emplace_back(id.id, id.line);
     if (c.errorLine == 0) {
-        EXPECT_FALSE(found.error) << found.error->reason;
+        EXPECT_FALSE(found.error) << found.error->line;
         EXPECT_EQ(ids, c.ids);
     } else {
         ASSERT_TRUE(found.error);
         EXPECT_EQ(found.error->line, c.errorLine);
-        EXPECT_FALSE(found.error->reason.empty());
+        EXPECT_EQ(found.error->fault, c.fault);
     }
 }
 
@@ -90,9 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 = { name = \"\xD5\xC5\xC8\xFD\" }\n2 = { }\n",
                  {{1, 1}, {2, 2}}},
         ScanCase{"Windows1252Names", "1 = { name = \"Andr\xE9 Lef\xE8vre\" }\n", {{1, 1}}},
-        ScanCase{"StrayClosingBrace", "1 = { }\n}\n2 = { }\n", {}, 2},
-        ScanCase{"BlockNeverClosed", "1 = { }\n2 = {\n\ta = b\n", {}, 2},
-        ScanCase{"QuoteNeverClosed", "1 = { }\n2 = { name = \"Hans\n}\n", {}, 2}),
+        ScanCase{"StrayClosingBrace",
+                 "1 = { }\n}\n2 = { }\n",
+                 {},
+                 2,
+                 modids::ScanFault::StrayClosingBrace},
+        ScanCase{"BlockNeverClosed",
+                 "1 = { }\n2 = {\n\ta = b\n",
+                 {},
+                 2,
+                 modids::ScanFault::BlockNeverClosed},
+        ScanCase{"QuoteNeverClosed",
+                 "1 = { }\n2 = { name = \"Hans\n}\n",
+                 {},
+                 2,
+                 modids::ScanFault::QuoteNeverClosed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string digest(const std::string& bytes) {
 // `count` consecutive IDs from 590000 on.
 void expectValidLeaderFile(const std::string& text, int count) {
     const modids::DefinedIds defined = modids::scanDefinedIds(text);
-    ASSERT_FALSE(defined.error) << defined.error->reason << " on line " << defined.error->line;
+    ASSERT_FALSE(defined.error) << "on line " << defined.error->line;
     ASSERT_EQ(static_cast<int>(defined.ids.size()), count);
     for (int i = 0; i < count; ++i)
         EXPECT_EQ(defined.ids[static_cast<std::size_t>(i)].id, 590000 + i);

@@ -9,6 +9,7 @@
 #include "mod_leaders.h"
 #include "mods/folder_locks.h"
 #include "mods/lock_failure_words.h"
+#include "mods/read_failure_words.h"
 #include "platform/long_path.h"
 #include "temp_folder.h"
 
@@ -37,11 +38,16 @@ std::string placeIn(const fs::path& folder, const std::string& place) {
     return utf8(folder / fs::path(place.substr(0, line))) + place.substr(line);
 }
 
+// What leadergen says of the reading's failure; empty when every file was read.
+std::string errorOf(const modids::ModIds& read) {
+    return read.failure ? modids::englishReadFailure(*read.failure) : std::string();
+}
+
 const fs::path kMod = MOD_FIXTURE;
 
 TEST(ModFolders, ReadsEveryLeaderFileOfTheFixture) {
     const modids::ModIds read = readModIds({kMod}, {});
-    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(errorOf(read), "");
     EXPECT_EQ(read.filesRead, 2);  // notes.md is no leader file
     const std::string eng = utf8(kMod / "history/leaders/ENG.txt");
     const std::string ger = utf8(kMod / "history/leaders/GER.txt");
@@ -55,7 +61,7 @@ TEST(ModFolders, ReadsEveryLeaderFileOfTheFixture) {
 
 TEST(ModFolders, TheFileBeingReplacedDoesNotCount) {
     const modids::ModIds read = readModIds({kMod}, kMod / "history" / "leaders" / "GER.txt");
-    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(errorOf(read), "");
     EXPECT_EQ(read.filesRead, 1);
     EXPECT_EQ(read.places.size(), 4u);
 }
@@ -80,13 +86,13 @@ TEST_P(ReadModIds, ReadsOrNamesTheFileThatStoppedIt) {
     const modids::ModIds read = readModIds({folder.path()}, {});
     EXPECT_EQ(static_cast<int>(read.places.size()), c.places);
     if (std::string(c.error).empty()) {
-        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(errorOf(read), "");
     } else {
         // An error in a file names it below the folder; one of the folder, the folder.
         const std::string error(c.error);
         const std::string expected = error.front() == '/' ? placeIn(folder.path(), error.substr(1))
                                                           : utf8(folder.path()) + error;
-        EXPECT_EQ(read.error.rfind(expected, 0), 0u) << read.error;
+        EXPECT_EQ(errorOf(read).rfind(expected, 0), 0u) << errorOf(read);
     }
 }
 
@@ -146,7 +152,7 @@ TEST(ModFolders, ReadsFolderAfterFolderAndStopsAtTheFirstError) {
     writeLeaders(mod.path(), "GER.txt", "1 = { }\n}\n");
     const modids::ModIds read = readModIds({game.path(), mod.path()}, {});
     EXPECT_EQ(read.places.size(), 1u);
-    EXPECT_EQ(read.error,
+    EXPECT_EQ(errorOf(read),
               placeIn(mod.path(), "history/leaders/GER.txt:2: a closing brace with no block open"));
 }
 
@@ -163,7 +169,7 @@ TEST(ModFolders, AModDeeperThanTheOldPathLimitIsReadAndLocked) {
     writeBytes(longPathForm(leaders / "GER.txt"), "590000 = { }\n590001 = { }\n");
 
     const modids::ModIds read = readModIds({mod}, {});
-    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(errorOf(read), "");
     EXPECT_EQ(read.filesRead, 1);
     EXPECT_EQ(read.places.size(), 2u);
     {

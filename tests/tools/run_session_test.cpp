@@ -15,6 +15,7 @@
 
 #include "mod_leaders.h"
 #include "mods/lock_failure_words.h"
+#include "mods/read_failure_words.h"
 #include "random/seeded_random.h"
 #ifndef _WIN32
 #include "machine_faults.h"
@@ -32,12 +33,18 @@ struct RecordingReporter final : leadercore::RunReporter {
     void lockFailed(const modids::LockFailure& failure) override {
         failures.push_back(modids::englishLockFailure(failure));
     }
-    void readFailed(const std::string& reason) override { failures.push_back(reason); }
+    void readFailed(const modids::ReadFailure& failure) override {
+        failures.push_back(modids::englishReadFailure(failure));
+    }
     void placed(const modids::RangePlacement& placement, std::int64_t, std::int64_t) override {
         placements.push_back(placement.kind);
     }
     leadercore::FileFailure definedMeanwhile(const modids::IdPlace& used) override {
         return {leadercore::FileFailureKind::Other, "meanwhile " + modids::describePlace(used)};
+    }
+    leadercore::FileFailure rereadFailed(const modids::ReadFailure& failure) override {
+        return {leadercore::FileFailureKind::Other,
+                "reread " + modids::englishReadFailure(failure)};
     }
 
     std::vector<fs::path> waited;
@@ -65,6 +72,26 @@ TEST(RunSession, ARangeDefinedAfterTheReadingIsNoLongerFree) {
     // The file the run replaces does not count: its IDs are about to go.
     writeLeaders(mod.path(), "ENG.txt", "590004 = { }\n");
     EXPECT_FALSE(run.stillFree(590003, 2).failed());
+}
+
+// The re-check that cannot read the folders again refuses the replace in the program's words,
+// naming the file and line that stopped it.
+TEST(RunSession, AFolderUnreadableAtTheReCheckRefusesTheReplace) {
+    TempFolder mod;
+    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
+    RecordingReporter reporter;
+    leadercore::RunSession run({{mod.path()}, mod.path() / "history" / "leaders" / "ENG.txt"},
+                               reporter);
+    ASSERT_TRUE(run.lockAndRead()) << ::testing::PrintToString(reporter.failures);
+    writeLeaders(mod.path(), "SOV.txt", "590002 = {\n");
+    const leadercore::FileFailure refused = run.stillFree(590001, 2);
+    EXPECT_TRUE(refused.failed());
+    const std::string& said = refused.systemText;
+    EXPECT_EQ(said.rfind("reread ", 0), 0u) << said;
+    EXPECT_NE(said.find("SOV.txt:1: the block opened on this line is never closed"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(reporter.failures.empty()) << ::testing::PrintToString(reporter.failures);
 }
 
 TEST(RunSession, PlacesTheSpanAndChecksThePlacedIdsBeforeTheReplace) {

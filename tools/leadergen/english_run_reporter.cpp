@@ -6,6 +6,7 @@
 #include "message_line.h"
 #include "mods/lock_failure_words.h"
 #include "mods/mod_folders.h"
+#include "mods/read_failure_words.h"
 #include "runs/generation_settings.h"
 
 namespace leadergen {
@@ -31,8 +32,8 @@ void EnglishRunReporter::lockFailed(const modids::LockFailure& failure) {
         err_, "cannot lock " + modids::englishLockFailure(failure) + "; nothing was written");
 }
 
-void EnglishRunReporter::readFailed(const std::string& reason) {
-    writeMessageLine(err_, reason);
+void EnglishRunReporter::readFailed(const modids::ReadFailure& failure) {
+    writeMessageLine(err_, modids::englishReadFailure(failure));
 }
 
 void EnglishRunReporter::placed(const modids::RangePlacement& placed, std::int64_t askedFirst,
@@ -69,6 +70,10 @@ leadercore::FileFailure EnglishRunReporter::definedMeanwhile(const modids::IdPla
     return {leadercore::FileFailureKind::Other, std::to_string(used.id) +
                                                     " of the run's IDs was defined meanwhile, at " +
                                                     modids::describePlace(used)};
+}
+
+leadercore::FileFailure EnglishRunReporter::rereadFailed(const modids::ReadFailure& failure) {
+    return {leadercore::FileFailureKind::Other, modids::englishReadFailure(failure)};
 }
 
 }  // namespace leadergen

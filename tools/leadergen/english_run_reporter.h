@@ -16,10 +16,11 @@ class EnglishRunReporter final : public leadercore::RunReporter {
     void waitingFor(const std::filesystem::path& folder) override;
     void folderBusy(const std::string& folder) override;
     void lockFailed(const modids::LockFailure& failure) override;
-    void readFailed(const std::string& reason) override;
+    void readFailed(const modids::ReadFailure& failure) override;
     void placed(const modids::RangePlacement& placement, std::int64_t askedFirst,
                 std::int64_t count) override;
     leadercore::FileFailure definedMeanwhile(const modids::IdPlace& used) override;
+    leadercore::FileFailure rereadFailed(const modids::ReadFailure& failure) override;
 
   private:
     std::ostream& err_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "english_reports.h"
+#include "settings/settings_refusal_words.h"
 
 namespace leadergen {
 
@@ -63,7 +64,7 @@ std::string settingsRefusalText(const leadercore::SettingsRefusal& refusal,
         return fileName + ": cannot be read: " + fileFailureText(refusal.failure);
     std::string text = placeOf(fileName, refusal.line);
     if (!refusal.key.empty()) text += refusal.key + ": ";
-    return text + refusal.reason;
+    return text + leadercore::englishSettingsRefusal(refusal);
 }
 
 }  // namespace leadergen

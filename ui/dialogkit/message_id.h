@@ -155,6 +155,21 @@ enum class MessageId : std::uint16_t {
     LockWaitFailed,
     LockAdviceLetEveryUserRead,
     LockAdviceGiveEveryUserTheRight,
+    // The mod folders' and the settings file's reasons
+    ReadNoSuchFolder,
+    ReadCannotList,
+    ReadCannotRead,
+    ReadBlockNeverClosed,
+    ReadQuoteNeverClosed,
+    ReadStrayClosingBrace,
+    SettingsNotToml,
+    SettingsNotAValue,
+    SettingsTableInTable,
+    SettingNoSuchKey,
+    SettingRefusedValue,
+    SettingRefusedNoValue,
+    SettingTakesList,
+    SettingTakesOneValue,
     // The music builder's and the XML probe's words
     // ({limit} a number of characters, {count} of factors, {name} a file's name, {document}
     // the probe's document, {character} a character as a run's report shows it, {advice}

@@ -174,6 +174,23 @@ inline constexpr MessageRow kEnglishMessages[] = {
     {MessageId::LockAdviceGiveEveryUserTheRight,
      u"Its owner can give every user the right to read it (the file's Properties, Security), or "
      u"delete it while no run is going."},
+    // The mod folders' and the settings file's reasons
+    {MessageId::ReadNoSuchFolder, u"{folder}: the folder does not exist"},
+    {MessageId::ReadCannotList, u"{folder}: the folder cannot be listed ({system})"},
+    {MessageId::ReadCannotRead, u"{file}: the file cannot be read ({reason})"},
+    {MessageId::ReadBlockNeverClosed,
+     u"{file}:{line}: the block opened on this line is never closed"},
+    {MessageId::ReadQuoteNeverClosed,
+     u"{file}:{line}: the quoted text opened on this line is never closed"},
+    {MessageId::ReadStrayClosingBrace, u"{file}:{line}: a closing brace with no block open"},
+    {MessageId::SettingsNotToml, u"not TOML ({detail})"},
+    {MessageId::SettingsNotAValue, u"takes a number, a text, true or false, or a list of those"},
+    {MessageId::SettingsTableInTable, u"a table may hold settings only, not tables"},
+    {MessageId::SettingNoSuchKey, u"no such setting"},
+    {MessageId::SettingRefusedValue, u"refused value '{value}'"},
+    {MessageId::SettingRefusedNoValue, u"refused value"},
+    {MessageId::SettingTakesList, u"takes a list"},
+    {MessageId::SettingTakesOneValue, u"takes one value, not a list"},
     // The music builder's and the XML probe's words
     {MessageId::MusicNoFileChosen, u"No file chosen!"},
     {MessageId::MusicCancelled, u"Building the music file was cancelled!"},

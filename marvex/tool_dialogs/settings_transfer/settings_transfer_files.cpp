@@ -9,20 +9,9 @@
 #include "runview/file_failure_text.h"
 #include "runview/run_texts.h"
 #include "settings/toml_settings.h"
+#include "settings_transfer/settings_refusal_reason.h"
 
 namespace marvex::settings_transfer {
-
-namespace {
-
-// "FILE:LINE: key: why", as leadergen words a refused settings file.
-std::u16string placedReason(const std::filesystem::path& file, std::uint32_t line,
-                            const std::string& key, const std::string& why) {
-    std::string text = leadercore::pathText(file) + ":" + std::to_string(line) + ": ";
-    if (!key.empty()) text += key + ": ";
-    return leadercore::fromUtf8(text + why);
-}
-
-}  // namespace
 
 TransferOutcome exportSettings(const TransferredSettings& settings,
                                leadercore::SettingGroups groups, const std::filesystem::path& file,
@@ -46,7 +35,7 @@ std::optional<TransferredSettings> importSettings(const TransferredSettings& cur
         const leadercore::SettingsRefusal& r = read.refusal;
         reason = r.failure.failed()
                      ? runview::fileFailureReason(runview::runTexts(language), r.failure)
-                     : placedReason(file, r.line, r.key, r.reason);
+                     : settingsRefusalReason(language, file, r);
         return std::nullopt;
     }
     if (!read.document->tables.empty()) {
@@ -64,7 +53,7 @@ std::optional<TransferredSettings> importSettings(const TransferredSettings& cur
     std::optional<modpanel::ModSettings> mods;
     if (pages) mods = modpanel::withModEntries(current.mods, read.document->entries, refusal);
     if (!mods) {
-        reason = placedReason(file, refusal.line, refusal.key, refusal.reason);
+        reason = entryRefusalReason(language, file, refusal);
         return std::nullopt;
     }
     // Page 0's first ID box is the pages' first ID, as a run reads it.

@@ -20,7 +20,7 @@ class SettingsTransferFixture : public ::testing::Test {
   protected:
     void open(settings_transfer::TransferMode mode) {
         dialog = std::make_unique<settings_transfer::CSETTINGS>(
-            fakes.services(catalog::fullCatalog()), mode,
+            fakes.services(catalog::fullCatalog(), language), mode,
             settings_transfer::TransferTarget{
                 [this]() -> std::optional<settings_transfer::TransferredSettings> {
                     if (!pagesAccept) return std::nullopt;
@@ -43,6 +43,7 @@ class SettingsTransferFixture : public ::testing::Test {
     leadercore::GenerationSettings held;
     modpanel::ModSettings heldMods;  // and its mod controls
     bool pagesAccept = true;
+    leadercore::Language language = leadercore::Language::Chinese;  // the dialog's, at open
     int shown = 0;  // how often settings were put into the main dialog
     std::unique_ptr<settings_transfer::CSETTINGS> dialog;
 };
