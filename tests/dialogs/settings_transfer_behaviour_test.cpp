@@ -13,6 +13,7 @@
 #include "dialogkit/messages.h"
 #include "files/path_text.h"
 #include "marvex_ids.h"
+#include "chinese_text.h"
 #include "reason_words.h"
 #include "records/utf.h"
 #include "temp_folder.h"
@@ -210,9 +211,9 @@ TEST_P(SettingsTransferRefusal, IsWordedWhollyInTheWindowsLanguage) {
         const std::u16string why = said.substr(placed + std::string_view(c.said).size());
         EXPECT_FALSE(why.empty()) << leadercore::toUtf8(said);
         if (english) {
-            EXPECT_FALSE(dialog_tests::holdsChinese(said)) << leadercore::toUtf8(said);
+            EXPECT_FALSE(holdsChinese(said)) << leadercore::toUtf8(said);
         } else {
-            EXPECT_TRUE(dialog_tests::holdsChinese(why)) << leadercore::toUtf8(said);
+            EXPECT_TRUE(holdsChinese(why)) << leadercore::toUtf8(said);
             EXPECT_EQ(reason_tests::englishWordsOutsideSystemWords(why),
                       std::vector<std::u16string>{})
                 << leadercore::toUtf8(said);

@@ -106,9 +106,9 @@ TYPED_TEST_P(ModPanelReadReasons, AReadRefusalIsWordedWhollyInTheWindowsLanguage
                 EXPECT_EQ(box.substr(box.size() - closing.size()), closing) << box;
                 const std::string why =
                     box.substr(named.size(), box.size() - named.size() - closing.size());
-                EXPECT_EQ(holdsChineseWords(why), !wording.english) << box;
+                EXPECT_EQ(holdsChinese(why), !wording.english) << box;
                 if (wording.english) {
-                    EXPECT_FALSE(holdsChineseWords(box)) << box;
+                    EXPECT_FALSE(holdsChinese(box)) << box;
                 } else {
                     EXPECT_EQ(
                         reason_tests::englishWordsOutsideSystemWords(leadercore::fromUtf8(why)),
