@@ -46,8 +46,12 @@ class CodePageEncoder {
     // which goes to `refused` (U+0000, ASCII, never does). Returns the end of the bytes.
     char* encodeUntilRefused(std::u16string_view text, char* out, char32_t& refused);
 
+    struct TableFree {
+        void operator()(std::uint32_t* table) const;
+    };
+
     CodePage page_;
-    std::unique_ptr<std::uint32_t[]> table_;
+    std::unique_ptr<std::uint32_t, TableFree> table_;  // one entry per UTF-16 unit
     struct Backend;
     std::unique_ptr<Backend> backend_;
 };
