@@ -1,8 +1,5 @@
 #include "code_pages/code_page.h"
 
-#include <cstdlib>
-#include <new>
-
 #include "platform/code_page_backend.h"
 #include "records/utf.h"
 
@@ -25,27 +22,15 @@ const char* codePageName(CodePage page) {
     return "?";
 }
 
-namespace {
-constexpr std::size_t kUtf16Units = 0x10000;
-
-// Zeroed by the allocator, which knows memory fresh from the system to be zero already:
-// only the pages of the characters a run meets are touched, instead of all 256 KiB for
-// every run of a plan.
-std::uint32_t* emptyTable() {
-    void* table = std::calloc(kUtf16Units, sizeof(std::uint32_t));
-    if (!table) throw std::bad_alloc();
-    return static_cast<std::uint32_t*>(table);
-}
-}  // namespace
-
-void CodePageEncoder::TableFree::operator()(std::uint32_t* table) const {
-    std::free(table);
-}
-
-CodePageEncoder::CodePageEncoder(CodePage page)
-    : page_(page), table_(emptyTable()), backend_(new Backend(page)) {}
+CodePageEncoder::CodePageEncoder(CodePage page) : page_(page), backend_(new Backend(page)) {}
 
 CodePageEncoder::~CodePageEncoder() = default;
+
+std::uint32_t& CodePageEncoder::entryOf(char16_t c) {
+    std::unique_ptr<std::uint32_t[]>& row = rows_[c >> kRowBits];
+    if (!row) row.reset(new std::uint32_t[kRowSize]());
+    return row[c & (kRowSize - 1)];
+}
 
 std::uint32_t CodePageEncoder::convert(char16_t c) {
     unsigned char bytes[platform::CharConverter::kMaxBytes];
@@ -64,7 +49,7 @@ char* CodePageEncoder::encodeUntilRefused(std::u16string_view text, char* out, c
             *out++ = static_cast<char>(c);
             continue;
         }
-        std::uint32_t& entry = table_.get()[c];
+        std::uint32_t& entry = entryOf(c);
         if (entry == 0) entry = convert(c);
         if (entry == kUnrepresentable) {
             refused = codePointAt(text, i);
