@@ -22,10 +22,15 @@ const char* codePageName(CodePage page) {
     return "?";
 }
 
-CodePageEncoder::CodePageEncoder(CodePage page)
-    : page_(page), table_(new std::uint32_t[0x10000]()), backend_(new Backend(page)) {}
+CodePageEncoder::CodePageEncoder(CodePage page) : page_(page), backend_(new Backend(page)) {}
 
 CodePageEncoder::~CodePageEncoder() = default;
+
+std::uint32_t& CodePageEncoder::entryOf(char16_t c) {
+    std::unique_ptr<std::uint32_t[]>& row = rows_[c >> kRowBits];
+    if (!row) row.reset(new std::uint32_t[kRowSize]());
+    return row[c & (kRowSize - 1)];
+}
 
 std::uint32_t CodePageEncoder::convert(char16_t c) {
     unsigned char bytes[platform::CharConverter::kMaxBytes];
@@ -44,7 +49,7 @@ char* CodePageEncoder::encodeUntilRefused(std::u16string_view text, char* out, c
             *out++ = static_cast<char>(c);
             continue;
         }
-        std::uint32_t& entry = table_[c];
+        std::uint32_t& entry = entryOf(c);
         if (entry == 0) entry = convert(c);
         if (entry == kUnrepresentable) {
             refused = codePointAt(text, i);

@@ -1,6 +1,8 @@
 #pragma once
 // The code page of the text files. The program owns the code page in force (the stand-in
 // for the C runtime locale): a Generate run sets it, every later writer reads it.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,8 +48,16 @@ class CodePageEncoder {
     // which goes to `refused` (U+0000, ASCII, never does). Returns the end of the bytes.
     char* encodeUntilRefused(std::u16string_view text, char* out, char32_t& refused);
 
+    // The table's entries in rows of 256 UTF-16 units, each made on the first character of
+    // its own that a run meets: a run touches the few rows of its texts' scripts, not a
+    // table for every unit (256 KiB to clear for each country of a plan).
+    static constexpr unsigned kRowBits = 8;
+    static constexpr std::size_t kRowSize = std::size_t{1} << kRowBits;
+    static constexpr std::size_t kRows = 0x10000 >> kRowBits;
+    std::uint32_t& entryOf(char16_t c);
+
     CodePage page_;
-    std::unique_ptr<std::uint32_t[]> table_;
+    std::array<std::unique_ptr<std::uint32_t[]>, kRows> rows_;
     struct Backend;
     std::unique_ptr<Backend> backend_;
 };

@@ -13,11 +13,12 @@ namespace {
 constexpr int kNameAttempts = 100;
 }  // namespace
 
-std::unique_ptr<DurableFile> durableFileFor(std::filesystem::path target) {
-    return std::make_unique<AtomicFileWriter>(std::move(target));
+std::unique_ptr<DurableFile> durableFileFor(std::filesystem::path target, FileBatch* batch) {
+    return std::make_unique<AtomicFileWriter>(std::move(target), batch);
 }
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, FileBatch* batch)
+    : target_(std::move(target)), batch_(batch) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     discard();
@@ -39,7 +40,10 @@ bool AtomicFileWriter::open() {
         return fail("cannot replace the file", {FileFailureKind::EmptyName, "no file name"});
     if (FileFailure refused = platform::inspectTarget(target_, replaced_); refused.failed())
         return fail("cannot replace the file", std::move(refused));
-    removeLeftoverTemporaries(replaced_.path);
+    if (batch_)
+        batch_->sweep.sweepFor(replaced_.path);
+    else
+        removeLeftoverTemporaries(replaced_.path);
 
     bool unsupported = false;
     handle_ = platform::createUnnamedFile(folderOfFile(replaced_.path), unsupported);
@@ -48,7 +52,7 @@ bool AtomicFileWriter::open() {
     if (handle_ == platform::kNoFile && !createNamedTemporary()) return false;
     if (!platform::adoptAttributes(handle_, replaced_))
         return fail("cannot keep the file's permissions", platform::lastFailure());
-    chunks_ = std::make_unique<ChunkWriter>(handle_);
+    chunks_ = std::make_unique<ChunkWriter>(handle_, batch_ ? &batch_->rings : nullptr);
     return true;
 }
 

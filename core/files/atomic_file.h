@@ -19,6 +19,7 @@
 
 #include "files/chunk_writer.h"
 #include "files/durable_file.h"
+#include "files/file_batch.h"
 #include "files/file_failure.h"
 #include "platform/file_ops.h"
 
@@ -26,7 +27,9 @@ namespace leadercore {
 
 class AtomicFileWriter final : public DurableFile {
   public:
-    explicit AtomicFileWriter(std::filesystem::path target);
+    // With `batch`, which must outlive it, the writer shares the batch's rings and its one
+    // reading of each folder for leftovers.
+    explicit AtomicFileWriter(std::filesystem::path target, FileBatch* batch = nullptr);
     ~AtomicFileWriter() override;  // discards the temporary file unless committed
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -68,6 +71,7 @@ class AtomicFileWriter final : public DurableFile {
     bool fail(const char* what, FileFailure failure);
 
     std::filesystem::path target_;
+    FileBatch* batch_;
     platform::ReplacedFile replaced_;
     std::filesystem::path temporary_;  // empty while the temporary file has no name
     std::intptr_t handle_ = platform::kNoFile;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <system_error>
 
 #include "platform/file_ops.h"
@@ -10,11 +9,7 @@
 
 namespace leadercore {
 
-void ChunkWriter::AlignedFree::operator()(char* chunks) const {
-    ::operator delete[](chunks, std::align_val_t{kDirectAlignment});
-}
-
-ChunkWriter::ChunkWriter(std::intptr_t file) : file_(file) {}
+ChunkWriter::ChunkWriter(std::intptr_t file, ChunkRings* rings) : file_(file), rings_(rings) {}
 
 ChunkWriter::~ChunkWriter() {
     // The queued writes still read the chunks: they end first, whatever they bring.
@@ -30,6 +25,9 @@ ChunkWriter::~ChunkWriter() {
     }
     queued_.notify_all();
     for (std::thread& thread : threads_) thread.join();
+    // The queue waits for any write still reading the ring before the ring is lent again.
+    queue_.reset();
+    if (rings_ && chunks_) rings_->giveBack(std::move(chunks_));
 }
 
 bool ChunkWriter::failed() {
@@ -45,9 +43,7 @@ void ChunkWriter::keepFailure(const FileFailure& failure) {
 }
 
 bool ChunkWriter::append(std::string_view bytes) {
-    if (!chunks_ && !bytes.empty())
-        chunks_.reset(
-            static_cast<char*>(::operator new[](kRingBytes, std::align_val_t{kDirectAlignment})));
+    if (!chunks_ && !bytes.empty()) chunks_ = rings_ ? rings_->take() : newRing();
     while (!bytes.empty()) {
         const std::size_t piece = std::min(bytes.size(), kChunkSize - used_);
         std::memcpy(chunk(filling()) + used_, bytes.data(), piece);
@@ -66,8 +62,7 @@ void ChunkWriter::startWriting() {
     direct_ =
         platform::usableProcessors() == 1 && platform::startDirectWrites(file_, kDirectAlignment);
     allocating_ = direct_;
-    queueTakesCached_ = !direct_ && platform::cachedWritesGoQueued();
-    if (direct_ || queueTakesCached_) {
+    if (direct_) {
         queue_ = platform::QueuedWrites::open(kChunks, chunks_.get(), kRingBytes);
         if (queue_) return;
     }
@@ -118,11 +113,10 @@ bool ChunkWriter::queueFilled() {
 
 bool ChunkWriter::submitFilled(std::uint64_t offset) {
     const std::size_t index = filling();
-    // Once the cache takes the writes (direct ones were refused) where the queue is for
-    // direct ones alone, the rest are written on this thread, as on any single core without
-    // direct writes.
-    const bool queued = (direct_ || queueTakesCached_) &&
-                        queue_->submit(file_, chunk(index), kChunkSize, offset, queuedCount_);
+    // Once the cache takes the writes (direct ones were refused), the rest are written on
+    // this thread, as on any single core without direct writes.
+    const bool queued =
+        direct_ && queue_->submit(file_, chunk(index), kChunkSize, offset, queuedCount_);
     if (!queued && !writeAt(chunk(index), kChunkSize, offset)) return false;
     state_[index] = queued ? Chunk::Writing : Chunk::Free;
     ++queuedCount_;

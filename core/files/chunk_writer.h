@@ -8,8 +8,7 @@
 // where it has one, so that no thread has to be woken for each, or else on two threads.
 // With cores to spare one thread writes through the cache, where the system gains from it;
 // where it does not (Windows, whose cache manager writes behind on threads of its own), the
-// caller writes the whole ring of chunks at once, with no hand-off, or hands the chunks to
-// the system's queue from this writer's memory where the system says that serves better.
+// caller writes the whole ring of chunks at once, with no hand-off.
 // The last chunk, of any length, always goes through the cache.
 #include <array>
 #include <atomic>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "files/background_sync.h"
+#include "files/chunk_rings.h"
 #include "files/file_failure.h"
 #include "platform/queued_writes.h"
 
@@ -31,7 +31,9 @@ namespace leadercore {
 class ChunkWriter {
   public:
     // `file` must be empty and stay open until finish() or the destructor has returned.
-    explicit ChunkWriter(std::intptr_t file);
+    // With `rings`, the ring of chunks is lent from there and given back as this writer
+    // ends; `rings` must outlive it.
+    explicit ChunkWriter(std::intptr_t file, ChunkRings* rings = nullptr);
     // Drops the chunks not written yet and waits for the writes under way.
     ~ChunkWriter();
     ChunkWriter(const ChunkWriter&) = delete;
@@ -46,23 +48,18 @@ class ChunkWriter {
     const FileFailure& failure() const { return failure_; }
 
   private:
-    static constexpr std::size_t kChunkSize = 1 << 19;
-    // One being filled, the others written or waiting.
-    static constexpr std::size_t kChunks = 4;
-    static constexpr std::size_t kRingBytes = kChunks * kChunkSize;
+    static constexpr std::size_t kChunkSize = kRingChunkSize;
+    static constexpr std::size_t kChunks = kRingChunks;
     // Direct writes under way at a time where they go on threads.
     static constexpr unsigned kDirectWriteThreads = 2;
-    // Memory and file offsets of direct writes; a multiple of every common device sector.
-    static constexpr std::size_t kDirectAlignment = 4096;
+    // File offsets of direct writes, as the ring's memory is aligned.
+    static constexpr std::size_t kDirectAlignment = kRingAlignment;
     // Room allocated ahead of direct writes at a time, so that they fill allocated room
     // side by side instead of growing the file one after the other.
     static constexpr std::uint64_t kAllocationStep = 16 << 20;
     static constexpr std::uint64_t kBackgroundSyncStep = 16 << 20;
 
     enum class Chunk : std::uint8_t { Free, Queued, Writing };
-    struct AlignedFree {
-        void operator()(char* chunks) const;
-    };
 
     char* chunk(std::size_t index) const { return chunks_.get() + index * kChunkSize; }
     // The chunk appends go to: the one after those queued. Only the caller changes the count.
@@ -90,14 +87,14 @@ class ChunkWriter {
     bool failed();
 
     std::intptr_t file_;
-    std::unique_ptr<char, AlignedFree> chunks_;
+    ChunkRings* rings_;
+    RingMemory chunks_;
     // Declared after the chunks, so that it goes before their memory does.
     std::unique_ptr<platform::QueuedWrites> queue_;
     std::size_t used_ = 0;       // its bytes so far
     bool started_ = false;       // the way of writing chosen, the threads started
     bool callerWrites_ = false;  // no thread writes: the caller writes the ring whole
     std::atomic<bool> direct_ = false;
-    bool queueTakesCached_ = false;  // writes through the cache go to the system's queue
     std::uint64_t allocatedTo_ = 0;  // room allocated ahead of direct writes, or 0
     bool allocating_ = false;
 

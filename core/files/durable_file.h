@@ -29,7 +29,11 @@ class DurableFile {
     virtual const FileFailure& failure() const = 0;
 };
 
-// The durable file a run writes `target` through.
-std::unique_ptr<DurableFile> durableFileFor(std::filesystem::path target);
+struct FileBatch;
+
+// The durable file a run writes `target` through; with `batch`, one of the batch's files,
+// which must outlive it.
+std::unique_ptr<DurableFile> durableFileFor(std::filesystem::path target,
+                                            FileBatch* batch = nullptr);
 
 }  // namespace leadercore

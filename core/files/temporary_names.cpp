@@ -77,18 +77,27 @@ std::optional<unsigned long> temporaryOwner(const std::filesystem::path& candida
     return process;
 }
 
+bool namedLikeATemporary(const std::filesystem::path& candidate) {
+    const NativeString name = candidate.filename().native();
+    return name.size() > 1 + suffix().size() && name.front() == kDot &&
+           name.compare(name.size() - suffix().size(), suffix().size(), suffix()) == 0;
+}
+
+void removeIfLeftover(const std::filesystem::directory_entry& entry,
+                      const std::filesystem::path& file) {
+    const std::optional<unsigned long> owner = temporaryOwner(entry.path(), file);
+    if (!owner || *owner == platform::processId() || platform::processAlive(*owner)) return;
+    // A regular file only: anything else of that name was not made by a writer.
+    std::error_code error;
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) return;
+    platform::removeFile(entry.path());
+}
+
 void removeLeftoverTemporaries(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folderOfFile(file), error);
     if (error) return;
-    const unsigned long self = platform::processId();
-    for (const std::filesystem::directory_entry& entry : entries) {
-        const std::optional<unsigned long> owner = temporaryOwner(entry.path(), file);
-        if (!owner || *owner == self || platform::processAlive(*owner)) continue;
-        // A regular file only: anything else of that name was not made by a writer.
-        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
-        platform::removeFile(entry.path());
-    }
+    for (const std::filesystem::directory_entry& entry : entries) removeIfLeftover(entry, file);
 }
 
 }  // namespace leadercore

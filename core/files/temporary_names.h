@@ -14,6 +14,11 @@ std::optional<unsigned long> temporaryOwner(const std::filesystem::path& candida
                                             const std::filesystem::path& file);
 // Removes the temporary files for `file` whose process has ended.
 void removeLeftoverTemporaries(const std::filesystem::path& file);
+// Whether `candidate` has the shape of a temporary file's name, for any file.
+bool namedLikeATemporary(const std::filesystem::path& candidate);
+// Removes `entry` when it is a temporary file for `file` whose process has ended.
+void removeIfLeftover(const std::filesystem::directory_entry& entry,
+                      const std::filesystem::path& file);
 // The folder that holds `file`, and its temporary files: its parent, or the current folder
 // for a bare name.
 std::filesystem::path folderOfFile(const std::filesystem::path& file);

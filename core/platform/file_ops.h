@@ -71,9 +71,6 @@ bool syncRunsBesideWrites();
 // Whether writes through the cache gain from a thread of their own beside the caller that
 // makes the bytes; where not, the caller writes them itself, from its own memory.
 bool cachedWritesGainAThread();
-// Whether writes through the cache are best handed to the system's queue (QueuedWrites)
-// from the writer's own memory, where the system has one for them.
-bool cachedWritesGoQueued();
 bool closeFile(std::intptr_t file);
 // Replaces `target` by `source` in one step.
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);

@@ -222,12 +222,6 @@ bool cachedWritesGainAThread() {
     return true;
 }
 
-bool cachedWritesGoQueued() {
-    // Writes through the cache have a thread of their own (cachedWritesGainAThread); the
-    // queue serves the direct ones of a single core.
-    return false;
-}
-
 bool closeFile(std::intptr_t file) {
     return ::close(static_cast<int>(file)) == 0;
 }

@@ -7,6 +7,7 @@
 #include "files/windows_device_names.h"
 #include "platform/file_ops.h"
 #include "platform/long_path.h"
+#include "platform/queued_writes.h"
 #include "records/utf.h"
 
 namespace leadercore::platform {
@@ -245,6 +246,12 @@ bool stopDirectWrites(std::intptr_t) {
     return true;
 }
 
+// The queue takes direct writes alone, which no handle here is given; the cache's writes go
+// out synchronously from the caller (cachedWritesGainAThread).
+std::unique_ptr<QueuedWrites> QueuedWrites::open(unsigned, const char*, std::size_t) {
+    return nullptr;
+}
+
 bool directWriteRefused() {
     return false;
 }
@@ -270,12 +277,6 @@ bool cachedWritesGainAThread() {
     // A cached WriteFile hands the bytes to the cache manager, whose own threads write them
     // behind: a thread of ours would add its hand-offs, and the copy of every chunk into
     // memory of its own, to what the caller gives the system anyway.
-    return false;
-}
-
-bool cachedWritesGoQueued() {
-    // The files written are synchronous (createNewFile): the caller's own writes of the
-    // whole ring hand the cache the same bytes in fewer calls than a queue of chunks would.
     return false;
 }
 

@@ -64,9 +64,7 @@ int enter(int ring, unsigned submitted, unsigned waitedFor, unsigned flags) {
     }
 }
 
-}  // namespace
-
-struct QueuedWrites::Ring {
+struct Ring {
     ~Ring() {
         if (fd >= 0) ::close(fd);
     }
@@ -90,6 +88,19 @@ struct QueuedWrites::Ring {
     bool registered = false;
     std::vector<iovec> pieces;  // per submission entry, for writes without registration
 };
+
+class RingWrites final : public QueuedWrites {
+  public:
+    explicit RingWrites(std::unique_ptr<Ring> ring) : ring_(std::move(ring)) {}
+    bool submit(std::intptr_t file, const char* data, std::size_t size, std::uint64_t offset,
+                std::uint64_t tag) override;
+    bool waitForOne(std::uint64_t& tag, std::int64_t& written) override;
+
+  private:
+    std::unique_ptr<Ring> ring_;
+};
+
+}  // namespace
 
 std::unique_ptr<QueuedWrites> QueuedWrites::open(unsigned depth, const char* memory,
                                                  std::size_t size) {
@@ -131,15 +142,11 @@ std::unique_ptr<QueuedWrites> QueuedWrites::open(unsigned depth, const char* mem
     ring->registered =
         ::syscall(__NR_io_uring_register, ring->fd, IORING_REGISTER_BUFFERS, &whole, 1) == 0;
     ring->pieces.resize(params.sq_entries);
-    return std::unique_ptr<QueuedWrites>(new QueuedWrites(std::move(ring)));
+    return std::make_unique<RingWrites>(std::move(ring));
 }
 
-QueuedWrites::QueuedWrites(std::unique_ptr<Ring> ring) : ring_(std::move(ring)) {}
-
-QueuedWrites::~QueuedWrites() = default;
-
-bool QueuedWrites::submit(std::intptr_t file, const char* data, std::size_t size,
-                          std::uint64_t offset, std::uint64_t tag) {
+bool RingWrites::submit(std::intptr_t file, const char* data, std::size_t size,
+                        std::uint64_t offset, std::uint64_t tag) {
     Ring& ring = *ring_;
     if (ring.queued >= ring.depth) {
         errno = EBUSY;
@@ -176,7 +183,7 @@ bool QueuedWrites::submit(std::intptr_t file, const char* data, std::size_t size
     return true;
 }
 
-bool QueuedWrites::waitForOne(std::uint64_t& tag, std::int64_t& written) {
+bool RingWrites::waitForOne(std::uint64_t& tag, std::int64_t& written) {
     Ring& ring = *ring_;
     for (;;) {
         const unsigned head = *ring.completionHead;  // only this process moves it

@@ -19,11 +19,12 @@ LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
                              RandomSource& random, LeadersRunProgress& progress,
                              const std::filesystem::path& file,
                              const LeaderBuilder::MessageReport& report,
-                             std::function<FileFailure()> mayReplace, BlockCrew* crew) {
+                             std::function<FileFailure()> mayReplace, BlockCrew* crew,
+                             FileBatch* batch) {
     const FullRunEntries entries(plan, catalog, report);
     const LeadersFileJob job{
         file, plan.ranges, entries.append(), blockWorkersForThisMachine(), std::move(mayReplace),
-        crew};
+        crew, batch};
     return writeLeadersFile(job, random, progress);
 }
 

@@ -33,13 +33,14 @@ class FullRunEntries {
 
 // Every leader of the plan's ranges, built from its request, into `file`, which is
 // replaced only when every entry was written and `mayReplace` (when given) lets it (see
-// LeadersFileJob::mayReplace); `crew`, when given, fills the blocks (LeadersFileJob::crew).
+// LeadersFileJob::mayReplace); `crew`, when given, fills the blocks (LeadersFileJob::crew),
+// and `batch`, when given, shares its memory with the batch's other files.
 LeadersWriteOutcome writeRun(const RunPlan& plan, const StringCatalog& catalog,
                              RandomSource& random, LeadersRunProgress& progress,
                              const std::filesystem::path& file,
                              const LeaderBuilder::MessageReport& report,
                              std::function<FileFailure()> mayReplace = {},
-                             BlockCrew* crew = nullptr);
+                             BlockCrew* crew = nullptr, FileBatch* batch = nullptr);
 
 // Preview's leader: one land leader with ID 0, in its preview form.
 std::u16string previewText(const GenerationRequest& request, const StringCatalog& catalog,

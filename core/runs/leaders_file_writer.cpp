@@ -92,7 +92,7 @@ std::optional<LeadersWriteOutcome> writeBlocks(const LeadersFileJob& job, Random
 
 LeadersWriteOutcome writeLeadersFile(const LeadersFileJob& job, RandomSource& random,
                                      LeadersRunProgress& progress) {
-    const std::unique_ptr<DurableFile> durable = durableFileFor(job.file);
+    const std::unique_ptr<DurableFile> durable = durableFileFor(job.file, job.batch);
     DurableFile& file = *durable;
     if (!file.open()) return fileFailure(RunOutcome::CannotCreate, file);
     if (std::optional<LeadersWriteOutcome> ended = writeBlocks(job, random, progress, file))

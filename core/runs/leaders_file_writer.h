@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "files/file_batch.h"
 #include "files/file_failure.h"
 #include "random/random_source.h"
 #include "records/leader_record.h"
@@ -89,6 +90,9 @@ struct LeadersFileJob {
     // When given, its threads fill the blocks in place of `workers` threads of the run's
     // own, and it is free for the next file before `mayReplace` is asked.
     BlockCrew* crew = nullptr;
+    // When given, the file is one of this batch's, which lends it memory and work shared
+    // with the batch's other files.
+    FileBatch* batch = nullptr;
 };
 
 struct LeadersWriteOutcome {

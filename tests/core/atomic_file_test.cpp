@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "files/atomic_file.h"
+#include "files/file_batch.h"
 #include "files/text_file.h"
 #include "machine_faults.h"
 #include "temp_folder.h"
@@ -102,6 +103,45 @@ TEST(AtomicFile, LargeFilesCommitOrDiscardWhileSyncedAlongTheWay) {
     for (int i = 0; i < kPieces; ++i)
         EXPECT_EQ(written[static_cast<std::size_t>(i) << 20], static_cast<char>('a' + i % 26));
     EXPECT_EQ(folder.fileCount(), 1);
+}
+
+// A batch's files are written from rings lent by the batch, two at once and then one more
+// from a ring used before: each file holds its own bytes only, none of the ring's earlier
+// ones, and every ring is back with the batch once its writer has ended.
+TEST(AtomicFileBatch, FilesFromSharedRingsHoldTheirOwnBytesOnly) {
+    constexpr std::size_t kLong = (5 << 20) + 12'345;  // past two rings, ending mid-chunk
+    constexpr std::size_t kShort = 1'000;              // inside the first chunk
+    TempFolder folder;
+    FileBatch batch(2);
+    RingMemory lent = batch.rings.take();
+    const char* const lentAt = lent.get();
+    batch.rings.giveBack(std::move(lent));
+    const auto contents = [](char letter, std::size_t size) {
+        std::string bytes;
+        for (std::size_t i = 0; i < size; ++i)
+            bytes.push_back(static_cast<char>(letter + static_cast<char>(i % 7)));
+        return bytes;
+    };
+    {
+        AtomicFileWriter first(folder.path() / "GER.txt", &batch);
+        AtomicFileWriter second(folder.path() / "ENG.txt", &batch);
+        ASSERT_TRUE(first.open() && second.open());
+        ASSERT_TRUE(first.write(contents('a', kLong)));
+        ASSERT_TRUE(second.write(contents('k', kLong)));
+        // Both rings are lent out: the batch has none to give but a new one.
+        RingMemory spare = batch.rings.take();
+        EXPECT_NE(spare.get(), lentAt);
+        ASSERT_TRUE(first.commit() && second.commit());
+    }
+    AtomicFileWriter third(folder.path() / "FRA.txt", &batch);
+    ASSERT_TRUE(third.open() && third.write(contents('u', kShort)) && third.commit());
+    EXPECT_EQ(readBytes(folder.path() / "GER.txt"), contents('a', kLong));
+    EXPECT_EQ(readBytes(folder.path() / "ENG.txt"), contents('k', kLong));
+    EXPECT_EQ(readBytes(folder.path() / "FRA.txt"), contents('u', kShort));
+    EXPECT_EQ(folder.fileCount(), 3);
+    const RingMemory back = batch.rings.take();
+    const RingMemory backToo = batch.rings.take();
+    EXPECT_TRUE(back.get() == lentAt || backToo.get() == lentAt);
 }
 
 #ifndef _WIN32

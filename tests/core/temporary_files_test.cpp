@@ -1,6 +1,6 @@
 // Temporary files never outlive their run: a killed run's named leftovers are removed by
-// the next write to the same file, and only those; a signal removes the files it would
-// otherwise leave.
+// the next write to the same file, alone or one of a batch's, and only those; a signal
+// removes the files it would otherwise leave.
 #ifndef _WIN32
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "files/atomic_file.h"
+#include "files/file_batch.h"
 #include "files/temporary_cleanup.h"
 #include "files/temporary_names.h"
 #include "files/text_file.h"
@@ -56,7 +58,29 @@ TEST(TemporaryNames, RoundTrip) {
     EXPECT_EQ(temporaryOwner(name, "/w/Leaders.txt"), 31337ul);
 }
 
-TEST(LeftoverTemporaries, TheNextWriteRemovesThoseOfEndedRunsAndNothingElse) {
+// How the next write reaches the file: alone, or as the second of a batch's files in the
+// folder, after the batch read the folder for the first.
+struct NextWrite {
+    const char* name;
+    bool (*write)(const fs::path& target);
+};
+
+bool writeAlone(const fs::path& target) {
+    return leadercore::writeTextFile(target, u"x\r\n", leadercore::CodePage::Latin1).ok();
+}
+
+bool writeInABatch(const fs::path& target) {
+    leadercore::FileBatch batch(1);
+    const auto write = [&batch](const fs::path& file) {
+        leadercore::AtomicFileWriter writer(file, &batch);
+        return writer.open() && writer.write("x\r\n") && writer.commit();
+    };
+    return write(target.parent_path() / "GER.txt") && write(target);
+}
+
+class LeftoverTemporaries : public ::testing::TestWithParam<NextWrite> {};
+
+TEST_P(LeftoverTemporaries, TheNextWriteRemovesThoseOfEndedRunsAndNothingElse) {
     TempFolder folder;
     const fs::path target = folder.path() / "Leaders.txt";
     const unsigned long ended = machine_faults::endedProcessId();
@@ -71,7 +95,7 @@ TEST(LeftoverTemporaries, TheNextWriteRemovesThoseOfEndedRunsAndNothingElse) {
         writeBytes(file, "half");
     fs::create_directory(folderOfThatName);
 
-    ASSERT_TRUE(leadercore::writeTextFile(target, u"x\r\n", leadercore::CodePage::Latin1).ok());
+    ASSERT_TRUE(GetParam().write(target));
     EXPECT_FALSE(fs::exists(endedRun));
     EXPECT_FALSE(fs::exists(endedRunAgain));
     EXPECT_TRUE(fs::exists(runningRun));
@@ -80,6 +104,11 @@ TEST(LeftoverTemporaries, TheNextWriteRemovesThoseOfEndedRunsAndNothingElse) {
     EXPECT_TRUE(fs::is_directory(folderOfThatName));
     EXPECT_EQ(readBytes(target), "x\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, LeftoverTemporaries,
+                         ::testing::Values(NextWrite{"Alone", writeAlone},
+                                           NextWrite{"InABatch", writeInABatch}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class SignalCleanup : public ::testing::TestWithParam<int> {};
 

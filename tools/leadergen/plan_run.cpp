@@ -225,6 +225,9 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
     // One crew fills every country's blocks in turn: its threads start and its blocks grow
     // once for the plan.
     BlockCrew crew(blockWorkersForThisMachine());
+    // The countries' files share rings, as many as are written at once, and one reading of
+    // the output folder for leftovers.
+    FileBatch batch(kCountriesInFlight);
     ReplaceGate gate(countries.size());
     PreviousFiles previous;
     std::vector<std::thread> writers;
@@ -252,7 +255,7 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
                     const FileFailure stopped = gate.waitAtReplace(i);
                     return stopped.failed() ? stopped : previous.keep(mine.inv.output);
                 },
-                &crew);
+                &crew, &batch);
             gate.ended(i);
         });
     }
