@@ -8,12 +8,12 @@
 #include <ostream>
 #include <string>
 
+#include "chinese_text.h"
 #include "dialog_fixtures/settings_transfer_fixture.h"
 #include "dialog_input.h"
 #include "dialogkit/messages.h"
 #include "files/path_text.h"
 #include "marvex_ids.h"
-#include "chinese_text.h"
 #include "reason_words.h"
 #include "records/utf.h"
 #include "temp_folder.h"
