@@ -72,12 +72,12 @@ void WindowRunReporter::placed(const modids::RangePlacement& placed, std::int64_
 }
 
 leadercore::FileFailure WindowRunReporter::definedMeanwhile(const modids::IdPlace& used) {
-    return {leadercore::FileFailureKind::Other,
+    return {leadercore::FileFailureKind::RefusedBeforeReplace,
             leadercore::toUtf8(text::definedMeanwhile(texts(), used))};
 }
 
 leadercore::FileFailure WindowRunReporter::rereadFailed(const modids::ReadFailure& failure) {
-    return {leadercore::FileFailureKind::Other,
+    return {leadercore::FileFailureKind::RefusedBeforeReplace,
             leadercore::toUtf8(text::readFailure(texts(), text::readReason(language_, failure)))};
 }
 

@@ -36,6 +36,8 @@ std::u16string_view reasonOf(const FailureReasons& reasons, leadercore::FileFail
             return reasons.inUse;
         case Kind::NoWorkingFolder:
             return reasons.noWorkingFolder;
+        case Kind::RefusedBeforeReplace:
+            return reasons.refusedBeforeReplace;
         case Kind::Other:
             return reasons.other;
     }

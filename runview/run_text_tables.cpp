@@ -34,6 +34,7 @@ constexpr RunTexts kTexts{
             .nameTooLong = say<L>(M::WriteNameTooLong),
             .inUse = say<L>(M::WriteInUse),
             .noWorkingFolder = say<L>(M::WriteNoWorkingFolder),
+            .refusedBeforeReplace = say<L>(M::WriteRefusedBeforeReplace),
             .other = say<L>(M::WriteOther),
         },
     .writeFailed = say<L>(M::RunWriteFailed),

@@ -37,6 +37,7 @@ struct FailureReasons {
     std::u16string_view nameTooLong;
     std::u16string_view inUse;
     std::u16string_view noWorkingFolder;
+    std::u16string_view refusedBeforeReplace;
     std::u16string_view other;
 };
 

@@ -452,10 +452,10 @@ TEST_F(RunTest, APlacedRunStartsWhereItWasPlacedAndIsCheckedBeforeTheReplace) {
         asked.push_back(span);
         return leadercore::PlacedRun{
             600000, [&] {
-                return definedMeanwhile
-                           ? leadercore::FileFailure{leadercore::FileFailureKind::Other,
-                                                     "600000 taken"}
-                           : leadercore::FileFailure{};
+                return definedMeanwhile ? leadercore::FileFailure{leadercore::FileFailureKind::
+                                                                      RefusedBeforeReplace,
+                                                                  "600000 taken"}
+                                        : leadercore::FileFailure{};
             }};
     };
     for (std::size_t draw = 0; draw < kValuesPerLeader; ++draw) random.push(0);
@@ -466,6 +466,7 @@ TEST_F(RunTest, APlacedRunStartsWhereItWasPlacedAndIsCheckedBeforeTheReplace) {
     EXPECT_EQ(fileText(), "previous");
     ASSERT_EQ(dialog.warnings.size(), 1u);
     EXPECT_NE(utf8(dialog.warnings[0]).find("600000 taken"), std::string::npos);
+    EXPECT_EQ(utf8(dialog.warnings[0]).find("系统错误"), std::string::npos);  // not the system's
 
     definedMeanwhile = false;
     for (std::size_t draw = 0; draw < kValuesPerLeader; ++draw) random.push(0);

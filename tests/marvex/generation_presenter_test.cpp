@@ -426,7 +426,8 @@ TEST_F(GenerationPresenterTest, APlacedRunStartsWhereItWasPlacedAndIsCheckedBefo
         asked.push_back(span);
         return PlacedRun{600000, [&] {
                              return definedMeanwhile
-                                        ? FileFailure{FileFailureKind::Other, "600001 taken"}
+                                        ? FileFailure{FileFailureKind::RefusedBeforeReplace,
+                                                      "600001 taken"}
                                         : FileFailure{};
                          }};
     };
@@ -438,6 +439,7 @@ TEST_F(GenerationPresenterTest, APlacedRunStartsWhereItWasPlacedAndIsCheckedBefo
     EXPECT_EQ(leaders(), "previous");
     ASSERT_EQ(dialog.warnings.size(), 1u);
     EXPECT_NE(dialog.warnings[0].find("600001 taken"), std::string::npos) << dialog.warnings[0];
+    EXPECT_EQ(dialog.warnings[0].find("系统错误"), std::string::npos);  // not the system's
 
     definedMeanwhile = false;
     EXPECT_EQ(run().generate(kFirstLeaderId, place).outcome, RunOutcome::Completed);

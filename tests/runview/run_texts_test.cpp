@@ -29,6 +29,9 @@ TEST(RunTexts, EveryKindOfFailedWriteHasItsReason) {
         EXPECT_FALSE(fileFailureReason(texts, failure).empty()) << kind;
     }
     EXPECT_EQ(fileFailureReason(texts, {FileFailureKind::Other, "errno 5"}), u"系统错误：errno 5");
+    // The run's own refusal is no system error: its words stand alone.
+    EXPECT_EQ(fileFailureReason(texts, {FileFailureKind::RefusedBeforeReplace, "590001 已定义"}),
+              u"590001 已定义");
     EXPECT_EQ(fileFailureReason(texts, {}), u"");
 }
 

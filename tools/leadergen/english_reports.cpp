@@ -46,6 +46,7 @@ std::string closestTagsText(const leadercore::GenerationRequest& s) {
 std::string_view kindText(FileFailureKind kind) {
     switch (kind) {
         case FileFailureKind::None:
+        case FileFailureKind::RefusedBeforeReplace:
         case FileFailureKind::Other:
             break;
         case FileFailureKind::EmptyName:

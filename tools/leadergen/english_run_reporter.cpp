@@ -67,13 +67,13 @@ void EnglishRunReporter::placed(const modids::RangePlacement& placed, std::int64
 }
 
 leadercore::FileFailure EnglishRunReporter::definedMeanwhile(const modids::IdPlace& used) {
-    return {leadercore::FileFailureKind::Other, std::to_string(used.id) +
-                                                    " of the run's IDs was defined meanwhile, at " +
-                                                    modids::describePlace(used)};
+    return {leadercore::FileFailureKind::RefusedBeforeReplace,
+            std::to_string(used.id) + " of the run's IDs was defined meanwhile, at " +
+                modids::describePlace(used)};
 }
 
 leadercore::FileFailure EnglishRunReporter::rereadFailed(const modids::ReadFailure& failure) {
-    return {leadercore::FileFailureKind::Other, modids::englishReadFailure(failure)};
+    return {leadercore::FileFailureKind::RefusedBeforeReplace, modids::englishReadFailure(failure)};
 }
 
 }  // namespace leadergen

@@ -124,6 +124,7 @@ enum class MessageId : std::uint16_t {
     WriteNameTooLong,
     WriteInUse,
     WriteNoWorkingFolder,
+    WriteRefusedBeforeReplace,
     WriteOther,
     RunWriteFailed,
     RunUnrepresentableLeader,

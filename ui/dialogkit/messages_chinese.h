@@ -115,6 +115,7 @@ inline constexpr MessageRow kChineseMessages[] = {
     {MessageId::WriteInUse, u"文件正被其他程序使用"},
     {MessageId::WriteNoWorkingFolder,
      u"系统无法提供程序启动时所在的文件夹（路径太长），文件不会写到别处"},
+    {MessageId::WriteRefusedBeforeReplace, u"{system}"},
     {MessageId::WriteOther, u"系统错误：{system}"},
     {MessageId::RunWriteFailed, u"写入 {name} 失败，原文件保持不变。"},
     {MessageId::RunUnrepresentableLeader,

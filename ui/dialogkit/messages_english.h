@@ -126,6 +126,7 @@ inline constexpr MessageRow kEnglishMessages[] = {
     {MessageId::WriteNoWorkingFolder,
      u"the system cannot give the folder the program was started in (the path is too long); the "
      u"file is not written anywhere else"},
+    {MessageId::WriteRefusedBeforeReplace, u"{system}"},
     {MessageId::WriteOther, u"system error: {system}"},
     {MessageId::RunWriteFailed, u"Writing {name} failed; the old file is unchanged."},
     {MessageId::RunUnrepresentableLeader,
