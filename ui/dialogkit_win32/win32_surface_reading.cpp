@@ -22,11 +22,43 @@ bool isButton(ControlKind kind) {
     return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
 }
 
+// While a box without a caption handles a message of its own (painting, a click, a change
+// of its check), a request for its text finds none: a themed button draws the text of a
+// bitmap button, which would show the name beside the box. Requests from outside, a screen
+// reader's among them, get the name.
+LRESULT CALLBACK nameUnshown(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR busy) {
+    int& depth = *reinterpret_cast<int*>(busy);
+    switch (message) {
+        case WM_GETTEXT:
+            if (depth == 0) break;
+            if (wParam > 0) reinterpret_cast<wchar_t*>(lParam)[0] = L'\0';
+            return 0;
+        case WM_GETTEXTLENGTH:
+            if (depth == 0) break;
+            return 0;
+        case WM_GETOBJECT:
+        case WM_SETTEXT:
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(window, &nameUnshown, 0);
+            delete &depth;
+            break;
+        default: {
+            ++depth;
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            --depth;
+            return result;
+        }
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 // An edit, list or slider is named by the platform itself from the label right before it
 // in the tab order. A check box or option is named by its own text: one without a caption
-// takes the label's text as a bitmap button, which shows no text, so it looks as before.
+// takes the label's text as a bitmap button, which its own painting does not find.
 void Win32Surface::nameBy(int label, int named) {
     Win32Control& from = controls_.at(label);
     from.named = named;
@@ -37,6 +69,7 @@ void Win32Surface::nameBy(int label, int named) {
     SetWindowTextW(
         to.window,
         toWide(nameFromCaption(windowText(from.window), (from.flags & kNoPrefix) == 0)).c_str());
+    SetWindowSubclass(to.window, &nameUnshown, 0, reinterpret_cast<DWORD_PTR>(new int(0)));
 }
 
 void Win32Surface::staticTextShown(const Win32Control& c, std::u16string_view before,
