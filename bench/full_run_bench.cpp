@@ -6,7 +6,6 @@
 // other work on the machine only ever adds time. Usage: full_run_bench [FOLDER
 // [MEMORY_FOLDER]]; FOLDER defaults to the current one, and a MEMORY_FOLDER (a tmpfs) adds
 // the runs without a device, to show what the generation alone costs.
-#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,46 +22,24 @@
 #include <thread>
 #include <vector>
 
+#include "durable_floor.h"
 #include "full_runs.h"
 
 namespace {
 
 using namespace full_runs;
+using durable_floor::durableWriteSeconds;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 constexpr int kSmallRunLeaders = 40999;  // a tenth, for the memory figure
 constexpr int kRounds = 5;
-constexpr std::size_t kPlainBlock = 1 << 20;
 constexpr double kKiBPerMiB = 1024.0;
 constexpr double kBestUnset = 1e9;
 constexpr double kMicrosPerSecond = 1e6;
 
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-
-// The floor: the same number of bytes, durably, with no work between the writes, over
-// `target`.
-std::optional<double> durableWriteSeconds(const fs::path& target, std::uintmax_t bytes) {
-    const fs::path temporary = target.parent_path() / ".bench-durable.tmp";
-    const std::vector<char> block(kPlainBlock, 'x');
-    const auto start = Clock::now();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return std::nullopt;
-    bool written = true;
-    for (std::uintmax_t left = bytes; left > 0 && written;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(left, kPlainBlock));
-        written = ::write(fd, block.data(), n) == static_cast<ssize_t>(n);
-        left -= n;
-    }
-    written = written && ::fdatasync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    written = written && std::rename(temporary.c_str(), target.c_str()) == 0;
-    const double elapsed = seconds(Clock::now() - start);
-    fs::remove(temporary);
-    if (!written) return std::nullopt;
-    return elapsed;
 }
 
 // Where each scenario's run and floor write, round after round.

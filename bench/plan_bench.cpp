@@ -1,17 +1,22 @@
 // Sets a plan of 50 countries totalling 409,999 leaders (leadergen --plan) beside one run of
 // 409,999 leaders and the scan of the listed mod alone (leadergen --check), each over the
 // same mod of 100,000 defined IDs, each the best of several rounds of the built leadergen.
-// A plan should cost about one full run plus the scan. Usage: plan_bench [FOLDER]; FOLDER
-// (default the current one) receives the mod, the plan and the files.
+// A plan should cost about one full run plus the scan; beside them stands the durable floor
+// of the same bytes as one file and as the plan's files, which no run beats: a file's
+// creation, sync and replace cost the same whatever it holds. Usage: plan_bench [FOLDER];
+// FOLDER (default the current one) receives the mod, the plan and the files.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/catalogs.h"
+#include "durable_floor.h"
 #include "records/catalog_numbers.h"
 #include "records/utf.h"
 
@@ -60,6 +65,31 @@ double bestSeconds(const fs::path& folder, const std::string& command) {
     return best;
 }
 
+// The best of kRounds of writing files of `sizes` durably into `folder`, one after another;
+// negative when a write failed.
+double bestFloorSeconds(const fs::path& folder, const std::vector<std::uintmax_t>& sizes) {
+    double best = kBestUnset;
+    for (int round = 0; round < kRounds; ++round) {
+        double total = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const std::optional<double> took = durable_floor::durableWriteSeconds(
+                folder / ("floor-" + std::to_string(i) + ".txt"), sizes[i]);
+            if (!took) return -1;
+            total += *took;
+        }
+        best = std::min(best, total);
+    }
+    return best;
+}
+
+// The sizes of the files in `folder`.
+std::vector<std::uintmax_t> fileSizes(const fs::path& folder) {
+    std::vector<std::uintmax_t> sizes;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder))
+        sizes.push_back(file.file_size());
+    return sizes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,14 +106,26 @@ int main(int argc, char** argv) {
     const double plan = bestSeconds(work, leadergen +
                                               " --plan plan.toml --mod mod --out out"
                                               " >/dev/null");
-    fs::remove_all(work);
     if (scan < 0 || run < 0 || plan < 0) {
+        fs::remove_all(work);
         std::fprintf(stderr, "plan_bench: a leadergen run failed\n");
+        return 1;
+    }
+    const std::vector<std::uintmax_t> planSizes = fileSizes(work / "out");
+    fs::create_directories(work / "floor");
+    const double oneFloor = bestFloorSeconds(work / "floor", {fs::file_size(work / "one.txt")});
+    const double planFloor = bestFloorSeconds(work / "floor", planSizes);
+    fs::remove_all(work);
+    if (oneFloor < 0 || planFloor < 0) {
+        std::fprintf(stderr, "plan_bench: a durable write failed\n");
         return 1;
     }
     std::printf("scan of a mod of %d IDs (--check):  %.3f s\n", kModIds, scan);
     std::printf("one run of %d leaders over it:    %.3f s\n", kLeaders, run);
     std::printf("plan of %d countries, %d leaders: %.3f s (%.2f x the one run)\n", kCountries,
                 kLeaders, plan, plan / run);
+    std::printf("durable floor, the one run's file:  %.3f s\n", oneFloor);
+    std::printf("durable floor, the plan's %zu files: %.3f s (%.2f x the one file)\n",
+                planSizes.size(), planFloor, planFloor / oneFloor);
     return 0;
 }
