@@ -34,6 +34,17 @@ bool cannotMake(DWORD error) {
            error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
 }
 
+// The words the POSIX systems give for a folder where a file is opened: a folder in the lock
+// file's place is then said alike on both.
+constexpr const char* kIsAFolder = "Is a directory";
+
+// Windows denies access both to another user's file and to a folder opened as a file; only
+// the first is a lock file its owner could share.
+bool isAFolder(const std::filesystem::path& longFile) {
+    const DWORD attributes = GetFileAttributesW(longFile.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace
 
 bool identifyFolder(const std::filesystem::path& folder, FolderIdentity& identity,
@@ -78,6 +89,10 @@ LockOpen openLockFile(const std::filesystem::path& file, std::intptr_t& handle,
         (openError == ERROR_FILE_NOT_FOUND || openError == ERROR_PATH_NOT_FOUND)) {
         error = systemText(makeError);
         return LockOpen::CannotMake;
+    }
+    if (openError == ERROR_ACCESS_DENIED && isAFolder(longFile)) {
+        error = kIsAFolder;
+        return LockOpen::Failed;
     }
     error = systemText(openError);
     return openError == ERROR_ACCESS_DENIED ? LockOpen::Unreadable : LockOpen::Failed;

@@ -28,7 +28,7 @@ package_packages=(help2man man-db lintian devscripts appstream)
 # installed, and GNOME's is the one whose taller tabs a user is likeliest to have.
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev bash-completion acl adwaita-qt6
+  clang libclang-rt-14-dev bash-completion acl adwaita-qt6 strace
   "${package_packages[@]}"
 )
 # The cross build takes CLI11's and toml++'s headers and GoogleTest's sources from the

@@ -105,6 +105,21 @@ TEST(FolderLocks, EveryNameOfOneFolderIsLockedOnceWithoutWaiting) {
     }
 }
 
+// A folder in the lock file's place cannot be opened, and is not taken for another user's
+// lock file: Windows denies access to both, and both systems say it alike.
+TEST(FolderLocks, AFolderWhereTheLockFileBelongsIsSaidToBeAFolder) {
+    TempFolder folder;
+    fs::create_directory(folder.path() / modids::kLockFileName);
+    modids::FolderLocks locks;
+    modids::LockFailure error;
+    ASSERT_EQ(locks.lock(
+                  {folder.path()}, [](const fs::path&) {}, {}, error),
+              modids::LockResult::Failed);
+    EXPECT_EQ(error.kind, modids::LockFailureKind::CannotOpen);
+    EXPECT_EQ(error.where, folder.path() / modids::kLockFileName);
+    EXPECT_EQ(error.system, "Is a directory");
+}
+
 // leadergen's words of each kind of lock failure, which its users' scripts may match.
 TEST(FolderLocks, EveryKindOfLockFailureIsWordedAsLeadergenHasAlwaysWordedIt) {
     using Kind = modids::LockFailureKind;

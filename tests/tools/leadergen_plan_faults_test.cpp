@@ -1,14 +1,21 @@
 // leadergen --plan against a replace that fails once others took place: every previous file
 // is put back as it was (the same file, not a copy), a target that had none is removed again,
-// and no kept or temporary file is left. POSIX only: the fault is another user's file in a
-// sticky folder, which an unprivileged run may not replace though it may write it.
+// and no kept or temporary file is left, even when a termination signal comes meanwhile.
+// POSIX only: the fault is another user's file in a sticky folder, which an unprivileged run
+// may not replace though it may write it.
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "leadergen_runner.h"
 
@@ -55,6 +62,13 @@ class LeadergenPlanFaults : public ::testing::Test {
         writeBytes(folder.path() / name, std::string("previous ") + name);
         ASSERT_EQ(::chown((folder.path() / name).c_str(), kNobody, kNobody), 0);
     }
+    // GER.txt and AUS.txt the run's user may replace, TEX.txt only root.
+    void previousFilesOnlyTexIsNotReplaceable() {
+        previousOfTheRunsUser("GER.txt");
+        previousOfTheRunsUser("AUS.txt");
+        writeBytes(folder.path() / "TEX.txt", "previous TEX.txt");
+        fs::permissions(folder.path() / "TEX.txt", kWritableByAll);
+    }
     LeadergenResult planAsNobody() {
         return runLeadergen(folder.path(), "--plan plan.toml", kAsNobody);
     }
@@ -94,5 +108,76 @@ TEST_F(LeadergenPlanFaults, ReplacesThatAllTakePlaceKeepNothingOfThePreviousFile
     EXPECT_EQ(entriesOf(folder.path()),
               (std::set<std::string>{"AUS.txt", "GER.txt", "TEX.txt", "plan.toml"}));
 }
+
+// A termination signal between the first replace and the settling: strace, the run's
+// tracer, holds up every rename before it returns, so that the signal comes once GER.txt was
+// replaced and while TEX.txt's replace, which fails, and the put-backs are still to come.
+constexpr const char* kRenames = "rename,renameat,renameat2";
+constexpr const char* kRenameDelayMicroseconds = "400000";
+constexpr auto kPollEvery = std::chrono::milliseconds(1);
+constexpr auto kPatience = std::chrono::seconds(30);
+
+bool straceRuns() {
+    return std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
+}
+
+// strace, which runs the plan in `folder` as nobody with every rename held up.
+pid_t startSlowedPlanAsNobody(const fs::path& folder) {
+    const std::string command =
+        "cd '" + folder.string() + "' && exec strace -f -qq -o /dev/null -e trace=" + kRenames +
+        " -e inject=" + kRenames + ":delay_exit=" + kRenameDelayMicroseconds + " " + kAsNobody +
+        "'" LEADERGEN_PATH "' --plan plan.toml >/dev/null 2>&1";
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t tracer = -1;
+    posix_spawn(&tracer, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ);
+    return tracer;
+}
+
+// The traced run: the tracer's only child once the run is under way.
+pid_t tracedRun(pid_t tracer) {
+    std::ifstream children("/proc/" + std::to_string(tracer) + "/task/" + std::to_string(tracer) +
+                           "/children");
+    pid_t run = 0;
+    children >> run;
+    return run;
+}
+
+std::string signalName(int signal) {
+    return signal == SIGINT ? "Interrupt" : signal == SIGTERM ? "Terminate" : "HangUp";
+}
+
+class LeadergenPlanSignals : public LeadergenPlanFaults,
+                             public ::testing::WithParamInterface<int> {};
+
+TEST_P(LeadergenPlanSignals, WaitUntilEveryPreviousFileIsBackThenEndTheRun) {
+    if (!straceRuns()) GTEST_SKIP() << "needs strace";
+    previousFilesOnlyTexIsNotReplaceable();
+    const fs::path ger = folder.path() / "GER.txt";
+
+    const pid_t tracer = startSlowedPlanAsNobody(folder.path());
+    ASSERT_GT(tracer, 0);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (readBytes(ger) == "previous GER.txt" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(kPollEvery);
+    ASSERT_NE(readBytes(ger), "previous GER.txt") << "GER.txt was not replaced in time";
+    // Read only now: as it starts, strace has short-lived children of its own.
+    const pid_t run = tracedRun(tracer);
+    ASSERT_GT(run, 0);
+    ::kill(run, GetParam());
+    int status = 0;
+    ASSERT_EQ(::waitpid(tracer, &status, 0), tracer);
+
+    // strace ends as its traced run ended.
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), GetParam());
+    for (const char* name : {"GER.txt", "AUS.txt", "TEX.txt"})
+        EXPECT_TRUE(readBytes(folder.path() / name) == std::string("previous ") + name) << name;
+    EXPECT_EQ(entriesOf(folder.path()),
+              (std::set<std::string>{"AUS.txt", "GER.txt", "TEX.txt", "plan.toml"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leadergen, LeadergenPlanSignals,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return signalName(info.param); });
 
 }  // namespace

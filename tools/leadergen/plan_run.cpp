@@ -14,6 +14,7 @@
 #include "files/path_text.h"
 #include "files/previous_files.h"
 #include "mods/defined_tags.h"
+#include "platform/termination_hold.h"
 #include "random/seeded_random.h"
 #include "random/system_random.h"
 #include "records/catalog_numbers.h"
@@ -223,8 +224,10 @@ constexpr std::size_t kCountriesInFlight = 2;
 // replaced.
 bool writeAll(std::vector<Country>& countries, const RunSession& session) {
     // One crew fills every country's blocks in turn: its threads start and its blocks grow
-    // once for the plan.
-    BlockCrew crew(blockWorkersForThisMachine());
+    // once for the plan. Like every thread of the plan it starts under a hold, so that a signal
+    // always comes to this thread, which holds it off while the files are replaced.
+    BlockCrew crew =
+        platform::startedUnderHold([] { return BlockCrew(blockWorkersForThisMachine()); });
     // The countries' files share rings, as many as are written at once, and one reading of
     // the output folder for leftovers.
     FileBatch batch(kCountriesInFlight);
@@ -245,6 +248,7 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
             c.service = std::make_unique<SystemRandom>();
         c.random = std::make_unique<RandomSource>(
             *c.service, [] { reportBuilderMessage(catalog::full::kMsgRandomFailed); });
+        const platform::TerminationHold startsHeld;
         writers.emplace_back([&, i] {
             Country& mine = countries[i];
             TerminalProgress progress(std::cerr, mine.inv.progress, mine.inv.verbose);
@@ -270,6 +274,9 @@ bool writeAll(std::vector<Country>& countries, const RunSession& session) {
             failed = true;
         }
     }
+    // From the first replace to the settling, a signal would leave new files beside old ones
+    // and the kept names beside both: it takes effect once all are new or all are old.
+    const platform::TerminationHold replacing;
     gate.decide(!failed);
     for (std::thread& writer : writers) writer.join();
     bool all = true;
