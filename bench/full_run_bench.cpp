@@ -42,18 +42,6 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// Where each scenario's run and floor write, round after round.
-struct Targets {
-    fs::path run;
-    fs::path durable;
-};
-
-Targets targetsFor(const fs::path& folder, const Scenario& scenario) {
-    const std::string name = scenario.name;
-    return {folder / ("bench-" + name + "-Leaders.txt"),
-            folder / ("bench-" + name + "-durable.bin")};
-}
-
 // Processor time of all the process's threads so far, user and system.
 double processorSeconds() {
     rusage usage{};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "catalog/catalogs.h"
 #include "random/system_random.h"
@@ -37,6 +38,18 @@ inline leadercore::GenerationRequest requestFor(const Scenario& scenario, std::i
     s.airCount = std::min(leaders - s.landCount, kAirLeaders);
     s.seaCount = leaders - s.landCount - s.airCount;
     return s;
+}
+
+// Where each scenario's run and floor write, round after round.
+struct Targets {
+    std::filesystem::path run;
+    std::filesystem::path durable;
+};
+
+inline Targets targetsFor(const std::filesystem::path& folder, const Scenario& scenario) {
+    const std::string name = scenario.name;
+    return {folder / ("bench-" + name + "-Leaders.txt"),
+            folder / ("bench-" + name + "-durable.bin")};
 }
 
 // A run nobody follows.

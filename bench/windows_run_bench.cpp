@@ -110,17 +110,6 @@ std::optional<TimedRun> fullRun(const Scenario& scenario, const fs::path& file) 
     return TimedRun{elapsed, processorSeconds() - processorStart, *bytes};
 }
 
-struct Targets {
-    fs::path run;
-    fs::path durable;
-};
-
-Targets targetsFor(const fs::path& folder, const Scenario& scenario) {
-    const std::string name = scenario.name;
-    return {folder / ("bench-" + name + "-Leaders.txt"),
-            folder / ("bench-" + name + "-durable.bin")};
-}
-
 struct Best {
     double run = kBestUnset;
     double oneCore = kBestUnset;

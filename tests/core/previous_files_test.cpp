@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> entriesOf(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 class PreviousFilesTest : public ::testing::Test {
   protected:
     // Writes `bytes` to `name` as a plan's writer does, keeping the previous file first.
@@ -53,7 +46,7 @@ TEST_F(PreviousFilesTest, AReplaceThatDidNotTakePlacePutsEveryPreviousFileBack) 
     EXPECT_TRUE(settle(false).empty());
     EXPECT_EQ(readBytes(folder.path() / "GER.txt"), "previous GER");
     EXPECT_EQ(readBytes(folder.path() / "TEX.txt"), "previous TEX");
-    EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"GER.txt", "TEX.txt"}));
+    EXPECT_EQ(entryNames(folder.path()), (std::set<std::string>{"GER.txt", "TEX.txt"}));
 }
 
 TEST_F(PreviousFilesTest, ReplacesThatAllTookPlaceLeaveNothingOfThePreviousFiles) {
@@ -63,7 +56,7 @@ TEST_F(PreviousFilesTest, ReplacesThatAllTookPlaceLeaveNothingOfThePreviousFiles
     EXPECT_TRUE(settle(true).empty());
     EXPECT_EQ(readBytes(folder.path() / "GER.txt"), "new GER");
     EXPECT_EQ(readBytes(folder.path() / "AUS.txt"), "new AUS");
-    EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"AUS.txt", "GER.txt"}));
+    EXPECT_EQ(entryNames(folder.path()), (std::set<std::string>{"AUS.txt", "GER.txt"}));
 }
 
 // A folder in the target's place is never replaced, so nothing is kept of it.
@@ -71,7 +64,7 @@ TEST_F(PreviousFilesTest, ATargetThatIsAFolderIsRefused) {
     fs::create_directories(folder.path() / "GER.txt");
     EXPECT_TRUE(previous.keep(folder.path() / "GER.txt").failed());
     EXPECT_TRUE(settle(false).empty());
-    EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"GER.txt"}));
+    EXPECT_EQ(entryNames(folder.path()), (std::set<std::string>{"GER.txt"}));
 }
 
 }  // namespace

@@ -25,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> entriesOf(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 struct HeldCase {
     const char* name;
     int signal;
@@ -91,7 +84,7 @@ TEST_P(TerminationHoldTest, EndsByTheSignalOnceTheFilesAreAllNewOrAllOld) {
     EXPECT_EQ(readBytes(folder.path() / "AUS.txt"), expected);
     std::set<std::string> left{"GER.txt", "AUS.txt"};
     if (!GetParam().secondReplaceWorks) left.insert("new AUS.txt");
-    EXPECT_EQ(entriesOf(folder.path()), left);
+    EXPECT_EQ(entryNames(folder.path()), left);
 }
 
 INSTANTIATE_TEST_SUITE_P(PreviousFiles, TerminationHoldTest,

@@ -10,6 +10,7 @@
 
 #include "dialogkit_win32/test_access.h"
 #include "sample_dialog.h"
+#include "wide_list_dialog.h"
 #include "win32_input.h"
 #include "win32_test_services.h"
 
@@ -17,28 +18,15 @@ namespace {
 
 using namespace dialogkit;
 
-constexpr int kList = 1954;
-constexpr ControlSpec kControls[] = {
-    {kList, ControlKind::ListBox, {4, 4, 90, 35}, {}, kHScroll | kItemTips, u"Folders read"},
-};
-constexpr DialogTemplate kDialog{102, DialogKind::Popup,    u"Marvex", 100,
-                                 50,  {u"MS Shell Dlg", 9}, kControls};
-
-constexpr char16_t kGameFolder[] =
-    u"C:\\Program Files (x86)\\Paradox Interactive\\Hearts of Iron III";
-constexpr char16_t kModFolder[] =
-    u"C:\\Program Files (x86)\\Paradox Interactive\\Hearts of Iron "
-    u"III\\mod\\My Mod";
-
 class ListBoxReading : public ::testing::Test {
   protected:
     void SetUp() override {
         surface->showWindow(true);
-        surface->insertItem(kList, -1, kGameFolder);
-        surface->insertItem(kList, -1, kModFolder);
+        surface->insertItem(sample::kWideList, -1, sample::kGameFolder);
+        surface->insertItem(sample::kWideList, -1, sample::kModFolder);
         dialogkit::testing::settle();
     }
-    HWND list() { return win32::controlWindow(*surface, kList); }
+    HWND list() { return win32::controlWindow(*surface, sample::kWideList); }
     // The pointer moves to `at` in the list's client coordinates.
     void pointAt(POINT at) {
         SendMessageW(list(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
@@ -46,7 +34,8 @@ class ListBoxReading : public ::testing::Test {
     }
 
     dialogkit::testing::Win32TestServices fakes;
-    std::unique_ptr<Surface> surface = fakes.toolkit.build(kDialog, sample::catalog());
+    std::unique_ptr<Surface> surface =
+        fakes.toolkit.build(sample::kWideListDialog, sample::catalog());
 };
 
 TEST_F(ListBoxReading, TheExtentReachesAsFarAsTheWidestFolder) {
@@ -56,7 +45,7 @@ TEST_F(ListBoxReading, TheExtentReachesAsFarAsTheWidestFolder) {
     const auto extent = SendMessageW(list(), LB_GETHORIZONTALEXTENT, 0, 0);
     EXPECT_GT(extent, client.right);
     // Without folders nothing is left to scroll to.
-    surface->clearItems(kList);
+    surface->clearItems(sample::kWideList);
     EXPECT_EQ(SendMessageW(list(), LB_GETHORIZONTALEXTENT, 0, 0), 0);
 }
 
@@ -68,9 +57,9 @@ TEST_F(ListBoxReading, ANewTipOfTheListsOwnShowsWhileThePointerIsOffTheFolders) 
     pointAt({second.left + 2, (second.top + second.bottom) / 2});
     RECT client{};
     GetClientRect(list(), &client);
-    pointAt({client.left + 2, client.bottom - 2});  // below the last folder
-    surface->setToolTip(kList, u"Ordner");          // a language switch while off the folders
-    EXPECT_EQ(surface->toolTip(kList), u"Ordner");
+    pointAt({client.left + 2, client.bottom - 2});      // below the last folder
+    surface->setToolTip(sample::kWideList, u"Ordner");  // a language switch while off the folders
+    EXPECT_EQ(surface->toolTip(sample::kWideList), u"Ordner");
 }
 
 }  // namespace

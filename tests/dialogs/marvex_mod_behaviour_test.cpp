@@ -141,6 +141,25 @@ class MarvexMods : public mod_tests::ModPanelWindow<MarvexHost> {
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return readBytes(other.path() / "Leaders.txt");
     }
+    // The settings transfer dialog over the main dialog: `file` chosen, the button clicked;
+    // what the dialog then says.
+    std::u16string exportTo(const std::filesystem::path& file) {
+        settings_transfer::CSETTINGS transfer(host.dialog->services(), TransferMode::Export,
+                                              mainDialogTransferTarget(*host.dialog));
+        transfer.create();
+        host.fakes.files.saveAnswer = leadercore::pathText16(file);
+        user::click(transfer.surface(), ids::kTransferExport);
+        return transfer.surface().text(ids::kTransferResult);
+    }
+    std::u16string importFrom(const std::filesystem::path& file) {
+        settings_transfer::CSETTINGS transfer(host.dialog->services(), TransferMode::Import,
+                                              mainDialogTransferTarget(*host.dialog));
+        transfer.create();
+        host.fakes.files.answer = {dialogkit::OpenFilesResult::Outcome::Chosen,
+                                   {leadercore::pathText16(file)}};
+        user::click(transfer.surface(), ids::kTransferImport);
+        return transfer.surface().text(ids::kTransferResult);
+    }
 
     TempFolder other;
 };
@@ -224,13 +243,8 @@ TEST_F(MarvexMods, AnExportedFileGivesLeadergenTheWindowsBytes) {
     ASSERT_EQ(host.warnings(), mod_tests::Texts{});
     EXPECT_EQ(idsOf(host.leadersFile), idRange(590002, 7));
 
-    settings_transfer::CSETTINGS transfer(host.dialog->services(), TransferMode::Export,
-                                          mainDialogTransferTarget(*host.dialog));
-    transfer.create();
     const std::filesystem::path file = other.path() / "TEX.toml";
-    host.fakes.files.saveAnswer = leadercore::pathText16(file);
-    user::click(transfer.surface(), ids::kTransferExport);
-    EXPECT_EQ(transfer.surface().text(ids::kTransferResult), u"导出成功!");
+    EXPECT_EQ(exportTo(file), u"导出成功!");
     const std::string text = readBytes(file);
     EXPECT_NE(text.find("seed = '18446744073709551615'"), std::string::npos) << text;
     EXPECT_NE(text.find("next-free = true"), std::string::npos) << text;
@@ -251,13 +265,7 @@ TEST_F(MarvexMods, AnImportedFileSetsWhatGenerateReads) {
                    leadercore::pathText(host.gameFolder) + "', '" +
                    leadercore::pathText(modFolder) + "', '" + leadercore::pathText(modFolder) +
                    "']\n");
-    settings_transfer::CSETTINGS transfer(host.dialog->services(), TransferMode::Import,
-                                          mainDialogTransferTarget(*host.dialog));
-    transfer.create();
-    host.fakes.files.answer = {dialogkit::OpenFilesResult::Outcome::Chosen,
-                               {leadercore::pathText16(file)}};
-    user::click(transfer.surface(), ids::kTransferImport);
-    ASSERT_EQ(transfer.surface().text(ids::kTransferResult), u"导入成功!");
+    ASSERT_EQ(importFrom(file), u"导入成功!");
     // A folder listed twice is listed once, as Add keeps it.
     expectListed({host.gameFolder, modFolder});
     EXPECT_EQ(host.mods().checkState(mod::kNextFree), 1);
@@ -277,13 +285,7 @@ TEST_F(MarvexMods, ARefusedModKeyImportsNothing) {
     const std::u16string tag = host.dialog->currentSettings()->countryTag;
     const std::filesystem::path file = other.path() / "in.toml";
     writeBytes(file, "country = \"SOV\"\nmod = 'one/folder'\n");
-    settings_transfer::CSETTINGS transfer(host.dialog->services(), TransferMode::Import,
-                                          mainDialogTransferTarget(*host.dialog));
-    transfer.create();
-    host.fakes.files.answer = {dialogkit::OpenFilesResult::Outcome::Chosen,
-                               {leadercore::pathText16(file)}};
-    user::click(transfer.surface(), ids::kTransferImport);
-    const std::string said = leadercore::toUtf8(transfer.surface().text(ids::kTransferResult));
+    const std::string said = leadercore::toUtf8(importFrom(file));
     EXPECT_NE(said.find(":2: mod: 须为列表"), std::string::npos) << said;
     EXPECT_EQ(host.mods().itemCount(mod::kFolderList), 0);
     EXPECT_EQ(host.dialog->currentSettings()->countryTag, tag);

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "leadergen_runner.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ constexpr fs::perms kStickyAndOpenToAll = fs::perms::all | fs::perms::sticky_bit
 constexpr fs::perms kWritableByAll = fs::perms::owner_read | fs::perms::owner_write |
                                      fs::perms::group_read | fs::perms::group_write |
                                      fs::perms::others_read | fs::perms::others_write;
-
-std::set<std::string> entriesOf(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 struct FileIdentity {
     ino_t inode = 0;
@@ -93,7 +87,8 @@ TEST_F(LeadergenPlanFaults, AReplaceRefusedAfterOthersPutsEveryPreviousFileBack)
     EXPECT_EQ(identityOf(folder.path() / "GER.txt").inode, ger.inode);
     EXPECT_EQ(identityOf(folder.path() / "GER.txt").links, 1u);
     EXPECT_EQ(readBytes(tex), "previous TEX.txt");
-    EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"GER.txt", "TEX.txt", "plan.toml"}));
+    EXPECT_EQ(entryNames(folder.path()),
+              (std::set<std::string>{"GER.txt", "TEX.txt", "plan.toml"}));
 }
 
 TEST_F(LeadergenPlanFaults, ReplacesThatAllTakePlaceKeepNothingOfThePreviousFiles) {
@@ -105,7 +100,7 @@ TEST_F(LeadergenPlanFaults, ReplacesThatAllTakePlaceKeepNothingOfThePreviousFile
         EXPECT_NE(readBytes(folder.path() / name).find(" = {\r\n"), std::string::npos) << name;
         EXPECT_EQ(identityOf(folder.path() / name).links, 1u) << name;
     }
-    EXPECT_EQ(entriesOf(folder.path()),
+    EXPECT_EQ(entryNames(folder.path()),
               (std::set<std::string>{"AUS.txt", "GER.txt", "TEX.txt", "plan.toml"}));
 }
 
@@ -172,7 +167,7 @@ TEST_P(LeadergenPlanSignals, WaitUntilEveryPreviousFileIsBackThenEndTheRun) {
     EXPECT_EQ(WTERMSIG(status), GetParam());
     for (const char* name : {"GER.txt", "AUS.txt", "TEX.txt"})
         EXPECT_TRUE(readBytes(folder.path() / name) == std::string("previous ") + name) << name;
-    EXPECT_EQ(entriesOf(folder.path()),
+    EXPECT_EQ(entryNames(folder.path()),
               (std::set<std::string>{"AUS.txt", "GER.txt", "TEX.txt", "plan.toml"}));
 }
 

@@ -9,6 +9,7 @@
 
 #include "leadergen_runner.h"
 #include "mod_leaders.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -48,13 +49,6 @@ std::set<std::string> namesIn(const std::string& text) {
     for (auto it = std::sregex_iterator(text.begin(), text.end(), name);
          it != std::sregex_iterator(); ++it)
         names.insert(it->str());
-    return names;
-}
-
-std::set<std::string> entriesOf(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -107,7 +101,7 @@ TEST_F(LeadergenPlan, GoesToTheOutFolder) {
     std::filesystem::create_directories(folder.path() / "mod" / "history" / "leaders");
     const LeadergenResult r = plan(kPlan, "--out mod/history/leaders");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(entriesOf(folder.path() / "mod" / "history" / "leaders"),
+    EXPECT_EQ(entryNames(folder.path() / "mod" / "history" / "leaders"),
               (std::set<std::string>{"AUS.txt", "GER.txt", "TEX.txt"}));
 }
 
@@ -122,7 +116,7 @@ TEST_F(LeadergenPlan, OneUnwrittenFileKeepsEveryPreviousFileAndLeavesNothing) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(file("GER.txt"), "previous");
     EXPECT_EQ(file("TEX.txt"), "previous");
-    EXPECT_EQ(entriesOf(folder.path()),
+    EXPECT_EQ(entryNames(folder.path()),
               (std::set<std::string>{"AUS.txt", "GER.txt", "TEX.txt", "plan.toml"}));
 }
 
@@ -145,7 +139,7 @@ TEST_F(LeadergenPlan, ARangeTakenWithoutNextFreeIsRefusedAndNothingWritten) {
     const LeadergenResult r = plan(kPlan, "--mod mod");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("590007"), std::string::npos) << r.err;
-    EXPECT_EQ(entriesOf(folder.path()), (std::set<std::string>{"mod", "plan.toml"}));
+    EXPECT_EQ(entryNames(folder.path()), (std::set<std::string>{"mod", "plan.toml"}));
 }
 
 struct RefusedPlan {
@@ -165,7 +159,7 @@ TEST_P(LeadergenPlanRefusal, NamesWhereAndWritesNothing) {
     const LeadergenResult r = plan(GetParam().text);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(GetParam().said), std::string::npos) << r.err;
-    EXPECT_EQ(entriesOf(folder.path()), std::set<std::string>{"plan.toml"});
+    EXPECT_EQ(entryNames(folder.path()), std::set<std::string>{"plan.toml"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
