@@ -40,10 +40,11 @@ struct RecordingReporter final : leadercore::RunReporter {
         placements.push_back(placement.kind);
     }
     leadercore::FileFailure definedMeanwhile(const modids::IdPlace& used) override {
-        return {leadercore::FileFailureKind::Other, "meanwhile " + modids::describePlace(used)};
+        return {leadercore::FileFailureKind::RefusedBeforeReplace,
+                "meanwhile " + modids::describePlace(used)};
     }
     leadercore::FileFailure rereadFailed(const modids::ReadFailure& failure) override {
-        return {leadercore::FileFailureKind::Other,
+        return {leadercore::FileFailureKind::RefusedBeforeReplace,
                 "reread " + modids::englishReadFailure(failure)};
     }
 
@@ -54,10 +55,16 @@ struct RecordingReporter final : leadercore::RunReporter {
     std::vector<Kind> placements;
 };
 
-TEST(RunSession, ARangeDefinedAfterTheReadingIsNoLongerFree) {
+// A mod folder whose leaders take 590000, and what a session over it tells the program.
+class RunSession : public ::testing::Test {
+  protected:
+    void SetUp() override { writeLeaders(mod.path(), "GER.txt", "590000 = { }\n"); }
+
     TempFolder mod;
-    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
     RecordingReporter reporter;
+};
+
+TEST_F(RunSession, ARangeDefinedAfterTheReadingIsNoLongerFree) {
     leadercore::RunSession run({{mod.path()}, mod.path() / "history" / "leaders" / "ENG.txt"},
                                reporter);
     ASSERT_TRUE(run.lockAndRead()) << ::testing::PrintToString(reporter.failures);
@@ -76,10 +83,7 @@ TEST(RunSession, ARangeDefinedAfterTheReadingIsNoLongerFree) {
 
 // The re-check that cannot read the folders again refuses the replace in the program's words,
 // naming the file and line that stopped it.
-TEST(RunSession, AFolderUnreadableAtTheReCheckRefusesTheReplace) {
-    TempFolder mod;
-    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
-    RecordingReporter reporter;
+TEST_F(RunSession, AFolderUnreadableAtTheReCheckRefusesTheReplace) {
     leadercore::RunSession run({{mod.path()}, mod.path() / "history" / "leaders" / "ENG.txt"},
                                reporter);
     ASSERT_TRUE(run.lockAndRead()) << ::testing::PrintToString(reporter.failures);
@@ -94,10 +98,7 @@ TEST(RunSession, AFolderUnreadableAtTheReCheckRefusesTheReplace) {
     EXPECT_TRUE(reporter.failures.empty()) << ::testing::PrintToString(reporter.failures);
 }
 
-TEST(RunSession, PlacesTheSpanAndChecksThePlacedIdsBeforeTheReplace) {
-    TempFolder mod;
-    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
-    RecordingReporter reporter;
+TEST_F(RunSession, PlacesTheSpanAndChecksThePlacedIdsBeforeTheReplace) {
     leadercore::RunSession run({{mod.path()}, mod.path() / "Leaders.txt", true}, reporter);
     ASSERT_TRUE(run.lockAndRead());
     EXPECT_FALSE(run.replaceCheck()) << "nothing placed yet";
@@ -112,8 +113,7 @@ TEST(RunSession, PlacesTheSpanAndChecksThePlacedIdsBeforeTheReplace) {
     EXPECT_NE(said.find("SOV.txt:1"), std::string::npos) << said;
 }
 
-TEST(RunSession, WithoutFoldersNothingIsLockedReadOrChecked) {
-    RecordingReporter reporter;
+TEST_F(RunSession, WithoutFoldersNothingIsLockedReadOrChecked) {
     leadercore::RunSession run({{}, "Leaders.txt", true}, reporter);
     EXPECT_TRUE(run.lockAndRead());
     EXPECT_EQ(run.place(590000, leadercore::RunSpan{0, 3}), 590000);
@@ -121,16 +121,13 @@ TEST(RunSession, WithoutFoldersNothingIsLockedReadOrChecked) {
     EXPECT_TRUE(reporter.placements.empty());
 }
 
-TEST(RunSession, GivesUpOnAFolderAnotherRunKeepsPastThePatience) {
-    TempFolder mod;
-    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
+TEST_F(RunSession, GivesUpOnAFolderAnotherRunKeepsPastThePatience) {
     modids::FolderLocks other;
     modids::LockFailure error;
     ASSERT_EQ(other.lock(
                   {mod.path() / "history" / "leaders"}, [](const fs::path&) {}, {}, error),
               modids::LockResult::Locked);
 
-    RecordingReporter reporter;
     leadercore::RunSession run({{mod.path()}, mod.path() / "Leaders.txt"}, reporter,
                                {std::chrono::milliseconds(300), std::chrono::milliseconds(50), {}});
     EXPECT_FALSE(run.lockAndRead());
@@ -141,19 +138,13 @@ TEST(RunSession, GivesUpOnAFolderAnotherRunKeepsPastThePatience) {
     EXPECT_NE(reporter.busy[0].find("leaders"), std::string::npos) << reporter.busy[0];
 }
 
-TEST(RunSession, AFileIntoALeadersFolderNotThereYetTakesNoLockThere) {
-    TempFolder mod;
-    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
-    RecordingReporter reporter;
+TEST_F(RunSession, AFileIntoALeadersFolderNotThereYetTakesNoLockThere) {
     const fs::path elsewhere = mod.path() / "new" / "history" / "leaders" / "ENG.txt";
     leadercore::RunSession run({{mod.path()}, elsewhere}, reporter);
     EXPECT_TRUE(run.lockAndRead()) << ::testing::PrintToString(reporter.failures);
 }
 
-TEST(RunSession, ARangePastTheHighestIdIsLeftUnplacedForThePlanToRefuse) {
-    TempFolder mod;
-    writeLeaders(mod.path(), "GER.txt", "590000 = { }\n");
-    RecordingReporter reporter;
+TEST_F(RunSession, ARangePastTheHighestIdIsLeftUnplacedForThePlanToRefuse) {
     leadercore::RunSession run({{mod.path()}, mod.path() / "Leaders.txt", true}, reporter);
     ASSERT_TRUE(run.lockAndRead());
     EXPECT_EQ(run.place(2147483646, leadercore::RunSpan{0, 3}), 2147483646);
@@ -162,15 +153,14 @@ TEST(RunSession, ARangePastTheHighestIdIsLeftUnplacedForThePlanToRefuse) {
 }
 
 #ifndef _WIN32
-TEST(RunSession, AGameOnAReadOnlyDiskDoesNotStopARunThatWritesElsewhere) {
-    TempFolder game, mod;
+TEST_F(RunSession, AGameOnAReadOnlyDiskDoesNotStopARunThatWritesElsewhere) {
+    TempFolder game;
     writeLeaders(mod.path(), "GER.txt", "600000 = { }\n");
     machine_faults::TinyDisk disk(game.path(), 256);
     if (!disk.mounted()) GTEST_SKIP() << "needs root, to mount a small disk";
     writeLeaders(game.path(), "GER.txt", "590000 = { }\n");
     ASSERT_TRUE(disk.makeReadOnly());
 
-    RecordingReporter reporter;
     const fs::path written = mod.path() / "history" / "leaders";
     leadercore::RunSession run({{game.path(), mod.path()}, written / "ENG.txt"}, reporter);
     ASSERT_TRUE(run.lockAndRead()) << ::testing::PrintToString(reporter.failures);
